@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "generators/kind.h"
+
+#include <QCryptographicHash>
+#include <QSet>
+
+#include <stdexcept>
+
+namespace quorla::gen {
+
+QString PictureSet::pathFor(const QString& svg, const QString& suffix)
+{
+    const QByteArray digest = QCryptographicHash::hash(svg.toUtf8(), QCryptographicHash::Sha256);
+    return QStringLiteral("fig/") + QString::fromLatin1(digest.toHex().left(16)) + suffix
+           + QStringLiteral(".svg");
+}
+
+QString PictureSet::add(const QString& svg, double width, double height, const QString& suffix)
+{
+    const QString path = pathFor(svg, suffix);
+    m_pictures.try_emplace(path, Picture{svg, width, height});
+    return path;
+}
+
+void PictureSet::merge(const PictureSet& other)
+{
+    for (const auto& [path, picture] : other.m_pictures)
+        m_pictures.try_emplace(path, picture);
+}
+
+const Picture* PictureSet::find(const QString& path) const
+{
+    const auto it = m_pictures.find(path);
+    return it == m_pictures.end() ? nullptr : &it->second;
+}
+
+QList<int> difficultyPlan(int grade, int count)
+{
+    // Kindergarten leans easy, grade 8 leans hard; every difficulty keeps a share.
+    static const double young[5] = {30, 30, 22, 12, 6};
+    static const double old[5] = {6, 12, 22, 30, 30};
+    const double t = std::clamp(grade, 0, 8) / 8.0;
+    double weights[5];
+    double total = 0;
+    for (int d = 0; d < 5; ++d)
+        total += weights[d] = young[d] * (1 - t) + old[d] * t;
+
+    QList<int> counts(5, 0);
+    int assigned = 0;
+    double remainders[5];
+    for (int d = 0; d < 5; ++d) {
+        const double exact = count * weights[d] / total;
+        counts[d] = int(exact);
+        remainders[d] = exact - counts[d];
+        assigned += counts[d];
+    }
+    while (assigned < count) {
+        const int best = int(std::max_element(remainders, remainders + 5) - remainders);
+        ++counts[best];
+        remainders[best] = -1;
+        ++assigned;
+    }
+    QList<int> plan;
+    for (int d = 0; d < 5; ++d)
+        for (int i = 0; i < counts[d]; ++i)
+            plan.append(d + 1);
+    return plan;
+}
+
+SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Battery battery,
+                              std::uint64_t seed, int count, PictureSet& pictures)
+{
+    SectionOutput out;
+    QSet<QString> seen;
+    const QList<int> plan = difficultyPlan(level.grade, count);
+    const QString stream = level.slug + u'/' + kind.key();
+    for (int index = 0; index < plan.size(); ++index) {
+        bool made = false;
+        for (int attempt = 0; attempt < 200 && !made; ++attempt) {
+            const std::uint64_t itemSeed = Rng::mix(seed, stream, std::uint64_t(index) * 1000 + attempt)
+                                           >> 1; // fits a signed 64-bit JSON number
+            Rng rng(itemSeed);
+            PictureSet own;
+            Item item = kind.make(level, plan[index], rng, own);
+            item.id = QStringLiteral("%1-%2-%3").arg(level.slug, kind.key()).arg(index + 1, 3, 10, QLatin1Char('0'));
+            item.tests = {level.test};
+            item.level = level.level;
+            item.battery = battery;
+            item.subtest = kind.key();
+            item.difficulty = plan[index];
+            item.generator = Provenance{kind.key(), kind.version(), qint64(itemSeed)};
+            item.ai = {};
+
+            // The same question twice in a section is no use; make another.
+            const QString signature = QString::fromStdString(modelOf(item).dump());
+            if (seen.contains(signature))
+                continue;
+            const QString problem = kind.check(item, own);
+            if (!problem.isEmpty()) {
+                ++out.dropped;
+                continue;
+            }
+            item.review.status = ReviewStatus::approved;
+            seen.insert(signature);
+            pictures.merge(own);
+            out.items.append(std::move(item));
+            made = true;
+        }
+        if (!made)
+            throw std::runtime_error(QStringLiteral("%1: could not make item %2 of difficulty %3 for %4")
+                                         .arg(kind.key())
+                                         .arg(index + 1)
+                                         .arg(plan[index])
+                                         .arg(level.slug)
+                                         .toStdString());
+    }
+    return out;
+}
+
+QString letter(int index)
+{
+    return QString(QChar(u'A' + index));
+}
+
+Prompt explanation(const QString& text, const QString& answer)
+{
+    return Prompt{text + QStringLiteral(" That is answer %1.").arg(answer), std::nullopt};
+}
+
+QString checkOneFits(const Item& item, const QList<bool>& fits)
+{
+    if (fits.size() != item.choices.size())
+        return QStringLiteral("the description and the choices disagree in number");
+    int fitting = -1;
+    for (int i = 0; i < item.choices.size(); ++i) {
+        if (item.choices[i].id != letter(i))
+            return QStringLiteral("choice %1 is not lettered %2").arg(i + 1).arg(letter(i));
+        if (!fits[i])
+            continue;
+        if (fitting >= 0)
+            return QStringLiteral("choices %1 and %2 both fit").arg(letter(fitting), letter(i));
+        fitting = i;
+    }
+    if (fitting < 0)
+        return QStringLiteral("no choice fits");
+    if (item.answer != letter(fitting))
+        return QStringLiteral("the key says %1 but %2 fits").arg(item.answer, letter(fitting));
+    if (!item.explanation.text
+        || !item.explanation.text->endsWith(QStringLiteral("That is answer %1.").arg(item.answer)))
+        return QStringLiteral("the explanation does not end with the answer");
+    return {};
+}
+
+const Json& modelOf(const Item& item)
+{
+    return json::requiredObject(item.extra, "model");
+}
+
+} // namespace quorla::gen

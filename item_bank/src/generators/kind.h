@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "generators/rng.h"
+#include "item.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+
+namespace quorla::gen {
+
+/** What a pack's level asks of its questions. */
+struct LevelSettings {
+    QString slug;
+    TestId test = TestId::cogat;
+    QString level;
+    /** Children read the questions themselves. */
+    bool reader = false;
+    int choices = 3;
+    /** Only blue, yellow, black and white, as on the black-and-blue picture tests. */
+    bool twoTone = false;
+    /** The youngest grade of the level: 0 for kindergarten to 8. */
+    int grade = 0;
+};
+
+/** A picture as SVG text with its display size at scale 1. */
+struct Picture {
+    QString svg;
+    double width = 120;
+    double height = 120;
+};
+
+/** The pictures of a pack by path; identical drawings get one path and are stored once. */
+class PictureSet {
+public:
+    /** Stores a drawing and gives its path: "fig/{digest}{suffix}.svg". */
+    QString add(const QString& svg, double width = 120, double height = 120,
+                const QString& suffix = QString());
+    void merge(const PictureSet& other);
+    [[nodiscard]] const Picture* find(const QString& path) const;
+    [[nodiscard]] const std::map<QString, Picture>& all() const { return m_pictures; }
+    [[nodiscard]] static QString pathFor(const QString& svg, const QString& suffix = QString());
+
+private:
+    std::map<QString, Picture> m_pictures;
+};
+
+/**
+ * One kind of question (a pack section's key). `make` writes an item of a difficulty from 1 (easy)
+ * to 5 (hard) with a structured description of what it shows in the item's "model" key; `check`
+ * reads only that description and the item, works the answer out afresh, and says what is wrong.
+ */
+class Kind {
+public:
+    virtual ~Kind() = default;
+    [[nodiscard]] virtual QString key() const = 0;
+    [[nodiscard]] virtual int version() const = 0;
+    /** The section's name for grown-ups and children. */
+    [[nodiscard]] virtual QString name() const = 0;
+    /** Spoken before the section starts. */
+    [[nodiscard]] virtual QString directions(const LevelSettings& level) const = 0;
+    /** For grown-ups: what the section measures. */
+    [[nodiscard]] virtual QString measures() const = 0;
+    /** Whether the kind can make questions for this level at all. */
+    [[nodiscard]] virtual bool supports(const LevelSettings& level) const { return level.choices >= 3; }
+
+    virtual Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const = 0;
+    /** Empty when the item is sound; otherwise the first problem found. */
+    [[nodiscard]] virtual QString check(const Item& item, const PictureSet& pictures) const = 0;
+};
+
+/** The kinds that exist so far, by key. */
+[[nodiscard]] const Kind* kindFor(const QString& key);
+[[nodiscard]] QList<const Kind*> allKinds();
+
+/** How many items of each difficulty 1–5 a section of `count` items holds at a grade. */
+[[nodiscard]] QList<int> difficultyPlan(int grade, int count);
+
+struct SectionOutput {
+    QList<Item> items;
+    /** Items the checker refused and that were made again. */
+    int dropped = 0;
+};
+
+/**
+ * Makes `count` checked, distinct items of one kind. Pictures of accepted items join `pictures`.
+ * Throws std::runtime_error when the kind cannot make enough sound items.
+ */
+SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Battery battery,
+                              std::uint64_t seed, int count, PictureSet& pictures);
+
+// Helpers shared by the kinds.
+
+/** "A", "B", ... */
+[[nodiscard]] QString letter(int index);
+/** The explanation with its closing "That is answer X." */
+[[nodiscard]] Prompt explanation(const QString& text, const QString& answer);
+/**
+ * The common part of every checker: choices lettered A, B, … in order; exactly one fits; it is
+ * the answer. `fits[i]` says whether choice i meets the rule the checker derived.
+ */
+[[nodiscard]] QString checkOneFits(const Item& item, const QList<bool>& fits);
+/** The item's "model" object, or throws JsonTypeError. */
+[[nodiscard]] const Json& modelOf(const Item& item);
+
+} // namespace quorla::gen

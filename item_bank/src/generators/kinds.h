@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "generators/kind.h"
+
+#include <memory>
+
+namespace quorla::gen {
+
+std::unique_ptr<Kind> makeAnalogyKind(const QString& key, const QString& name);
+
+} // namespace quorla::gen

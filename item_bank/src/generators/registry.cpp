@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "generators/kind.h"
+#include "generators/kinds.h"
+
+#include <vector>
+
+namespace quorla::gen {
+
+namespace {
+
+const std::vector<std::unique_ptr<Kind>>& registry()
+{
+    static const std::vector<std::unique_ptr<Kind>> kinds = [] {
+        std::vector<std::unique_ptr<Kind>> list;
+        list.push_back(makeAnalogyKind(QStringLiteral("figure_matrices"), QStringLiteral("Figure Matrices")));
+        list.push_back(makeAnalogyKind(QStringLiteral("figural_analogies"), QStringLiteral("Figural Analogies")));
+        list.push_back(makeAnalogyKind(QStringLiteral("reasoning_by_analogy"), QStringLiteral("Reasoning by Analogy")));
+        return list;
+    }();
+    return kinds;
+}
+
+} // namespace
+
+const Kind* kindFor(const QString& key)
+{
+    for (const auto& kind : registry())
+        if (kind->key() == key)
+            return kind.get();
+    return nullptr;
+}
+
+QList<const Kind*> allKinds()
+{
+    QList<const Kind*> list;
+    for (const auto& kind : registry())
+        list.append(kind.get());
+    return list;
+}
+
+} // namespace quorla::gen
