@@ -89,10 +89,7 @@ public:
     Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         const Palette& palette = paletteFor(level);
-        for (;;) {
-            if (auto item = tryMake(level, palette, difficulty, rng, pictures))
-                return *item;
-        }
+        return retryUntilMade([&] { return tryMake(level, palette, difficulty, rng, pictures); });
     }
 
     QString check(const Item& item, const PictureSet&) const override

@@ -140,7 +140,8 @@ Figure Figure::fromJson(const Json& object)
 int symmetryOf(Shape shape)
 {
     switch (shape) {
-    case Shape::circle: return 1;
+    case Shape::circle:
+    case Shape::heart: return 1; // a heart is always drawn upright
     case Shape::square:
     case Shape::cross: return 90;
     case Shape::diamond: return 180;
@@ -149,7 +150,6 @@ int symmetryOf(Shape shape)
     case Shape::hexagon: return 60;
     case Shape::triangle: return 120;
     case Shape::arrow:
-    case Shape::heart:
     case Shape::half: return 360;
     }
     return 360;
@@ -157,8 +157,7 @@ int symmetryOf(Shape shape)
 
 bool showsTurn(Shape shape)
 {
-    return shape == Shape::triangle || shape == Shape::arrow || shape == Shape::heart
-           || shape == Shape::half;
+    return shape == Shape::triangle || shape == Shape::arrow || shape == Shape::half;
 }
 
 int sidesOf(Shape shape)
@@ -203,7 +202,7 @@ const Palette& fullPalette()
         {Fill::solid, Fill::outline, Fill::striped},
         {Shape::circle, Shape::square, Shape::triangle, Shape::diamond, Shape::pentagon,
          Shape::hexagon, Shape::star, Shape::cross, Shape::arrow, Shape::heart, Shape::half},
-        {Shape::triangle, Shape::arrow, Shape::heart, Shape::half}};
+        {Shape::triangle, Shape::arrow, Shape::half}};
     return palette;
 }
 
@@ -281,7 +280,7 @@ void drawFigure(Svg& svg, const Figure& figure, double x, double y, double side)
         QList<V> polygon;
         polygon.reserve(unitOutline.size());
         for (V p : unitOutline)
-            polygon.append(centre + rotate(p, figure.turn) * radius);
+            polygon.append(centre + rotate(p, figure.canonical().turn) * radius);
 
         switch (figure.fill) {
         case Fill::solid:

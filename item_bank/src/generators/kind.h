@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <stdexcept>
 
 namespace quorla::gen {
 
@@ -93,6 +95,18 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
                               std::uint64_t seed, int count, PictureSet& pictures);
 
 // Helpers shared by the kinds.
+
+/**
+ * Calls `attempt` until it gives an item; a random draw may not fit together, so kinds try again
+ * with the next numbers of their stream. Throws std::runtime_error after many failures.
+ */
+template <typename Attempt> Item retryUntilMade(Attempt attempt)
+{
+    for (int tries = 0; tries < 2000; ++tries)
+        if (std::optional<Item> item = attempt())
+            return std::move(*item);
+    throw std::runtime_error("no sound item could be made");
+}
 
 /** "A", "B", ... */
 [[nodiscard]] QString letter(int index);

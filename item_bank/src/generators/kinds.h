@@ -8,5 +8,6 @@
 namespace quorla::gen {
 
 std::unique_ptr<Kind> makeAnalogyKind(const QString& key, const QString& name);
+std::unique_ptr<Kind> makeClassificationKind(const QString& key, const QString& name);
 
 } // namespace quorla::gen

@@ -15,6 +15,8 @@ const std::vector<std::unique_ptr<Kind>>& registry()
         list.push_back(makeAnalogyKind(QStringLiteral("figure_matrices"), QStringLiteral("Figure Matrices")));
         list.push_back(makeAnalogyKind(QStringLiteral("figural_analogies"), QStringLiteral("Figural Analogies")));
         list.push_back(makeAnalogyKind(QStringLiteral("reasoning_by_analogy"), QStringLiteral("Reasoning by Analogy")));
+        list.push_back(makeClassificationKind(QStringLiteral("figure_classification"), QStringLiteral("Figure Classification")));
+        list.push_back(makeClassificationKind(QStringLiteral("figural_classification"), QStringLiteral("Figural Classification")));
         return list;
     }();
     return kinds;
