@@ -9,5 +9,8 @@ namespace quorla::gen {
 
 std::unique_ptr<Kind> makeAnalogyKind(const QString& key, const QString& name);
 std::unique_ptr<Kind> makeClassificationKind(const QString& key, const QString& name);
+std::unique_ptr<Kind> makeSeriesKind(const QString& key, const QString& name);
+/** `serial`: rows and columns change step by step rather than by sorting. */
+std::unique_ptr<Kind> makeGridKind(const QString& key, const QString& name, bool serial);
 
 } // namespace quorla::gen

@@ -17,6 +17,9 @@ const std::vector<std::unique_ptr<Kind>>& registry()
         list.push_back(makeAnalogyKind(QStringLiteral("reasoning_by_analogy"), QStringLiteral("Reasoning by Analogy")));
         list.push_back(makeClassificationKind(QStringLiteral("figure_classification"), QStringLiteral("Figure Classification")));
         list.push_back(makeClassificationKind(QStringLiteral("figural_classification"), QStringLiteral("Figural Classification")));
+        list.push_back(makeSeriesKind(QStringLiteral("figural_series"), QStringLiteral("Figural Series")));
+        list.push_back(makeGridKind(QStringLiteral("pattern_matrix"), QStringLiteral("Pattern Matrix"), false));
+        list.push_back(makeGridKind(QStringLiteral("serial_reasoning"), QStringLiteral("Serial Reasoning"), true));
         return list;
     }();
     return kinds;

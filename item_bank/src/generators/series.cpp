@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Figure series: a row of pictures changes step by step (more of them, turning, colours taking
+// turns); the child picks what comes next.
+#include "generators/figure_items.h"
+#include "generators/kinds.h"
+#include "generators/sequence_rules.h"
+
+namespace quorla::gen {
+
+namespace {
+
+// One attribute's course along the row: a step or a repeat of a few values.
+struct Course {
+    Attr attr;
+    int start = 0;
+    int step = 0;
+    QList<int> repeat;
+
+    int at(int i) const
+    {
+        if (!repeat.isEmpty())
+            return repeat[i % repeat.size()];
+        const int value = start + step * i;
+        return attr == Attr::turn ? ((value % 360) + 360) % 360 : value;
+    }
+};
+
+QString valueWord(Attr attr, int value)
+{
+    switch (attr) {
+    case Attr::shape: return shapeWord(Shape(value));
+    case Attr::colour: return colourWord(Colour(value));
+    case Attr::fill: return fillWord(Fill(value));
+    case Attr::size: return value == 1 ? QStringLiteral("small") : value == 2 ? QStringLiteral("middle") : QStringLiteral("big");
+    default: return QString::number(value);
+    }
+}
+
+QString courseWords(const Course& course)
+{
+    // In the order of Attr.
+    if (!course.repeat.isEmpty()) {
+        QStringList names;
+        for (int v : course.repeat)
+            names.append(valueWord(course.attr, v));
+        static const QStringList what{QStringLiteral("the shapes"), QStringLiteral("the colours"),
+                                      QStringLiteral("the sizes"), QStringLiteral("the insides"),
+                                      QStringLiteral("the turns"), QStringLiteral("the numbers")};
+        return QStringLiteral("%1 take turns (%2)").arg(what.value(int(course.attr)), names.join(QStringLiteral(", ")));
+    }
+    if (course.attr == Attr::count)
+        return course.step > 0 ? QStringLiteral("there is one more each time") : QStringLiteral("there is one fewer each time");
+    if (course.attr == Attr::turn) {
+        if (course.step == 180)
+            return QStringLiteral("it turns upside down each time");
+        return course.step == 90 ? QStringLiteral("it turns a quarter turn to the right each time")
+                                 : QStringLiteral("it turns a quarter turn to the left each time");
+    }
+    return course.step > 0 ? QStringLiteral("it gets bigger each time") : QStringLiteral("it gets smaller each time");
+}
+
+class SeriesKind final : public Kind {
+public:
+    SeriesKind(QString key, QString name)
+        : m_key(std::move(key))
+        , m_name(std::move(name))
+    {
+    }
+
+    QString key() const override { return m_key; }
+    int version() const override { return 1; }
+    QString name() const override { return m_name; }
+    QString measures() const override
+    {
+        return QStringLiteral("Spotting how shapes change from one step to the next and continuing the "
+                              "pattern: the reasoning behind sequences and rules.");
+    }
+    QString directions(const LevelSettings&) const override
+    {
+        return QStringLiteral("Look at the pictures in the row, from left to right. They change in a "
+                              "pattern. Find the picture that comes next, in the empty box.");
+    }
+
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    {
+        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
+    }
+
+    QString check(const Item& item, const PictureSet&) const override
+    {
+        const Json& model = modelOf(item);
+        const QList<Figure> cells = figuresFrom(json::requiredList(model, "cells"));
+        const QList<Figure> options = figuresFrom(json::requiredList(model, "choices"));
+        const Json* layout = item.layout();
+        if (!layout)
+            return QStringLiteral("no layout");
+        const Json& shown = json::requiredList(*layout, "cells");
+        if (int(shown.size()) != cells.size() + 1 || !shown.back().is_null())
+            return QStringLiteral("the blank must come last");
+        QStringList paths;
+        for (int i = 0; i < cells.size(); ++i)
+            paths.append(json::toQString(shown[i]));
+        if (auto problem = checkFigurePaths(paths, cells); !problem.isEmpty())
+            return problem;
+        if (auto problem = checkFigurePaths(choiceImages(item), options); !problem.isEmpty())
+            return problem;
+        if (auto problem = checkDistinct(options); !problem.isEmpty())
+            return problem;
+
+        Figure expected = cells.last().canonical();
+        bool changes = false;
+        for (Attr attr : allAttrs) {
+            const QList<int> values = valuesOf(cells, attr);
+            const auto next = nextInSequence(values, attr);
+            if (!next)
+                return QStringLiteral("no clear rule along the row");
+            changes = changes || values.first() != values.last() || values[0] != values[1];
+            expected.set(attr, *next);
+        }
+        if (!changes)
+            return QStringLiteral("nothing changes along the row");
+        QList<bool> fits;
+        for (const auto& option : options)
+            fits.append(option.looksLike(expected));
+        return checkOneFits(item, fits);
+    }
+
+private:
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    {
+        const Palette& palette = paletteFor(level);
+        const int shown = difficulty <= 3 ? 3 : 4;
+        QList<Attr> pool = difficulty == 1 ? QList<Attr>{Attr::count, Attr::turn, Attr::colour}
+                                           : QList<Attr>{Attr::count, Attr::turn, Attr::colour, Attr::shape,
+                                                         Attr::fill, Attr::size};
+        rng.shuffle(pool);
+        const int changing = difficulty <= 2 ? 1 : difficulty <= 4 ? 2 : 3;
+        QList<Attr> attrs = pool.mid(0, changing);
+        if (attrs.contains(Attr::turn) && attrs.contains(Attr::shape))
+            return std::nullopt;
+        if (attrs.contains(Attr::count) && attrs.contains(Attr::size))
+            return std::nullopt;
+
+        Figure base = randomFigure(palette, rng, attrs.contains(Attr::turn));
+        if (attrs.contains(Attr::turn) && symmetryOf(base.shape) != 360)
+            return std::nullopt;
+
+        QList<Course> courses;
+        for (Attr attr : attrs) {
+            Course course{attr, 0, 0, {}};
+            const int periodMax = shown >= 4 && difficulty >= 4 ? 3 : 2;
+            const bool stepped = (attr == Attr::count && shown == 3) || attr == Attr::turn;
+            if (stepped && (attr == Attr::turn || rng.chance(80))) {
+                if (attr == Attr::turn) {
+                    course.start = 90 * rng.below(4);
+                    course.step = difficulty >= 3 && rng.chance(30) ? 180 : rng.chance(50) ? 90 : 270;
+                } else {
+                    const bool up = rng.chance(70);
+                    course.start = up ? 1 : 4;
+                    course.step = up ? 1 : -1;
+                }
+            } else {
+                const int period = rng.between(2, periodMax);
+                Figure probe = base;
+                course.repeat.append(base.get(attr));
+                for (int i = 1; i < period; ++i) {
+                    const int value = otherValue(attr, probe, palette, rng);
+                    if (value < 0 || course.repeat.contains(value))
+                        return std::nullopt;
+                    course.repeat.append(value);
+                    probe.set(attr, value);
+                }
+            }
+            courses.append(course);
+        }
+
+        const auto figureAt = [&](int i) {
+            Figure f = base;
+            for (const auto& course : courses)
+                f.set(course.attr, course.at(i));
+            return f;
+        };
+        QList<Figure> cells;
+        for (int i = 0; i <= shown; ++i) {
+            const Figure f = figureAt(i);
+            if (!palette.allows(f.colour, f.fill) || !validValue(Attr::count, f.count)
+                || !validValue(Attr::size, f.size))
+                return std::nullopt;
+            cells.append(f);
+        }
+        const Figure answerFigure = cells.takeLast();
+
+        QList<Figure> candidates{cells.last(), figureAt(shown + 1)};
+        for (const auto& course : courses) {
+            Figure stuck = answerFigure;
+            stuck.set(course.attr, cells.last().get(course.attr));
+            candidates.append(stuck);
+            if (course.repeat.isEmpty()) {
+                Figure back = answerFigure;
+                back.set(course.attr, course.at(shown - 2));
+                candidates.append(back);
+            }
+        }
+        for (Attr attr : {Attr::colour, Attr::fill, Attr::shape}) {
+            Figure other = answerFigure;
+            const int value = otherValue(attr, other, palette, rng);
+            if (value >= 0 && !(attr == Attr::shape && attrs.contains(Attr::turn))) {
+                other.set(attr, value);
+                candidates.append(other);
+            }
+        }
+        rng.shuffle(candidates);
+        QList<Figure> options{answerFigure};
+        for (const auto& f : candidates)
+            if (options.size() < level.choices && palette.allows(f.colour, f.fill) && validValue(Attr::count, f.count)
+                && validValue(Attr::size, f.size)
+                && std::none_of(options.begin(), options.end(), [&](const Figure& o) { return o.looksLike(f); }))
+                options.append(f);
+        if (options.size() < level.choices)
+            return std::nullopt;
+        rng.shuffle(options);
+        const int answer = int(std::find(options.begin(), options.end(), answerFigure) - options.begin());
+
+        Item item;
+        Json cellList = Json::array();
+        for (const auto& path : addFigures(pictures, cells))
+            cellList.push_back(path.toStdString());
+        cellList.push_back(nullptr);
+        item.choices = pictureChoices(addFigures(pictures, options));
+        item.answer = letter(answer);
+        item.stem.text = QStringLiteral("Which picture comes next?");
+        QStringList words;
+        for (const auto& course : courses)
+            words.append(courseWords(course));
+        item.explanation = explanation(
+            QStringLiteral("From one picture to the next, %1.").arg(joinedPhrases(words)), item.answer);
+        item.extra["layout"] = Json{{"type", "row"}, {"cells", cellList}};
+        item.extra["model"] = Json{{"kind", "series"},
+                                   {"cells", figuresJson(cells)},
+                                   {"choices", figuresJson(options)}};
+        return item;
+    }
+
+    QString m_key;
+    QString m_name;
+};
+
+} // namespace
+
+std::unique_ptr<Kind> makeSeriesKind(const QString& key, const QString& name)
+{
+    return std::make_unique<SeriesKind>(key, name);
+}
+
+} // namespace quorla::gen
