@@ -12,5 +12,6 @@ std::unique_ptr<Kind> makeClassificationKind(const QString& key, const QString& 
 std::unique_ptr<Kind> makeSeriesKind(const QString& key, const QString& name);
 /** `serial`: rows and columns change step by step rather than by sorting. */
 std::unique_ptr<Kind> makeGridKind(const QString& key, const QString& name, bool serial);
+std::unique_ptr<Kind> makePatternCompletionKind();
 
 } // namespace quorla::gen

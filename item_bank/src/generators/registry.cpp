@@ -20,6 +20,7 @@ const std::vector<std::unique_ptr<Kind>>& registry()
         list.push_back(makeSeriesKind(QStringLiteral("figural_series"), QStringLiteral("Figural Series")));
         list.push_back(makeGridKind(QStringLiteral("pattern_matrix"), QStringLiteral("Pattern Matrix"), false));
         list.push_back(makeGridKind(QStringLiteral("serial_reasoning"), QStringLiteral("Serial Reasoning"), true));
+        list.push_back(makePatternCompletionKind());
         return list;
     }();
     return kinds;
