@@ -13,5 +13,6 @@ std::unique_ptr<Kind> makeSeriesKind(const QString& key, const QString& name);
 /** `serial`: rows and columns change step by step rather than by sorting. */
 std::unique_ptr<Kind> makeGridKind(const QString& key, const QString& name, bool serial);
 std::unique_ptr<Kind> makePatternCompletionKind();
+std::unique_ptr<Kind> makeFoldingKind(const QString& key, const QString& name);
 
 } // namespace quorla::gen

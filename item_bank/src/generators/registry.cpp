@@ -21,6 +21,8 @@ const std::vector<std::unique_ptr<Kind>>& registry()
         list.push_back(makeGridKind(QStringLiteral("pattern_matrix"), QStringLiteral("Pattern Matrix"), false));
         list.push_back(makeGridKind(QStringLiteral("serial_reasoning"), QStringLiteral("Serial Reasoning"), true));
         list.push_back(makePatternCompletionKind());
+        list.push_back(makeFoldingKind(QStringLiteral("paper_folding"), QStringLiteral("Paper Folding")));
+        list.push_back(makeFoldingKind(QStringLiteral("spatial_visualization"), QStringLiteral("Spatial Visualization")));
         return list;
     }();
     return kinds;

@@ -1,0 +1,444 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Paper folding: a square sheet is folded one to three times and punched; the child picks the
+// sheet opened up. Each item carries its worked solution, stage by stage, for the replay.
+#include "generators/figure_items.h"
+#include "generators/kinds.h"
+#include "generators/paper_folding.h"
+#include "generators/svg.h"
+
+#include <cmath>
+
+namespace quorla::gen {
+
+namespace {
+
+constexpr double holeSize = 0.09;
+
+V reflectPoint(V p, const Line& line)
+{
+    const V u = line.dir.unit();
+    const V rel = p - line.point;
+    const double along = rel.x * u.x + rel.y * u.y;
+    return line.point + u * (2 * along) - rel;
+}
+
+V reflectDirection(V d, const Line& line)
+{
+    const V u = line.dir.unit();
+    const double along = d.x * u.x + d.y * u.y;
+    return u * (2 * along) - d;
+}
+
+double sideOf(V p, const Line& line)
+{
+    return cross(line.dir.unit(), p - line.point);
+}
+
+Hole reflected(const Hole& hole, const Line& line)
+{
+    return Hole{reflectPoint(hole.c, line), hole.shape, reflectDirection(hole.dir, line), hole.r};
+}
+
+// Two hole patterns are the same when every hole of one has a hole of the same shape at the same
+// place in the other; coordinates are compared to a thousandth.
+QList<QString> patternKey(const QList<Hole>& holes)
+{
+    QList<QString> keys;
+    for (const auto& h : holes) {
+        const bool turned = h.shape == HoleShape::triangle;
+        keys.append(QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(int(h.shape))
+                        .arg(std::lround(h.c.x * 1000))
+                        .arg(std::lround(h.c.y * 1000))
+                        .arg(turned ? std::lround(h.dir.x * 100) : 0)
+                        .arg(turned ? std::lround(h.dir.y * 100) : 0));
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+bool samePattern(const QList<Hole>& a, const QList<Hole>& b)
+{
+    return patternKey(a) == patternKey(b);
+}
+
+bool insideConvex(const QList<V>& polygon, V p, double margin)
+{
+    // The region is convex and wound one way; a point is inside when it is on the same side of
+    // every edge, at least `margin` away.
+    int sign = 0;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const V a = polygon[i];
+        const V b = polygon[(i + 1) % polygon.size()];
+        const double s = cross((b - a).unit(), p - a);
+        if (std::abs(s) < margin)
+            return false;
+        const int here = s > 0 ? 1 : -1;
+        if (sign == 0)
+            sign = here;
+        else if (here != sign)
+            return false;
+    }
+    return true;
+}
+
+// Every stage from the folds and the holes punched through the folded paper: regions by folding
+// forwards, openings by unfolding backwards.
+FoldSolution solve(const QList<Fold>& folds, const QList<Hole>& punched)
+{
+    FoldSolution solution;
+    QList<QList<V>> regions{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    for (const auto& fold : folds)
+        regions.append(clip(regions.last(), fold.line, fold.keep));
+    QList<QList<Hole>> holes(folds.size() + 1);
+    holes.last() = punched;
+    for (qsizetype i = folds.size() - 1; i >= 0; --i) {
+        holes[i] = holes[i + 1];
+        for (const auto& h : holes[i + 1])
+            holes[i].append(reflected(h, folds[i].line));
+    }
+    solution.folds = folds;
+    for (qsizetype i = 0; i < regions.size(); ++i)
+        solution.stages.append(FoldStage{holes[i], regions[i]});
+    return solution;
+}
+
+V toBox(V p, double side)
+{
+    const double m = side * 0.1;
+    return {m + p.x * (side - 2 * m), m + p.y * (side - 2 * m)};
+}
+
+void drawHole(Svg& svg, const Hole& h, double side)
+{
+    const double s = side * 0.8;
+    const V c = toBox(h.c, side);
+    const double r = h.r * s;
+    const QString look = paint(QStringLiteral("#ffffff"), QStringLiteral("#111111"), 2.2);
+    switch (h.shape) {
+    case HoleShape::circle: svg.circle(c.x, c.y, r, look); break;
+    case HoleShape::square: svg.rect(c.x - r, c.y - r, 2 * r, 2 * r, look); break;
+    case HoleShape::triangle: {
+        const V d = h.dir.unit();
+        const V p{-d.y, d.x};
+        svg.polygon({c + d * (1.2 * r), c - d * (0.8 * r) + p * r, c - d * (0.8 * r) - p * r}, look);
+        break;
+    }
+    }
+}
+
+QList<V> boxed(const QList<V>& region, double side)
+{
+    QList<V> out;
+    for (V p : region)
+        out.append(toBox(p, side));
+    return out;
+}
+
+const QString paperFill = QStringLiteral("#e2e2e2");
+const QString paperEdge = QStringLiteral("#263238");
+
+// One fold being made: the paper, the fold line dashed, and an arrow from the flap across it.
+QString foldStepSvg(const QList<V>& region, const Fold& fold)
+{
+    constexpr double side = 120;
+    Svg svg(side, side);
+    svg.polygon(boxed({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, side),
+                paint(QStringLiteral("none"), QStringLiteral("#c9c2b4"), 1) + QStringLiteral(" stroke-dasharray=\"3 3\""));
+    const QList<V> kept = clip(region, fold.line, fold.keep);
+    const QList<V> flap = clip(region, fold.line, -fold.keep);
+    svg.polygon(boxed(kept, side), paint(paperFill, paperEdge, 2));
+    svg.polygon(boxed(flap, side), paint(QStringLiteral("#f4f4f4"), paperEdge, 2));
+    // The fold line across the region.
+    const QList<V> onLine = [&] {
+        QList<V> pts;
+        for (qsizetype i = 0; i < region.size(); ++i) {
+            const V a = region[i], b = region[(i + 1) % region.size()];
+            const double sa = sideOf(a, fold.line), sb = sideOf(b, fold.line);
+            if (std::abs(sa) < 1e-9)
+                pts.append(a);
+            else if ((sa > 0) != (sb > 0) && std::abs(sb) > 1e-9)
+                pts.append(a + (b - a) * (sa / (sa - sb)));
+        }
+        return pts;
+    }();
+    if (onLine.size() >= 2)
+        svg.line(toBox(onLine[0], side), toBox(onLine[1], side),
+                 QStringLiteral("stroke=\"#e4901f\" stroke-width=\"3\" stroke-dasharray=\"6 4\""));
+    // The arrow: from the middle of the flap to its mirror place, bowed like a turning page.
+    const V from = centroid(flap);
+    const V to = reflectPoint(from, fold.line);
+    const V a = toBox(from, side), b = toBox(to, side);
+    const V mid = (a + b) * 0.5;
+    const V across = (b - a);
+    const V bow = V{-across.y, across.x} * 0.35;
+    const V control = mid + bow;
+    svg.path(QStringLiteral("M %1 %2 Q %3 %4 %5 %6")
+                 .arg(Svg::num(a.x), Svg::num(a.y), Svg::num(control.x), Svg::num(control.y), Svg::num(b.x), Svg::num(b.y)),
+             QStringLiteral("fill=\"none\" stroke=\"#1e6fd9\" stroke-width=\"3.5\" stroke-linecap=\"round\""));
+    // Arrow head along the last part of the curve.
+    const V tangent = (b - control).unit();
+    const V normal{-tangent.y, tangent.x};
+    svg.polygon({b + tangent * 2, b - tangent * 9 + normal * 6, b - tangent * 9 - normal * 6},
+                paint(QStringLiteral("#1e6fd9")));
+    return svg.str();
+}
+
+QString paperSvg(const QList<V>& region, const QList<Hole>& holes, bool withSheetOutline)
+{
+    constexpr double side = 120;
+    Svg svg(side, side);
+    if (withSheetOutline)
+        svg.polygon(boxed({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, side),
+                    paint(QStringLiteral("none"), QStringLiteral("#c9c2b4"), 1) + QStringLiteral(" stroke-dasharray=\"3 3\""));
+    svg.polygon(boxed(region, side), paint(paperFill, paperEdge, 2.5));
+    for (const auto& h : holes)
+        drawHole(svg, h, side);
+    return svg.str();
+}
+
+Json holesJson(const QList<Hole>& holes)
+{
+    FoldSolution carrier;
+    carrier.stages.append(FoldStage{holes, {}});
+    return carrier.toJson()["stages"][0]["holes"];
+}
+
+QList<Hole> holesFrom(const Json& list)
+{
+    Json wrapped = {{"folds", Json::array()}, {"stages", Json::array({{{"region", Json::array()}, {"holes", list}}})}};
+    return FoldSolution::fromJson(wrapped).stages[0].holes;
+}
+
+struct FoldChoice {
+    Line line;
+    double keep;
+    QString phrase;
+};
+
+// The half folds that can be made of a region: down the middle, across the middle and, for a
+// square, corner to corner.
+QList<FoldChoice> foldsFor(const QList<V>& region, bool diagonals)
+{
+    double minX = 1, maxX = 0, minY = 1, maxY = 0;
+    for (V p : region) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    const double cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+    QList<FoldChoice> out{
+        {{{cx, 0}, {0, 1}}, 1, QStringLiteral("the right half over to the left")},
+        {{{cx, 0}, {0, 1}}, -1, QStringLiteral("the left half over to the right")},
+        {{{0, cy}, {1, 0}}, -1, QStringLiteral("the top half down to the bottom")},
+        {{{0, cy}, {1, 0}}, 1, QStringLiteral("the bottom half up to the top")},
+    };
+    const bool square = region.size() == 4 && std::abs((maxX - minX) - (maxY - minY)) < 1e-9;
+    if (diagonals && square) {
+        out.append({{{minX, minY}, {1, 1}}, -1, QStringLiteral("the top right corner down to the bottom left")});
+        out.append({{{minX, minY}, {1, 1}}, 1, QStringLiteral("the bottom left corner up to the top right")});
+        out.append({{{maxX, minY}, {-1, 1}}, 1, QStringLiteral("the bottom right corner up to the top left")});
+        out.append({{{maxX, minY}, {-1, 1}}, -1, QStringLiteral("the top left corner down to the bottom right")});
+    }
+    return out;
+}
+
+QString timesWord(int n)
+{
+    return n == 1 ? QStringLiteral("once") : n == 2 ? QStringLiteral("twice") : QStringLiteral("three times");
+}
+
+class FoldingKind final : public Kind {
+public:
+    FoldingKind(QString key, QString name)
+        : m_key(std::move(key))
+        , m_name(std::move(name))
+    {
+    }
+
+    QString key() const override { return m_key; }
+    int version() const override { return 1; }
+    QString name() const override { return m_name; }
+    QString measures() const override
+    {
+        return QStringLiteral("Picturing how a folded and punched sheet looks when it is opened: "
+                              "spatial visualization, turning and mirroring shapes in the mind.");
+    }
+    QString directions(const LevelSettings&) const override
+    {
+        return QStringLiteral("Watch how the paper is folded. Then holes are punched through all the "
+                              "layers. Find the picture that shows the paper when it is opened up again.");
+    }
+
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    {
+        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
+    }
+
+    QString check(const Item& item, const PictureSet&) const override
+    {
+        const FoldSolution given = FoldSolution::fromJson(json::requiredObject(item.extra, "solution"));
+        if (given.folds.isEmpty() || given.stages.size() != given.folds.size() + 1)
+            return QStringLiteral("the solution needs one more stage than folds");
+        // Fold and unfold afresh from the folds and the punched holes alone.
+        const FoldSolution worked = solve(given.folds, given.stages.last().holes);
+        for (const auto& h : given.stages.last().holes)
+            if (!insideConvex(worked.stages.last().region, h.c, h.r))
+                return QStringLiteral("a hole is not on the folded paper");
+        for (qsizetype i = 0; i < worked.stages.size(); ++i)
+            if (!samePattern(worked.stages[i].holes, given.stages[i].holes))
+                return QStringLiteral("stage %1 of the solution is wrong").arg(i);
+        const QList<Hole> opened = worked.stages.first().holes;
+        for (qsizetype i = 0; i < opened.size(); ++i)
+            for (qsizetype j = i + 1; j < opened.size(); ++j)
+                if (std::hypot(opened[i].c.x - opened[j].c.x, opened[i].c.y - opened[j].c.y) < 2.4 * holeSize)
+                    return QStringLiteral("two holes of the opened sheet run into each other");
+
+        const Json& choices = json::requiredList(modelOf(item), "choices");
+        QList<QList<Hole>> options;
+        for (const auto& c : choices)
+            options.append(holesFrom(c));
+        const QStringList images = choiceImages(item);
+        for (qsizetype i = 0; i < options.size(); ++i) {
+            if (images.value(i) != PictureSet::pathFor(paperSvg({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, options[i], false)))
+                return QStringLiteral("picture %1 does not show its sheet").arg(i + 1);
+            for (qsizetype j = 0; j < i; ++j)
+                if (samePattern(options[i], options[j]))
+                    return QStringLiteral("choices %1 and %2 look the same").arg(letter(int(j)), letter(int(i)));
+        }
+        QList<bool> fits;
+        for (const auto& option : options)
+            fits.append(samePattern(option, opened));
+        return checkOneFits(item, fits);
+    }
+
+private:
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    {
+        const int foldCount = difficulty <= 2 ? 1 : difficulty <= 4 ? 2 : 3;
+        const int holeCount = difficulty == 2 || difficulty == 4 ? 2 : difficulty == 5 && rng.chance(50) ? 2 : 1;
+        QList<HoleShape> shapes{HoleShape::circle};
+        if (difficulty >= 3 && !level.twoTone)
+            shapes = {HoleShape::circle, HoleShape::square, HoleShape::triangle};
+        else if (difficulty >= 3)
+            shapes = {HoleShape::circle, HoleShape::triangle};
+
+        QList<Fold> folds;
+        QList<V> region{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < foldCount; ++i) {
+            // A corner-to-corner fold only last, so every fold halves a square or a rectangle.
+            const bool last = i == foldCount - 1;
+            const QList<FoldChoice> options = foldsFor(region, last && difficulty >= 2);
+            const FoldChoice& choice = options[rng.below(int(options.size()))];
+            folds.append(Fold{choice.line, choice.keep, choice.phrase});
+            region = clip(region, choice.line, choice.keep);
+        }
+
+        QList<Hole> punched;
+        for (int tries = 0; punched.size() < holeCount && tries < 60; ++tries) {
+            const V c{rng.between(10, 90) / 100.0, rng.between(10, 90) / 100.0};
+            if (!insideConvex(region, c, holeSize * 1.25))
+                continue;
+            bool clear = true;
+            for (const auto& h : punched)
+                clear = clear && std::hypot(h.c.x - c.x, h.c.y - c.y) > 3 * holeSize;
+            if (!clear)
+                continue;
+            static const QList<V> pointing{{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+            punched.append(Hole{c, rng.pick(shapes), rng.pick(pointing), holeSize});
+        }
+        if (punched.size() < holeCount)
+            return std::nullopt;
+
+        const FoldSolution solution = solve(folds, punched);
+        const QList<Hole> opened = solution.stages.first().holes;
+
+        // Wrong sheets: not unfolded at all, unfolded only part of the way, mirrored the wrong
+        // way, a hole too few or too many.
+        QList<QList<Hole>> candidates;
+        for (int i = int(folds.size()); i >= 1; --i)
+            candidates.append(solution.stages[i].holes);
+        for (const Line& wrong : {Line{{0.5, 0}, {0, 1}}, Line{{0, 0.5}, {1, 0}}, Line{{0, 0}, {1, 1}}, Line{{1, 0}, {-1, 1}}}) {
+            QList<Hole> mirrored;
+            for (const auto& h : opened)
+                mirrored.append(reflected(h, wrong));
+            candidates.append(mirrored);
+            QList<Hole> halfWrong = punched;
+            for (const auto& h : punched)
+                halfWrong.append(reflected(h, wrong));
+            candidates.append(halfWrong);
+        }
+        if (opened.size() > 1) {
+            QList<Hole> fewer = opened;
+            fewer.removeAt(rng.below(int(fewer.size())));
+            candidates.append(fewer);
+        }
+        for (const auto& h : opened) {
+            QList<Hole> moved = opened;
+            for (auto& m : moved)
+                if (m.c == h.c)
+                    m.c = V{1, 1} - m.c;
+            candidates.append(moved);
+        }
+        rng.shuffle(candidates);
+        QList<QList<Hole>> options{opened};
+        for (const auto& c : candidates) {
+            bool onSheet = true;
+            for (const auto& h : c)
+                onSheet = onSheet && h.c.x > holeSize && h.c.x < 1 - holeSize && h.c.y > holeSize && h.c.y < 1 - holeSize;
+            for (qsizetype i = 0; i < c.size() && onSheet; ++i)
+                for (qsizetype j = i + 1; j < c.size() && onSheet; ++j)
+                    onSheet = std::hypot(c[i].c.x - c[j].c.x, c[i].c.y - c[j].c.y) >= 2.4 * holeSize;
+            if (onSheet && options.size() < level.choices
+                && std::none_of(options.begin(), options.end(), [&](const auto& o) { return samePattern(o, c); }))
+                options.append(c);
+        }
+        if (options.size() < level.choices)
+            return std::nullopt;
+        rng.shuffle(options);
+        int answer = 0;
+        while (!samePattern(options[answer], opened))
+            ++answer;
+
+        Item item;
+        for (int i = 0; i < folds.size(); ++i)
+            item.assets.append(pictures.add(foldStepSvg(solution.stages[i].region, folds[i]), 120, 120,
+                                            QStringLiteral("-step%1").arg(i + 1)));
+        item.assets.append(pictures.add(paperSvg(region, punched, true), 120, 120,
+                                        QStringLiteral("-step%1").arg(folds.size() + 1)));
+        QStringList paths;
+        for (const auto& o : options)
+            paths.append(pictures.add(paperSvg({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, o, false)));
+        item.choices = pictureChoices(paths);
+        item.answer = letter(answer);
+        item.stem.text = level.reader
+                             ? QStringLiteral("The paper is folded and then punched. Which picture shows it opened up?")
+                             : QStringLiteral("The paper is folded, and holes are punched through it. Which picture shows the paper opened up?");
+        const int layers = 1 << folds.size();
+        item.explanation = explanation(
+            QStringLiteral("The paper is folded %1, so it has %2 layers and every hole goes through all of them. "
+                           "Unfold it one fold at a time: each hole gets a mirror copy across the fold. "
+                           "Opened up, there are %3 holes.")
+                .arg(timesWord(int(folds.size())))
+                .arg(layers)
+                .arg(opened.size()),
+            item.answer);
+        item.extra["solution"] = solution.toJson();
+        Json choiceList = Json::array();
+        for (const auto& o : options)
+            choiceList.push_back(holesJson(o));
+        item.extra["model"] = Json{{"kind", "folding"}, {"choices", choiceList}};
+        return item;
+    }
+
+    QString m_key;
+    QString m_name;
+};
+
+} // namespace
+
+std::unique_ptr<Kind> makeFoldingKind(const QString& key, const QString& name)
+{
+    return std::make_unique<FoldingKind>(key, name);
+}
+
+} // namespace quorla::gen
