@@ -14,5 +14,10 @@ std::unique_ptr<Kind> makeSeriesKind(const QString& key, const QString& name);
 std::unique_ptr<Kind> makeGridKind(const QString& key, const QString& name, bool serial);
 std::unique_ptr<Kind> makePatternCompletionKind();
 std::unique_ptr<Kind> makeFoldingKind(const QString& key, const QString& name);
+std::unique_ptr<Kind> makeNumberSeriesKind();
+std::unique_ptr<Kind> makeNumberAnalogiesKind();
+std::unique_ptr<Kind> makeNumberPuzzlesKind();
+std::unique_ptr<Kind> makeNumberMatrixKind();
+std::unique_ptr<Kind> makeNumericInferenceKind();
 
 } // namespace quorla::gen

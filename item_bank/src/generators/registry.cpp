@@ -23,6 +23,11 @@ const std::vector<std::unique_ptr<Kind>>& registry()
         list.push_back(makePatternCompletionKind());
         list.push_back(makeFoldingKind(QStringLiteral("paper_folding"), QStringLiteral("Paper Folding")));
         list.push_back(makeFoldingKind(QStringLiteral("spatial_visualization"), QStringLiteral("Spatial Visualization")));
+        list.push_back(makeNumberSeriesKind());
+        list.push_back(makeNumberAnalogiesKind());
+        list.push_back(makeNumberPuzzlesKind());
+        list.push_back(makeNumberMatrixKind());
+        list.push_back(makeNumericInferenceKind());
         return list;
     }();
     return kinds;

@@ -1,0 +1,949 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The number kinds. Children who read see numbers; younger children count beads, groups of things
+// and the loads of toy trains instead.
+#include "generators/figure_items.h"
+#include "generators/kinds.h"
+#include "generators/number_pictures.h"
+#include "generators/number_rules.h"
+
+namespace quorla::gen {
+
+namespace {
+
+const QString minusSign = QString(QChar(0x2212));
+const QString timesSign = QString(QChar(0x00D7));
+const QString divideSign = QString(QChar(0x00F7));
+const QString arrowSign = QString(QChar(0x2192));
+
+// The answer and wrong numbers near it, all different and within range, shuffled.
+std::optional<std::pair<QList<int>, int>> numberOptions(int answer, QList<int> near, int count, Rng& rng,
+                                                        int low = 0, int high = 999)
+{
+    for (int d : {1, -1, 2, -2, 3, 10, -10})
+        near.append(answer + d);
+    QList<int> options{answer};
+    rng.shuffle(near);
+    // Prefer the mistakes children make (given first), then small slips.
+    QList<int> ordered = near;
+    for (int v : ordered)
+        if (options.size() < count && v >= low && v <= high && !options.contains(v))
+            options.append(v);
+    if (options.size() < count)
+        return std::nullopt;
+    rng.shuffle(options);
+    return std::make_pair(options, int(options.indexOf(answer)));
+}
+
+QList<Choice> textChoices(const QList<int>& values)
+{
+    QList<Choice> choices;
+    for (int i = 0; i < values.size(); ++i)
+        choices.append(Choice{letter(i), QString::number(values[i]), std::nullopt, std::nullopt});
+    return choices;
+}
+
+QList<int> choiceNumbers(const Item& item, bool* ok)
+{
+    QList<int> values;
+    *ok = true;
+    for (const auto& c : item.choices) {
+        bool parsed = false;
+        values.append(c.text.value_or(QString()).toInt(&parsed));
+        *ok = *ok && parsed;
+    }
+    return values;
+}
+
+QString checkNumberChoices(const Item& item, std::optional<int> expected)
+{
+    if (!expected)
+        return QStringLiteral("the numbers follow no single clear rule");
+    bool ok = false;
+    const QList<int> values = choiceNumbers(item, &ok);
+    if (!ok)
+        return QStringLiteral("a choice is not a number");
+    for (int i = 0; i < values.size(); ++i)
+        for (int j = 0; j < i; ++j)
+            if (values[i] == values[j])
+                return QStringLiteral("choices %1 and %2 are the same").arg(letter(j), letter(i));
+    QList<bool> fits;
+    for (int v : values)
+        fits.append(v == *expected);
+    return checkOneFits(item, fits);
+}
+
+QList<int> intsFrom(const Json& list)
+{
+    QList<int> values;
+    for (const auto& v : list) {
+        if (!v.is_number_integer())
+            throw JsonTypeError("a list of whole numbers is expected");
+        values.append(v.get<int>());
+    }
+    return values;
+}
+
+QList<std::optional<int>> termsFrom(const Json& list)
+{
+    QList<std::optional<int>> terms;
+    for (const auto& v : list)
+        terms.append(v.is_null() ? std::nullopt : std::optional<int>(v.get<int>()));
+    return terms;
+}
+
+Json termsJson(const QList<std::optional<int>>& terms)
+{
+    Json list = Json::array();
+    for (const auto& t : terms)
+        list.push_back(t ? Json(*t) : Json(nullptr));
+    return list;
+}
+
+Json intsJson(const QList<int>& values)
+{
+    Json list = Json::array();
+    for (int v : values)
+        list.push_back(v);
+    return list;
+}
+
+// Bigger numbers for older children.
+int scaleFor(const LevelSettings& level)
+{
+    return 1 + level.grade / 2;
+}
+
+QString picturedChoiceCheck(const Item& item, const QList<int>& counts, const std::function<QString(int)>& svgOf,
+                            std::optional<int> expected)
+{
+    const QStringList images = choiceImages(item);
+    if (images.size() != counts.size())
+        return QStringLiteral("pictures and numbers differ in number");
+    for (int i = 0; i < counts.size(); ++i) {
+        if (images[i] != PictureSet::pathFor(svgOf(counts[i])))
+            return QStringLiteral("picture %1 does not show its number").arg(i + 1);
+        for (int j = 0; j < i; ++j)
+            if (counts[i] == counts[j])
+                return QStringLiteral("choices %1 and %2 are the same").arg(letter(j), letter(i));
+    }
+    if (!expected)
+        return QStringLiteral("the pictures follow no single clear rule");
+    QList<bool> fits;
+    for (int c : counts)
+        fits.append(c == *expected);
+    return checkOneFits(item, fits);
+}
+
+QString joinNumbers(const QList<std::optional<int>>& terms)
+{
+    QStringList parts;
+    for (const auto& t : terms)
+        parts.append(t ? QString::number(*t) : QStringLiteral("?"));
+    return parts.join(QStringLiteral(", "));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+class NumberSeriesKind final : public Kind {
+public:
+    QString key() const override { return QStringLiteral("number_series"); }
+    int version() const override { return 1; }
+    QString name() const override { return QStringLiteral("Number Series"); }
+    QString measures() const override
+    {
+        return QStringLiteral("Finding the rule in a row of numbers (or of bead strings for younger "
+                              "children) and using it to say what comes next.");
+    }
+    QString directions(const LevelSettings& level) const override
+    {
+        return level.reader ? QStringLiteral("Look at the numbers. They follow a rule. Find the number "
+                                             "that belongs where the question mark is.")
+                            : QStringLiteral("Look at the strings of beads, from left to right. They "
+                                             "change in a pattern. Find the string of beads that comes next.");
+    }
+
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    {
+        return retryUntilMade([&] {
+            return level.reader ? makeNumbers(level, difficulty, rng) : makeBeads(level, difficulty, rng, pictures);
+        });
+    }
+
+    QString check(const Item& item, const PictureSet&) const override
+    {
+        const Json& model = modelOf(item);
+        const QList<std::optional<int>> terms = termsFrom(json::requiredList(model, "sequence"));
+        if (json::requiredString(model, "kind") == QLatin1String("beads")) {
+            const Json* layout = item.layout();
+            if (!layout)
+                return QStringLiteral("no layout");
+            const Json& cells = json::requiredList(*layout, "cells");
+            if (cells.size() != std::size_t(terms.size()))
+                return QStringLiteral("the pictures and the beads differ in number");
+            for (int i = 0; i < terms.size(); ++i) {
+                if (!terms[i]) {
+                    if (!cells[i].is_null() || i != terms.size() - 1)
+                        return QStringLiteral("the empty box must come last");
+                } else if (!cells[i].is_string() || json::toQString(cells[i]) != PictureSet::pathFor(beadsSvg(*terms[i]))) {
+                    return QStringLiteral("a picture does not show its beads");
+                }
+            }
+            return picturedChoiceCheck(item, intsFrom(json::requiredList(model, "choices")), beadsSvg,
+                                       sequenceGap(terms, 1, 8));
+        }
+        if (item.stem.text != QStringLiteral("%1").arg(joinNumbers(terms)))
+            return QStringLiteral("the question does not show the numbers");
+        return checkNumberChoices(item, sequenceGap(terms));
+    }
+
+private:
+    std::optional<Item> makeBeads(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    {
+        const int shown = difficulty <= 3 ? 3 : 4;
+        QList<int> steps;
+        QString rule;
+        int start = 1;
+        switch (difficulty) {
+        case 1: steps = {1}; start = rng.between(1, 4); rule = QStringLiteral("each string has one more bead"); break;
+        case 2:
+            if (rng.chance(50)) { steps = {2}; start = rng.between(1, 2); rule = QStringLiteral("each string has two more beads"); }
+            else { steps = {-1}; start = rng.between(4, 8); rule = QStringLiteral("each string has one bead fewer"); }
+            break;
+        case 3:
+            if (rng.chance(50)) { steps = {-2}; start = 8; rule = QStringLiteral("each string has two beads fewer"); }
+            else { steps = {-1}; start = rng.between(5, 8); rule = QStringLiteral("each string has one bead fewer"); }
+            break;
+        case 4:
+            if (rng.chance(50)) { steps = {2, -1}; start = rng.between(1, 2); rule = QStringLiteral("the strings go two beads up, then one bead down, again and again"); }
+            else { steps = {1}; start = rng.between(1, 4); rule = QStringLiteral("each string has one more bead"); }
+            break;
+        default: steps = {3, -1}; start = rng.between(1, 2); rule = QStringLiteral("the strings go three beads up, then one bead down, again and again"); break;
+        }
+        QList<int> values{start};
+        for (int i = 1; i <= shown; ++i)
+            values.append(values.last() + steps[(i - 1) % steps.size()]);
+        for (int v : values)
+            if (v < 1 || v > 8)
+                return std::nullopt;
+        const int answerValue = values.takeLast();
+        auto options = numberOptions(answerValue, {values.last(), values.last() - steps[0], answerValue + steps[0]},
+                                     level.choices, rng, 1, 8);
+        if (!options)
+            return std::nullopt;
+
+        Item item;
+        Json cells = Json::array();
+        QList<std::optional<int>> terms;
+        for (int v : values) {
+            cells.push_back(pictures.add(beadsSvg(v)).toStdString());
+            terms.append(v);
+        }
+        cells.push_back(nullptr);
+        terms.append(std::nullopt);
+        QStringList paths;
+        for (int v : options->first)
+            paths.append(pictures.add(beadsSvg(v)));
+        item.choices = pictureChoices(paths);
+        item.answer = letter(options->second);
+        item.stem.text = QStringLiteral("Which string of beads comes next?");
+        item.explanation = explanation(
+            QStringLiteral("Count the beads: %1. From one string to the next, %2. So the next string has %3 beads.")
+                .arg(joinNumbers(terms).replace(QStringLiteral(", ?"), QString()), rule)
+                .arg(answerValue),
+            item.answer);
+        item.extra["layout"] = Json{{"type", "row"}, {"cells", cells}};
+        item.extra["model"] = Json{{"kind", "beads"}, {"sequence", termsJson(terms)}, {"choices", intsJson(options->first)}};
+        return item;
+    }
+
+    std::optional<Item> makeNumbers(const LevelSettings& level, int difficulty, Rng& rng) const
+    {
+        const int s = scaleFor(level);
+        const int length = difficulty <= 3 ? 5 : 6;
+        QList<int> t;
+        QString rule;
+        const int pick = rng.below(2);
+        switch (difficulty) {
+        case 1: {
+            const int k = rng.between(2, 3 + s);
+            t = {rng.between(1, 10 * s)};
+            while (t.size() < length) t.append(t.last() + k);
+            rule = QStringLiteral("Each number is %1 more than the one before.").arg(k);
+            break;
+        }
+        case 2:
+            if (pick == 0) {
+                const int k = rng.between(2, 4 + s);
+                t = {k * (length + rng.between(0, 4)) + rng.between(0, 9)};
+                while (t.size() < length) t.append(t.last() - k);
+                rule = QStringLiteral("Each number is %1 less than the one before.").arg(k);
+            } else {
+                t = {rng.between(1, 3 + s / 2)};
+                while (t.size() < length) t.append(t.last() * 2);
+                rule = QStringLiteral("Each number is double the one before.");
+            }
+            break;
+        case 3:
+            if (pick == 0) {
+                const int first = rng.between(1, 3);
+                t = {rng.between(1, 10 * s)};
+                for (int step = first; t.size() < length; ++step) t.append(t.last() + step);
+                rule = QStringLiteral("The steps get one bigger each time: +%1, +%2, +%3 and so on.").arg(first).arg(first + 1).arg(first + 2);
+            } else {
+                const int up = rng.between(3, 6 + s), down = rng.between(1, up - 1);
+                t = {rng.between(5, 10 * s + 5)};
+                while (t.size() < length) t.append(t.last() + (t.size() % 2 == 1 ? up : -down));
+                rule = QStringLiteral("The numbers go up %1, then down %2, again and again.").arg(up).arg(down);
+            }
+            break;
+        case 4:
+            if (pick == 0) {
+                const int a = rng.between(1, 9), b = rng.between(20, 40 + 5 * s), da = rng.between(2, 5), db = -rng.between(1, 4);
+                for (int i = 0; i < length; ++i) t.append(i % 2 == 0 ? a + da * (i / 2) : b + db * (i / 2));
+                rule = QStringLiteral("Two number patterns take turns: every other number goes up %1, and the ones between go down %2.").arg(da).arg(-db);
+            } else {
+                const int m = rng.between(2, 3), c = rng.chance(50) ? 1 : -1;
+                t = {rng.between(2, 4)};
+                while (t.size() < length) t.append(t.last() * m + c);
+                rule = QStringLiteral("Each number is %1 times the one before, %2.").arg(m).arg(c > 0 ? QStringLiteral("plus 1") : QStringLiteral("minus 1"));
+            }
+            break;
+        default:
+            if (pick == 0) {
+                t = {rng.between(1, 3), rng.between(1, 4)};
+                while (t.size() < length) t.append(t.last() + t[t.size() - 2]);
+                rule = QStringLiteral("Each number is the two numbers before it added together.");
+            } else {
+                const int first = rng.between(2, 4), grow = rng.between(2, 3);
+                t = {rng.between(1, 20)};
+                for (int step = first; t.size() < length; step += grow) t.append(t.last() + step);
+                rule = QStringLiteral("The steps grow by %1 each time: +%2, +%3, +%4 and so on.").arg(grow).arg(first).arg(first + grow).arg(first + 2 * grow);
+            }
+            break;
+        }
+        for (int v : t)
+            if (v < 0 || v > 100 * s)
+                return std::nullopt;
+        const int gap = difficulty <= 3 ? length - 1 : rng.between(2, length - 1);
+        const int answerValue = t[gap];
+        QList<std::optional<int>> terms(t.begin(), t.end());
+        terms[gap] = std::nullopt;
+        const int step = t[1] - t[0];
+        auto options = numberOptions(answerValue, {answerValue + step, answerValue - step, t[gap - 1], t[gap - 1] + step},
+                                     level.choices, rng);
+        if (!options)
+            return std::nullopt;
+        Item item;
+        item.choices = textChoices(options->first);
+        item.answer = letter(options->second);
+        item.stem.text = joinNumbers(terms);
+        item.explanation = explanation(QStringLiteral("%1 The missing number is %2.").arg(rule).arg(answerValue), item.answer);
+        item.extra["model"] = Json{{"kind", "numbers"}, {"sequence", termsJson(terms)}, {"choices", intsJson(options->first)}};
+        return item;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class NumberAnalogiesKind final : public Kind {
+public:
+    QString key() const override { return QStringLiteral("number_analogies"); }
+    int version() const override { return 1; }
+    QString name() const override { return QStringLiteral("Number Analogies"); }
+    QString measures() const override
+    {
+        return QStringLiteral("Working out how one amount turns into another (more, fewer, double, "
+                              "half) and doing the same to a new amount.");
+    }
+    QString directions(const LevelSettings& level) const override
+    {
+        return level.reader ? QStringLiteral("Each number on the left of an arrow turns into the number "
+                                             "on the right by the same rule. Find the rule, and use it on "
+                                             "the last number.")
+                            : QStringLiteral("Look at the two pictures on top. Count what is in each one. "
+                                             "Then find the picture that goes with the bottom picture in "
+                                             "the same way.");
+    }
+
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    {
+        return retryUntilMade([&] {
+            return level.reader ? makePairs(level, difficulty, rng) : makeGroups(level, difficulty, rng, pictures);
+        });
+    }
+
+    QString check(const Item& item, const PictureSet&) const override
+    {
+        const Json& model = modelOf(item);
+        if (json::requiredString(model, "kind") == QLatin1String("groups")) {
+            const QList<int> cells = intsFrom(json::requiredList(model, "cells"));
+            const int counter = int(json::requiredInteger(model, "counter"));
+            const int bottomCounter = int(json::requiredInteger(model, "bottomCounter"));
+            if (cells.size() != 3 || counter < 0 || counter >= counterKinds || bottomCounter < 0 || bottomCounter >= counterKinds)
+                return QStringLiteral("a counting analogy has three pictures");
+            const Json* layout = item.layout();
+            if (!layout)
+                return QStringLiteral("no layout");
+            const Json& shown = json::requiredList(*layout, "cells");
+            const QList<QString> expectedPaths{PictureSet::pathFor(groupSvg(cells[0], Counter(counter))),
+                                               PictureSet::pathFor(groupSvg(cells[1], Counter(counter))),
+                                               PictureSet::pathFor(groupSvg(cells[2], Counter(bottomCounter)))};
+            if (shown.size() != 4 || !shown[3].is_null())
+                return QStringLiteral("the blank must be the fourth cell");
+            for (int i = 0; i < 3; ++i)
+                if (!shown[i].is_string() || json::toQString(shown[i]) != expectedPaths[i])
+                    return QStringLiteral("a picture does not show its group");
+            return picturedChoiceCheck(item, intsFrom(json::requiredList(model, "choices")),
+                                       [&](int n) { return groupSvg(n, Counter(bottomCounter)); },
+                                       pairRule({{cells[0], cells[1]}}, cells[2], 1, 12, true));
+        }
+        const Json& pairs = json::requiredList(model, "pairs");
+        QList<std::pair<int, int>> known;
+        for (const auto& p : pairs) {
+            const QList<int> pair = intsFrom(p);
+            if (pair.size() != 2)
+                return QStringLiteral("a pair has two numbers");
+            known.append({pair[0], pair[1]});
+        }
+        const int x = int(json::requiredInteger(model, "x"));
+        return checkNumberChoices(item, pairRule(known, x));
+    }
+
+private:
+    std::optional<Item> makeGroups(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    {
+        // One example pair cannot tell doubling from adding, so counting analogies add or take away.
+        int delta = 0;
+        switch (difficulty) {
+        case 1: delta = 1; break;
+        case 2: delta = rng.chance(50) ? 2 : -1; break;
+        case 3: delta = rng.chance(50) ? -2 : 2; break;
+        case 4: delta = rng.chance(50) ? 3 : -3; break;
+        default: delta = rng.chance(50) ? 4 : -4; break;
+        }
+        // Kindergarten counts to about eight, first and second grade further.
+        const int most = level.grade == 0 ? 8 : 10;
+        const int a = rng.between(std::max(1, 1 - delta), std::min(most, most - delta));
+        const int c = rng.between(std::max(1, 1 - delta), std::min(most, most - delta));
+        if (c == a)
+            return std::nullopt;
+        const int b = a + delta, d = c + delta;
+        if (b < 1 || d < 1 || d > 12 || b > 12)
+            return std::nullopt;
+        const Counter top = Counter(rng.below(counterKinds));
+        Counter bottom = Counter(rng.below(counterKinds));
+        auto options = numberOptions(d, {c, b, c + (b - a) * -1, d + 1}, level.choices, rng, 1, 12);
+        if (!options)
+            return std::nullopt;
+        Item item;
+        item.choices = [&] {
+            QStringList paths;
+            for (int n : options->first)
+                paths.append(pictures.add(groupSvg(n, bottom)));
+            return pictureChoices(paths);
+        }();
+        item.answer = letter(options->second);
+        item.stem.text = QStringLiteral("Which picture goes in the empty box?");
+        const QString change = delta > 0 ? (delta == 1 ? QStringLiteral("there is one more") : QStringLiteral("there are %1 more").arg(delta))
+                                           : (delta == -1 ? QStringLiteral("there is one fewer") : QStringLiteral("there are %1 fewer").arg(-delta));
+        item.explanation = explanation(
+            QStringLiteral("On top, %1 becomes %2: %3. On the bottom, %4 becomes %5.").arg(a).arg(b).arg(change).arg(c).arg(d),
+            item.answer);
+        item.extra["layout"] = Json{{"type", "matrix2x2"},
+                                    {"cells", Json::array({pictures.add(groupSvg(a, top)).toStdString(),
+                                                           pictures.add(groupSvg(b, top)).toStdString(),
+                                                           pictures.add(groupSvg(c, bottom)).toStdString(), nullptr})}};
+        item.extra["model"] = Json{{"kind", "groups"}, {"cells", Json::array({a, b, c})}, {"counter", int(top)},
+                                   {"bottomCounter", int(bottom)}, {"choices", intsJson(options->first)}};
+        return item;
+    }
+
+    std::optional<Item> makePairs(const LevelSettings& level, int difficulty, Rng& rng) const
+    {
+        const int s = scaleFor(level);
+        std::function<std::optional<int>(int)> rule;
+        QString words;
+        QList<int> inputs;
+        switch (difficulty) {
+        case 1: {
+            const int k = rng.between(2, 5 + s);
+            rule = [k](int x) { return std::optional<int>(x + k); };
+            words = QStringLiteral("add %1").arg(k);
+            for (int i = 0; i < 3; ++i) inputs.append(rng.between(1, 10 * s));
+            break;
+        }
+        case 2: {
+            const int k = rng.between(2, 5 + s);
+            rule = [k](int x) { return std::optional<int>(x - k); };
+            words = QStringLiteral("take away %1").arg(k);
+            for (int i = 0; i < 3; ++i) inputs.append(rng.between(k + 1, k + 10 * s));
+            break;
+        }
+        case 3: {
+            const int k = rng.between(2, 4 + s / 2);
+            const bool times = rng.chance(50);
+            rule = times ? std::function<std::optional<int>(int)>([k](int x) { return std::optional<int>(x * k); })
+                         : std::function<std::optional<int>(int)>([k](int x) { return x % k == 0 ? std::optional<int>(x / k) : std::nullopt; });
+            words = times ? QStringLiteral("multiply by %1").arg(k) : QStringLiteral("divide by %1").arg(k);
+            for (int i = 0; i < 3; ++i) inputs.append(times ? rng.between(2, 10) : k * rng.between(2, 10));
+            break;
+        }
+        case 4: {
+            const int m = rng.between(2, 3), c = rng.chance(50) ? rng.between(1, 5) : -rng.between(1, 5);
+            rule = [m, c](int x) { return std::optional<int>(x * m + c); };
+            words = QStringLiteral("multiply by %1, then %2 %3").arg(m).arg(c > 0 ? QStringLiteral("add") : QStringLiteral("take away")).arg(std::abs(c));
+            for (int i = 0; i < 3; ++i) inputs.append(rng.between(2, 12));
+            break;
+        }
+        default:
+            rule = [](int x) { return std::optional<int>(x * x); };
+            words = QStringLiteral("multiply the number by itself");
+            for (int i = 0; i < 3; ++i) inputs.append(rng.between(2, 12));
+            break;
+        }
+        if (inputs[0] == inputs[1] || inputs[1] == inputs[2] || inputs[0] == inputs[2])
+            return std::nullopt;
+        QList<int> outputs;
+        for (int x : inputs) {
+            const auto y = rule(x);
+            if (!y || *y < 0)
+                return std::nullopt;
+            outputs.append(*y);
+        }
+        const int answerValue = outputs[2];
+        auto options = numberOptions(answerValue, {inputs[2] + (outputs[0] - inputs[0]), answerValue + 1, outputs[1], inputs[2]},
+                                     level.choices, rng);
+        if (!options)
+            return std::nullopt;
+        Item item;
+        item.choices = textChoices(options->first);
+        item.answer = letter(options->second);
+        item.stem.text = QStringLiteral("[%1 %7 %2]   [%3 %7 %4]   [%5 %7 ?]")
+                             .arg(inputs[0]).arg(outputs[0]).arg(inputs[1]).arg(outputs[1]).arg(inputs[2]).arg(arrowSign);
+        item.explanation = explanation(QStringLiteral("The rule is: %1. %2 becomes %3 and %4 becomes %5, so %6 becomes %7.")
+                                           .arg(words).arg(inputs[0]).arg(outputs[0]).arg(inputs[1]).arg(outputs[1]).arg(inputs[2]).arg(answerValue),
+                                       item.answer);
+        item.extra["model"] = Json{{"kind", "pairs"},
+                                   {"pairs", Json::array({Json::array({inputs[0], outputs[0]}), Json::array({inputs[1], outputs[1]})})},
+                                   {"x", inputs[2]},
+                                   {"choices", intsJson(options->first)}};
+        return item;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class NumberPuzzlesKind final : public Kind {
+public:
+    QString key() const override { return QStringLiteral("number_puzzles"); }
+    int version() const override { return 1; }
+    QString name() const override { return QStringLiteral("Number Puzzles"); }
+    QString measures() const override
+    {
+        return QStringLiteral("Balancing amounts so that both sides come out the same: the first steps "
+                              "of solving equations.");
+    }
+    QString directions(const LevelSettings& level) const override
+    {
+        return level.reader ? QStringLiteral("Each puzzle has a question mark in it. Find the number that "
+                                             "makes both sides of the equals sign come out the same.")
+                            : QStringLiteral("Look at the two trains. The bottom train should carry just as "
+                                             "many as the top train. Find the car that fills the empty space.");
+    }
+
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    {
+        return retryUntilMade([&] {
+            return level.reader ? makeEquation(level, difficulty, rng) : makeTrains(level, difficulty, rng, pictures);
+        });
+    }
+
+    QString check(const Item& item, const PictureSet&) const override
+    {
+        const Json& model = modelOf(item);
+        if (json::requiredString(model, "kind") == QLatin1String("trains")) {
+            const QList<int> top = intsFrom(json::requiredList(model, "top"));
+            const QList<int> bottom = intsFrom(json::requiredList(model, "bottom"));
+            const int counter = int(json::requiredInteger(model, "counter"));
+            if (counter < 0 || counter >= counterKinds)
+                return QStringLiteral("unknown things in the cars");
+            if (item.assets.size() != 1
+                || item.assets[0] != PictureSet::pathFor(trainsSvg(top, bottom, Counter(counter)), QStringLiteral("-stem")))
+                return QStringLiteral("the picture does not show the trains");
+            int total = 0;
+            for (int n : top)
+                total += n;
+            for (int n : bottom)
+                total -= n;
+            return picturedChoiceCheck(item, intsFrom(json::requiredList(model, "choices")),
+                                       [&](int n) { return carSvg(n, Counter(counter)); },
+                                       total >= 1 ? std::optional<int>(total) : std::nullopt);
+        }
+        QStringList left, right;
+        for (const auto& t : json::requiredList(model, "left"))
+            left.append(json::toQString(t));
+        for (const auto& t : json::requiredList(model, "right"))
+            right.append(json::toQString(t));
+        if (item.stem.text != left.join(u' ') + QStringLiteral(" = ") + right.join(u' '))
+            return QStringLiteral("the question does not show the puzzle");
+        bool ok = false;
+        const QList<int> values = choiceNumbers(item, &ok);
+        if (!ok)
+            return QStringLiteral("a choice is not a number");
+        for (int i = 0; i < values.size(); ++i)
+            for (int j = 0; j < i; ++j)
+                if (values[i] == values[j])
+                    return QStringLiteral("choices %1 and %2 are the same").arg(letter(j), letter(i));
+        QList<bool> fits;
+        for (int v : values) {
+            const auto l = evaluate(left, v), r = evaluate(right, v);
+            fits.append(l && r && *l == *r);
+        }
+        return checkOneFits(item, fits);
+    }
+
+private:
+    std::optional<Item> makeTrains(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    {
+        const int topCars = difficulty <= 2 ? 2 : 3;
+        const int bottomKnown = difficulty <= 3 ? 1 : 2;
+        QList<int> top, bottom;
+        for (int i = 0; i < topCars; ++i)
+            top.append(rng.between(1, difficulty <= 2 ? 3 : 4));
+        for (int i = 0; i < bottomKnown; ++i)
+            bottom.append(rng.between(1, 4));
+        int total = 0;
+        for (int n : top) total += n;
+        int known = 0;
+        for (int n : bottom) known += n;
+        const int answerValue = total - known;
+        if (answerValue < 1 || answerValue > 6 || total > 10)
+            return std::nullopt;
+        const Counter counter = Counter(rng.below(counterKinds));
+        auto options = numberOptions(answerValue, {top.last(), total, answerValue + 1, answerValue - 1}, level.choices, rng, 1, 8);
+        if (!options)
+            return std::nullopt;
+        Item item;
+        item.assets = {pictures.add(trainsSvg(top, bottom, counter), trainsWidth, trainsHeight, QStringLiteral("-stem"))};
+        QStringList paths;
+        for (int n : options->first)
+            paths.append(pictures.add(carSvg(n, counter)));
+        item.choices = pictureChoices(paths);
+        item.answer = letter(options->second);
+        item.stem.text = QStringLiteral("Which car makes the bottom train carry just as many as the top train?");
+        item.explanation = explanation(
+            QStringLiteral("The top train carries %1 in all. The bottom train already has %2, so it needs %3 more.")
+                .arg(total).arg(known).arg(answerValue),
+            item.answer);
+        item.extra["model"] = Json{{"kind", "trains"}, {"top", intsJson(top)}, {"bottom", intsJson(bottom)},
+                                   {"counter", int(counter)}, {"choices", intsJson(options->first)}};
+        return item;
+    }
+
+    std::optional<Item> makeEquation(const LevelSettings& level, int difficulty, Rng& rng) const
+    {
+        const int s = scaleFor(level);
+        const QString n = QStringLiteral("?");
+        const auto num = [](int v) { return QString::number(v); };
+        QStringList left, right;
+        int x = 0;
+        QList<int> slips;
+        switch (difficulty) {
+        case 1: {
+            x = rng.between(1, 5 * s + 5);
+            const int a = rng.between(1, 5 * s + 5);
+            left = rng.chance(50) ? QStringList{num(a), QStringLiteral("+"), n} : QStringList{n, QStringLiteral("+"), num(a)};
+            right = {num(a + x)};
+            slips = {a + x + a, a};
+            break;
+        }
+        case 2: {
+            x = rng.between(3, 8 * s + 5);
+            const int b = rng.between(1, x - 1);
+            if (rng.chance(50)) { left = {n, minusSign, num(b)}; right = {num(x - b)}; slips = {x - 2 * b, b}; }
+            else { left = {num(x + b), minusSign, n}; right = {num(b)}; slips = {x + 2 * b, x + b}; }
+            break;
+        }
+        case 3: {
+            x = rng.between(2, 9);
+            const int a = rng.between(2, 5 + s);
+            left = {num(a), timesSign, n};
+            right = {num(a * x)};
+            slips = {a * x - a, a * x + a};
+            break;
+        }
+        case 4: {
+            x = rng.between(2, 10 * s);
+            const int a = rng.between(2, 9 + s), b = rng.between(2, 9 + s);
+            const int c = x + a - b;
+            if (c < 1)
+                return std::nullopt;
+            left = {n, QStringLiteral("+"), num(a)};
+            right = {num(b), QStringLiteral("+"), num(c)};
+            slips = {b + c + a, b + c};
+            break;
+        }
+        default: {
+            x = rng.between(2, 9);
+            const int a = rng.between(2, 6), b = rng.between(1, 9);
+            if (rng.chance(50)) { left = {num(a), timesSign, n, minusSign, num(b)}; right = {num(a * x - b)}; slips = {x + 1, a * x}; }
+            else { left = {n, divideSign, num(a), QStringLiteral("+"), num(b)}; x = a * x; right = {num(x / a + b)}; slips = {x / a, x + a}; }
+            if (evaluate(right, 0).value_or(-1) < 0)
+                return std::nullopt;
+            break;
+        }
+        }
+        auto options = numberOptions(x, slips, level.choices, rng, 0, 999);
+        if (!options)
+            return std::nullopt;
+        Item item;
+        item.choices = textChoices(options->first);
+        item.answer = letter(options->second);
+        item.stem.text = left.join(u' ') + QStringLiteral(" = ") + right.join(u' ');
+        QStringList worked = left;
+        worked.replaceInStrings(QStringLiteral("?"), num(x));
+        item.explanation = explanation(
+            QStringLiteral("Put %1 in place of the question mark: %2 = %3. Both sides come out the same.")
+                .arg(x).arg(worked.join(u' '), right.join(u' ')),
+            item.answer);
+        Json l = Json::array(), r = Json::array();
+        for (const auto& t : left) l.push_back(t.toStdString());
+        for (const auto& t : right) r.push_back(t.toStdString());
+        item.extra["model"] = Json{{"kind", "equation"}, {"left", l}, {"right", r}, {"choices", intsJson(options->first)}};
+        return item;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class NumberMatrixKind final : public Kind {
+public:
+    QString key() const override { return QStringLiteral("number_matrix"); }
+    int version() const override { return 1; }
+    QString name() const override { return QStringLiteral("Number Matrix"); }
+    bool supports(const LevelSettings& level) const override { return level.reader; }
+    QString measures() const override
+    {
+        return QStringLiteral("Finding the rule that links the numbers across rows and down columns, "
+                              "and using it to fill the gap.");
+    }
+    QString directions(const LevelSettings&) const override
+    {
+        return QStringLiteral("Look across each row and down each column of numbers. Find the rule, and "
+                              "use it to find the missing number.");
+    }
+
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    {
+        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
+    }
+
+    QString check(const Item& item, const PictureSet&) const override
+    {
+        const Json& model = modelOf(item);
+        const QList<std::optional<int>> cells = termsFrom(json::requiredList(model, "cells"));
+        if (cells.size() != 9 || cells[8] || std::count(cells.begin(), cells.end(), std::nullopt) != 1)
+            return QStringLiteral("a number grid has nine cells, the last one empty");
+        if (item.assets.size() != 1 || item.assets[0] != PictureSet::pathFor(numberGridSvg(cells), QStringLiteral("-stem")))
+            return QStringLiteral("the picture does not show the grid");
+        QList<int> values;
+        for (const auto& c : cells)
+            values.append(c.value_or(0));
+        return checkNumberChoices(item, gridGap(values));
+    }
+
+private:
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    {
+        const int s = scaleFor(level);
+        QList<int> g(9);
+        QString rule;
+        switch (difficulty) {
+        case 1: {
+            const int step = rng.between(1, 3 + s);
+            for (int r = 0; r < 3; ++r) {
+                const int start = rng.between(1, 10 * s);
+                for (int c = 0; c < 3; ++c) g[r * 3 + c] = start + c * step;
+            }
+            rule = QStringLiteral("Across each row, the numbers go up by %1.").arg(step);
+            break;
+        }
+        case 2: {
+            const int step = rng.between(2, 4 + s);
+            for (int c = 0; c < 3; ++c) {
+                const int start = rng.between(1, 10 * s);
+                for (int r = 0; r < 3; ++r) g[r * 3 + c] = start + r * step;
+            }
+            rule = QStringLiteral("Down each column, the numbers go up by %1.").arg(step);
+            break;
+        }
+        case 3:
+            for (int r = 0; r < 3; ++r) {
+                g[r * 3] = rng.between(1, 5 * s + 4);
+                g[r * 3 + 1] = rng.between(1, 5 * s + 4);
+                g[r * 3 + 2] = g[r * 3] + g[r * 3 + 1];
+            }
+            rule = QStringLiteral("In each row, the first two numbers add up to the third.");
+            break;
+        case 4: {
+            const int sum = rng.between(12, 20 + 5 * s);
+            for (int r = 0; r < 3; ++r) {
+                g[r * 3] = rng.between(1, sum / 2);
+                g[r * 3 + 1] = rng.between(1, sum - g[r * 3] - 1);
+                g[r * 3 + 2] = sum - g[r * 3] - g[r * 3 + 1];
+            }
+            rule = QStringLiteral("Every row adds up to %1.").arg(sum);
+            break;
+        }
+        default:
+            for (int r = 0; r < 3; ++r) {
+                g[r * 3] = rng.between(2, 9);
+                g[r * 3 + 1] = rng.between(2, 9);
+                g[r * 3 + 2] = g[r * 3] * g[r * 3 + 1];
+            }
+            rule = QStringLiteral("In each row, the first two numbers multiplied make the third.");
+            break;
+        }
+        const int answerValue = g[8];
+        QList<std::optional<int>> cells(g.begin(), g.end());
+        cells[8] = std::nullopt;
+        auto options = numberOptions(answerValue, {g[5], g[7], g[6] + g[7], answerValue + g[2] - g[5]}, level.choices, rng);
+        if (!options)
+            return std::nullopt;
+        Item item;
+        item.assets = {pictures.add(numberGridSvg(cells), numberGridSide, numberGridSide, QStringLiteral("-stem"))};
+        item.choices = textChoices(options->first);
+        item.answer = letter(options->second);
+        item.stem.text = QStringLiteral("Which number belongs where the question mark is?");
+        item.explanation = explanation(QStringLiteral("%1 So the missing number is %2.").arg(rule).arg(answerValue), item.answer);
+        item.extra["model"] = Json{{"kind", "grid"}, {"cells", termsJson(cells)}, {"choices", intsJson(options->first)}};
+        return item;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class NumericInferenceKind final : public Kind {
+public:
+    QString key() const override { return QStringLiteral("numeric_inference"); }
+    int version() const override { return 1; }
+    QString name() const override { return QStringLiteral("Numeric Inference"); }
+    bool supports(const LevelSettings& level) const override { return level.reader; }
+    QString measures() const override
+    {
+        return QStringLiteral("Inferring a hidden rule from worked examples and applying it to a new "
+                              "case: the reasoning behind mathematics and science.");
+    }
+    QString directions(const LevelSettings&) const override
+    {
+        return QStringLiteral("In every row, the two numbers turn into the number after the arrow by the "
+                              "same rule. Find the rule, and use it on the last row.");
+    }
+
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    {
+        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
+    }
+
+    QString check(const Item& item, const PictureSet&) const override
+    {
+        const Json& model = modelOf(item);
+        QList<std::array<int, 3>> rows;
+        for (const auto& r : json::requiredList(model, "rows")) {
+            const QList<int> row = intsFrom(r);
+            if (row.size() != 3)
+                return QStringLiteral("a finished row has three numbers");
+            rows.append({row[0], row[1], row[2]});
+        }
+        const QList<int> last = intsFrom(json::requiredList(model, "last"));
+        if (last.size() != 2 || rows.size() < 2)
+            return QStringLiteral("two finished rows and a last pair are needed");
+        QList<std::array<std::optional<int>, 3>> shown;
+        for (const auto& r : rows)
+            shown.append({r[0], r[1], r[2]});
+        shown.append({last[0], last[1], std::nullopt});
+        if (item.assets.size() != 1
+            || item.assets[0] != PictureSet::pathFor(arrowRowsSvg(shown), QStringLiteral("-stem")))
+            return QStringLiteral("the picture does not show the rows");
+        return checkNumberChoices(item, rowRule(rows, last[0], last[1]));
+    }
+
+private:
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    {
+        const int s = scaleFor(level);
+        std::function<int(int, int)> f;
+        QString rule;
+        int high = 9 + s;
+        switch (difficulty) {
+        case 1: f = [](int a, int b) { return a + b; }; rule = QStringLiteral("add the two numbers"); break;
+        case 2: f = [](int a, int b) { return a - b; }; rule = QStringLiteral("take the second number away from the first"); break;
+        case 3: f = [](int a, int b) { return a * b; }; rule = QStringLiteral("multiply the two numbers"); high = 9; break;
+        case 4: {
+            const int k = rng.chance(50) ? rng.between(1, 3) : -rng.between(1, 3);
+            if (rng.chance(50)) {
+                f = [k](int a, int b) { return a + b + k; };
+                rule = QStringLiteral("add the two numbers, then %1 %2").arg(k > 0 ? QStringLiteral("add") : QStringLiteral("take away")).arg(std::abs(k));
+            } else {
+                f = [](int a, int b) { return 2 * a + b; };
+                rule = QStringLiteral("double the first number, then add the second");
+            }
+            break;
+        }
+        default: {
+            const int k = rng.chance(50) ? rng.between(1, 3) : -rng.between(1, 3);
+            f = [k](int a, int b) { return a * b + k; };
+            rule = QStringLiteral("multiply the two numbers, then %1 %2").arg(k > 0 ? QStringLiteral("add") : QStringLiteral("take away")).arg(std::abs(k));
+            high = 9;
+            break;
+        }
+        }
+        QList<std::array<int, 3>> rows;
+        for (int i = 0; i < 2; ++i) {
+            int a = rng.between(2, high), b = rng.between(1, high);
+            if (difficulty == 2 && a <= b)
+                std::swap(a, b);
+            if (a == b)
+                return std::nullopt;
+            rows.append({a, b, f(a, b)});
+        }
+        int a = rng.between(2, high), b = rng.between(1, high);
+        if (difficulty == 2 && a <= b)
+            std::swap(a, b);
+        const int answerValue = f(a, b);
+        if (answerValue < 0 || rows[0][2] < 0 || rows[1][2] < 0)
+            return std::nullopt;
+        auto options = numberOptions(answerValue, {a + b, a * b, std::abs(a - b), answerValue + 1}, level.choices, rng);
+        if (!options)
+            return std::nullopt;
+        QList<std::array<std::optional<int>, 3>> shown;
+        for (const auto& r : rows)
+            shown.append({r[0], r[1], r[2]});
+        shown.append({a, b, std::nullopt});
+        Item item;
+        item.assets = {pictures.add(arrowRowsSvg(shown), arrowRowsWidth, arrowRowsHeight(3), QStringLiteral("-stem"))};
+        item.choices = textChoices(options->first);
+        item.answer = letter(options->second);
+        item.stem.text = QStringLiteral("What number goes in place of the question mark?");
+        item.explanation = explanation(
+            QStringLiteral("The rule is: %1. It works for %2 and %3, and for %4 and %5 too. So %6 and %7 make %8.")
+                .arg(rule).arg(rows[0][0]).arg(rows[0][1]).arg(rows[1][0]).arg(rows[1][1]).arg(a).arg(b).arg(answerValue),
+            item.answer);
+        Json rowList = Json::array();
+        for (const auto& r : rows)
+            rowList.push_back(Json::array({r[0], r[1], r[2]}));
+        item.extra["model"] = Json{{"kind", "rows"}, {"rows", rowList}, {"last", Json::array({a, b})},
+                                   {"choices", intsJson(options->first)}};
+        return item;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Kind> makeNumberSeriesKind() { return std::make_unique<NumberSeriesKind>(); }
+std::unique_ptr<Kind> makeNumberAnalogiesKind() { return std::make_unique<NumberAnalogiesKind>(); }
+std::unique_ptr<Kind> makeNumberPuzzlesKind() { return std::make_unique<NumberPuzzlesKind>(); }
+std::unique_ptr<Kind> makeNumberMatrixKind() { return std::make_unique<NumberMatrixKind>(); }
+std::unique_ptr<Kind> makeNumericInferenceKind() { return std::make_unique<NumericInferenceKind>(); }
+
+} // namespace quorla::gen
