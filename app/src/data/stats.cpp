@@ -84,14 +84,14 @@ Band bandFor(int difficulty)
     return difficulty == 3 ? Band::medium : Band::harder;
 }
 
-Tally& KeyedTallies::operator[](const QString& key)
+qsizetype KeyedTallies::slot(const QString& key)
 {
     const auto it = m_index.constFind(key);
     if (it != m_index.constEnd())
-        return m_entries[*it].second;
+        return *it;
     m_index.insert(key, m_entries.size());
     m_entries.append({key, Tally{}});
-    return m_entries.last().second;
+    return m_entries.size() - 1;
 }
 
 const Tally* KeyedTallies::find(const QString& key) const
@@ -118,15 +118,34 @@ Report Report::of(const QList<Attempt>& attempts, const PackOutline& pack, const
     const qint64 weekStart = now.toMSecsSinceEpoch() - qint64(604800) * 1000;
     const QString other = QStringLiteral("other");
 
+    // Answers come in rounds of one section: remember where the last section's tallies are.
+    struct Slots {
+        qsizetype section;
+        qsizetype battery;
+    };
+    QHash<QString, Slots> slotsOf;
+    QString lastSection;
+    Slots last{-1, -1};
+
     Report report;
     LocalDates dates;
+    QDate lastDay;
     for (const auto& attempt : attempts) {
         if (attempt.pack != pack.slug)
             continue;
+        if (last.section < 0 || attempt.section != lastSection) {
+            auto it = slotsOf.constFind(attempt.section);
+            if (it == slotsOf.constEnd())
+                it = slotsOf.insert(attempt.section,
+                                    {report.sections.slot(attempt.section),
+                                     report.batteries.slot(batteryOf.value(attempt.section, other))});
+            last = *it;
+            lastSection = attempt.section;
+        }
         const qint64 t = std::clamp<qint64>(attempt.ms, 0, Tally::longestAnswerMs);
         report.all.add(attempt.correct, t);
-        report.sections[attempt.section].add(attempt.correct, t);
-        report.batteries[batteryOf.value(attempt.section, other)].add(attempt.correct, t);
+        report.sections.at(last.section).add(attempt.correct, t);
+        report.batteries.at(last.battery).add(attempt.correct, t);
         const auto difficulty = pack.difficulties.constFind(attempt.itemId);
         if (difficulty != pack.difficulties.constEnd())
             report.bands[bandFor(*difficulty)].add(attempt.correct, t);
@@ -134,7 +153,11 @@ Report Report::of(const QList<Attempt>& attempts, const PackOutline& pack, const
             report.week.add(attempt.correct, t);
         else
             report.previous.add(attempt.correct, t);
-        report.days.insert(dates.of(attempt.answeredAt));
+        const QDate day = dates.of(attempt.answeredAt);
+        if (day != lastDay) {
+            report.days.insert(day);
+            lastDay = day;
+        }
     }
     return report;
 }

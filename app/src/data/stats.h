@@ -38,7 +38,10 @@ enum class Band { easier, medium, harder };
 /** Tallies under text keys, in order of first appearance. */
 class KeyedTallies {
 public:
-    Tally& operator[](const QString& key);
+    Tally& operator[](const QString& key) { return m_entries[slot(key)].second; }
+    /** The position of the key's tally, added empty when new; positions never change. */
+    qsizetype slot(const QString& key);
+    [[nodiscard]] Tally& at(qsizetype slot) { return m_entries[slot].second; }
     [[nodiscard]] const Tally* find(const QString& key) const;
     [[nodiscard]] const QList<std::pair<QString, Tally>>& entries() const { return m_entries; }
     [[nodiscard]] qsizetype size() const { return m_entries.size(); }

@@ -7,14 +7,14 @@ namespace quorla {
 
 QDate LocalDates::of(const QDateTime& time)
 {
-    constexpr qint64 quarterHour = 15 * 60 * 1000;
     const qint64 ms = time.toMSecsSinceEpoch();
-    const qint64 bucket = ms >= 0 ? ms / quarterHour : (ms - quarterHour + 1) / quarterHour;
-    if (bucket != m_bucket) {
-        m_bucket = bucket;
-        m_offsetMs = qint64(time.toLocalTime().offsetFromUtc()) * 1000;
-    }
-    return QDateTime::fromMSecsSinceEpoch(ms + m_offsetMs, Qt::UTC).date();
+    if (m_day.isValid() && ms >= m_dayStart && ms < m_dayEnd)
+        return m_day;
+    m_day = time.toLocalTime().date();
+    // Days are 23 to 25 hours long where the clocks change; the platform knows where each begins.
+    m_dayStart = m_day.startOfDay().toMSecsSinceEpoch();
+    m_dayEnd = m_day.addDays(1).startOfDay().toMSecsSinceEpoch();
+    return m_day;
 }
 
 int countToday(const QList<Attempt>& attempts, const QDateTime& now)

@@ -3,21 +3,21 @@
 
 #include "models.h"
 
-#include <limits>
 
 namespace quorla {
 
 /**
- * Turns instants into local calendar dates. Remembers the offset of the last quarter-hour it
- * converted, since time-zone changes fall on quarter-hours and answers come in runs.
+ * Turns instants into local calendar dates. Remembers the bounds of the last local day it met,
+ * since answers come in runs on the same day and a time-zone lookup costs far more than a compare.
  */
 class LocalDates {
 public:
     [[nodiscard]] QDate of(const QDateTime& time);
 
 private:
-    qint64 m_bucket = std::numeric_limits<qint64>::min();
-    qint64 m_offsetMs = 0;
+    QDate m_day;
+    qint64 m_dayStart = 0; // first millisecond of m_day, since the epoch
+    qint64 m_dayEnd = 0;   // first millisecond of the next day
 };
 
 /** Answers given on the local calendar date of `now`, of every pack. */
