@@ -130,22 +130,24 @@ void BM_ReadAttempts(benchmark::State& state)
     record(state, "read list/" + std::to_string(stored), samples);
 }
 
-// The same bytes as the list addAttempt writes, in one upsert of a fresh database.
+// The database write alone of the same bytes as addAttempt: the list grows by one answer each time.
 void BM_SqliteUpsert(benchmark::State& state)
 {
     const int stored = int(state.range(0));
     QTemporaryDir dir;
     auto preferences = SqlitePreferences::open(dir.filePath(QStringLiteral("baseline.sqlite")));
-    // Two texts of equal length that differ, since the database skips rewriting identical bytes.
-    const QString text = attemptsText(stored + 1);
-    QString other = text;
-    other[other.size() - 3] = other[other.size() - 3] == QLatin1Char('1') ? QLatin1Char('2') : QLatin1Char('1');
+    const QString key = QStringLiteral("qo.attempts.v1.baseline");
+    QString text = attemptsText(stored);
+    preferences->write(key, text);
     std::vector<double> samples;
-    bool flip = false;
+    int i = stored;
     for (auto _ : state) {
-        flip = !flip;
+        const QString record = QString::fromStdString(
+            makeAttempt(i++, QDateTime::currentDateTimeUtc()).toJson().dump());
+        text.chop(1);
+        text += (text.size() == 1 ? QString() : QStringLiteral(",")) + record + QLatin1Char(']');
         const auto begin = Clock::now();
-        preferences->write(QStringLiteral("qo.attempts.v1.baseline"), flip ? text : other);
+        preferences->write(key, text);
         samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
     }
     record(state, "upsert/" + std::to_string(stored), samples);

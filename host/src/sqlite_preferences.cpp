@@ -45,7 +45,11 @@ SqlitePreferences::SqlitePreferences(sqlite3* db) : m_db(db)
 {
     sqlite3_busy_timeout(m_db, 5000);
     char* error = nullptr;
-    const char* setup = "PRAGMA journal_mode=WAL;"
+    // Values are whole lists of a household's answers, megabytes after a few years: large pages
+    // and a cache that holds one such list keep a rewrite to a few long writes.
+    const char* setup = "PRAGMA page_size=65536;"
+                        "PRAGMA cache_size=-32768;"
+                        "PRAGMA journal_mode=WAL;"
                         "PRAGMA synchronous=FULL;"
                         "CREATE TABLE IF NOT EXISTS preferences("
                         "  key TEXT PRIMARY KEY NOT NULL,"

@@ -55,6 +55,37 @@ template <typename Record> QList<Record> records(const QString& key, const Json&
     return result;
 }
 
+// The safe copy holds every list of the household, so it is encoded in one pass over the bytes
+// rather than through a document tree. Qt's UTF-8 is always well-formed.
+void appendJsonString(std::string& out, const QByteArray& utf8)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    out.reserve(out.size() + std::size_t(utf8.size()) + 2);
+    out += '"';
+    const char* run = utf8.constData();
+    const char* const end = run + utf8.size();
+    for (const char* p = run; p != end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(run, std::size_t(p - run));
+        run = p + 1;
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0x0F];
+        }
+    }
+    out.append(run, std::size_t(end - run));
+    out += '"';
+}
+
 // Makes a finished rename survive a power cut as well as a crash.
 void syncDirectory([[maybe_unused]] const QString& path)
 {
@@ -135,6 +166,7 @@ QCoro::Task<> LocalStore::set(QString key, QString text)
 
 QCoro::Task<> LocalStore::remove(QString key)
 {
+    m_written.remove(key);
     co_await m_preferences.remove(key);
     writeSafeCopy();
 }
@@ -148,14 +180,19 @@ void LocalStore::writeSafeCopy() const
     try {
         QStringList keys = m_preferences.keys();
         keys.sort();
-        Json copy = Json::object();
+        std::string bytes = "{";
         for (const auto& key : std::as_const(keys)) {
             if (!key.startsWith(prefix))
                 continue;
-            if (const auto value = m_preferences.value(key))
-                copy[key.toStdString()] = value->toStdString();
+            if (const auto value = m_preferences.value(key)) {
+                if (bytes.size() > 1)
+                    bytes += ',';
+                appendJsonString(bytes, key.toUtf8());
+                bytes += ':';
+                appendJsonString(bytes, value->toUtf8());
+            }
         }
-        const std::string bytes = copy.dump(-1, ' ', false, Json::error_handler_t::replace);
+        bytes += '}';
 
         const QString folder = QFileInfo(temporary).absolutePath();
         if (!QDir().mkpath(folder) || !writeDurably(temporary, bytes)) {
@@ -264,10 +301,30 @@ QCoro::Task<QList<Attempt>> LocalStore::attempts(QString childId) const
 
 QCoro::Task<> LocalStore::append(QString key, QList<Json> additions)
 {
-    Json array = list(key);
-    for (auto& record : additions)
-        array.push_back(std::move(record));
-    co_await set(key, encode(array));
+    QString text;
+    const auto current = m_preferences.value(key);
+    const auto written = m_written.constFind(key);
+    if (current && written != m_written.constEnd() && !additions.isEmpty()
+        && (current->isSharedWith(*written) || *current == *written)) {
+        // The compact encoding of a list is "[" + its encoded elements joined by "," + "]",
+        // so the new text is exactly what decoding, appending and encoding would give.
+        QString tail;
+        for (const auto& record : std::as_const(additions))
+            tail += QLatin1Char(',') + encode(record);
+        const QStringView head = QStringView(*current).chopped(1);
+        text.reserve(head.size() + tail.size() + 1);
+        text.append(head);
+        text.append(head.size() == 1 ? QStringView(tail).mid(1) : QStringView(tail));
+        text.append(QLatin1Char(']'));
+    } else {
+        Json array = list(key);
+        for (auto& record : additions)
+            array.push_back(std::move(record));
+        text = encode(array);
+    }
+    m_written.remove(key);
+    co_await set(key, text);
+    m_written.insert(key, text);
 }
 
 QCoro::Task<> LocalStore::addAttempt(Attempt attempt)

@@ -5,6 +5,7 @@
 #include "test_results.h"
 
 #include <QCoroTask>
+#include <QHash>
 
 #include <memory>
 #include <stdexcept>
@@ -81,6 +82,12 @@ private:
 
     Preferences& m_preferences;
     std::optional<QString> m_safeCopyFile;
+    /**
+     * The texts this store last wrote for its lists. While a key still holds exactly that text, it
+     * is known to be a valid list in the store's own compact encoding, so an append can add the
+     * new records to the end of the text instead of decoding and re-encoding every earlier one.
+     */
+    QHash<QString, QString> m_written;
 };
 
 } // namespace quorla

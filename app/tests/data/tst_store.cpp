@@ -186,6 +186,61 @@ private Q_SLOTS:
         QVERIFY(run(store->attempts(QStringLiteral("nobody"))).isEmpty());
     }
 
+    void appendsMatchAFullRewrite()
+    {
+        MemoryPreferences preferences;
+        auto store = run(LocalStore::open(preferences, m_file));
+        const QString c1 = QStringLiteral("c1");
+        const QString key = LocalStore::attemptsKey(c1);
+        QList<Attempt> expected;
+        const auto storedText = [&] {
+            Json list = Json::array();
+            for (const auto& a : std::as_const(expected))
+                list.push_back(a.toJson());
+            return QString::fromStdString(list.dump());
+        };
+
+        for (int i = 0; i < 3; ++i) {
+            expected.append(attempt(QString::number(i), c1, i % 2 == 0));
+            run(store->addAttempt(expected.last()));
+            QCOMPARE(preferences.values.value(key), storedText());
+        }
+        expected += {attempt(QStringLiteral("x"), c1), attempt(QStringLiteral("y"), c1)};
+        run(store->addAttempts(expected.mid(3)));
+        QCOMPARE(preferences.values.value(key), storedText());
+        QCOMPARE(run(store->attempts(c1)), expected);
+
+        // A value changed behind the store's back is read again in full.
+        preferences.values.insert(key, QStringLiteral(" [ ] "));
+        expected = {attempt(QStringLiteral("fresh"), c1)};
+        run(store->addAttempt(expected.last()));
+        QCOMPARE(preferences.values.value(key), storedText());
+        preferences.values.insert(key, QStringLiteral("[1]"));
+        QVERIFY_THROWS_EXCEPTION(StoreDataError, run(store->addAttempt(attempt(QStringLiteral("z"), c1))));
+        QCOMPARE(preferences.values.value(key), QStringLiteral("[1]"));
+
+        // After a removal the list starts again from nothing.
+        run(store->deleteChild(c1));
+        expected = {attempt(QStringLiteral("again"), c1)};
+        run(store->addAttempt(expected.last()));
+        QCOMPARE(preferences.values.value(key), storedText());
+        QVERIFY(safeCopy(m_file) == ownKeys(preferences));
+    }
+
+    void safeCopyKeepsAwkwardTextsExactly()
+    {
+        MemoryPreferences preferences;
+        auto store = run(LocalStore::open(preferences, m_file));
+        run(store->setSaved(QStringLiteral("c1"), {QStringLiteral("quote \" back \\ tab \t é ✓"),
+                                                   QString(QChar(1)) + QStringLiteral("\n\r")}));
+        preferences.values.insert(QStringLiteral("qo.raw"), QString(QChar(2)) + QStringLiteral("\"\n\\ 😀"));
+        run(store->saveSettings(Json::object()));
+        QVERIFY(safeCopy(m_file) == ownKeys(preferences));
+        MemoryPreferences emptied;
+        auto restored = run(LocalStore::open(emptied, m_file));
+        QCOMPARE(emptied.values, ownKeys(preferences));
+    }
+
     void saveChildReplacesInPlace()
     {
         MemoryPreferences preferences;
