@@ -136,7 +136,8 @@ ChildProfile ChildProfile::fromJson(const Json& object)
         const QDateTime time = parseDateTime(*text);
         if (!time.isValid())
             badDate("test_date", *text);
-        profile.testDate = time.toLocalTime().date();
+        // The day as written: a test date names a calendar day, not an instant.
+        profile.testDate = time.date();
     }
     profile.createdAt = requiredDateTime(object, "created_at");
     return profile;

@@ -120,6 +120,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("date") << "2026-03-05";
         QTest::newRow("local midnight") << "2026-03-05T00:00:00.000";
+        QTest::newRow("UTC midnight") << "2026-03-05T00:00:00Z";
+        QTest::newRow("late with offset") << "2026-03-05T23:00:00+09:00";
     }
 
     void testDateReadsAsLocalDay()
