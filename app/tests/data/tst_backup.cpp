@@ -83,6 +83,21 @@ private Q_SLOTS:
         QCOMPARE(document["tests"].size(), 1u);
     }
 
+    void exportMatchesTheGoldenFile()
+    {
+        Household household;
+        const QString text = exported(*household.store);
+        const QString path = QStringLiteral(QUORLA_DATA_FIXTURES "/household.golden.json");
+        if (qEnvironmentVariableIsSet("QUORLA_WRITE_GOLDEN")) {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(text.toUtf8());
+        }
+        QFile golden(path);
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        QCOMPARE(text, QString::fromUtf8(golden.readAll()));
+    }
+
     void reimportOnTheSameDeviceChangesNothing()
     {
         const QString file = m_dir.filePath(QStringLiteral("same/household-safe-copy.json"));
