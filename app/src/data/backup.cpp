@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "backup.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace quorla {
+
+namespace {
+
+const char* const backupKind = "quorla-progress";
+constexpr qint64 backupSchema = 1;
+constexpr qsizetype longestPhoto = 200000;
+
+/** A profile, answer or list the import cannot accept; reported as a damaged file. */
+struct BadRecord : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct ParsedBackup {
+    QList<ChildProfile> children;
+    QHash<QString, QList<Attempt>> attempts;
+    QHash<QString, QList<TestResult>> tests;
+    QHash<QString, QStringList> saved;
+};
+
+const Json& listOrEmpty(const Json& document, std::string_view key)
+{
+    static const Json empty = Json::array();
+    const Json* value = json::member(document, key);
+    if (!value)
+        return empty;
+    if (!value->is_array())
+        throw BadRecord(std::string(key) + " is not a list");
+    return *value;
+}
+
+// Returns the child id of a record that belongs to an imported child, or none to skip it unread.
+std::optional<QString> importedChild(const Json& element, const QSet<QString>& ids)
+{
+    if (!element.is_object())
+        throw BadRecord("a record is not an object");
+    const Json* childId = json::member(element, "child_id");
+    if (!childId || !childId->is_string())
+        return std::nullopt;
+    QString id = json::toQString(*childId);
+    if (!ids.contains(id))
+        return std::nullopt;
+    return id;
+}
+
+ParsedBackup parse(const Json& document)
+{
+    ParsedBackup backup;
+    QSet<QString> ids;
+    for (const auto& element : listOrEmpty(document, "children")) {
+        if (!element.is_object())
+            throw BadRecord("a profile is not an object");
+        backup.children.append(backup_detail::checked(ChildProfile::fromJson(element)));
+        ids.insert(backup.children.last().id);
+    }
+    for (const auto& element : listOrEmpty(document, "attempts"))
+        if (const auto child = importedChild(element, ids))
+            backup.attempts[*child].append(Attempt::fromJson(element));
+    for (const auto& element : listOrEmpty(document, "tests"))
+        if (const auto child = importedChild(element, ids))
+            backup.tests[*child].append(TestResult::fromJson(element));
+    if (const Json* saved = json::member(document, "saved")) {
+        if (!saved->is_object())
+            throw BadRecord("saved is not an object");
+        for (const auto& [name, value] : saved->items()) {
+            const QString childId = QString::fromStdString(name);
+            if (!ids.contains(childId))
+                continue;
+            if (!value.is_array())
+                throw BadRecord("a saved list is not a list");
+            QStringList list;
+            for (const auto& id : value) {
+                if (!id.is_string())
+                    throw BadRecord("a saved id is not a text");
+                list.append(json::toQString(id));
+            }
+            list.removeDuplicates();
+            backup.saved.insert(childId, list);
+        }
+    }
+    return backup;
+}
+
+} // namespace
+
+namespace backup_detail {
+
+bool isBase64(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9+/]+={0,2}$"));
+    // A final line break would slip past "$", which also matches before one.
+    return !text.endsWith(QLatin1Char('\n')) && pattern.match(text).hasMatch();
+}
+
+ChildProfile checked(const ChildProfile& profile)
+{
+    const bool valid = !ChildProfile::checkNickname(profile.nickname)
+                       && avatarKeys().contains(profile.avatar)
+                       && (!profile.photo
+                           || (profile.photo->size() <= longestPhoto && isBase64(*profile.photo)))
+                       && gradeKeys().contains(profile.grade)
+                       && std::any_of(testNames().begin(), testNames().end(),
+                                      [&](const auto& test) { return test.first == profile.test; });
+    if (!valid)
+        throw BadRecord("bad profile");
+    return profile.copyWith(profile.nickname.trimmed());
+}
+
+} // namespace backup_detail
+
+QCoro::Task<QString> exportHousehold(const LocalStore& store, QDateTime now)
+{
+    const QList<ChildProfile> children = co_await store.children();
+    Json document = Json::object();
+    document["kind"] = backupKind;
+    document["schemaVersion"] = backupSchema;
+    document["exported_at"] = dateTimeText(now);
+    Json profiles = Json::array();
+    Json attempts = Json::array();
+    Json tests = Json::array();
+    Json saved = Json::object();
+    for (const auto& child : children) {
+        profiles.push_back(child.toJson());
+        for (const auto& attempt : co_await store.attempts(child.id))
+            attempts.push_back(attempt.toJson());
+        for (const auto& result : co_await store.testResults(child.id))
+            tests.push_back(result.toJson());
+        saved[child.id.toStdString()] = json::fromQStringList(co_await store.saved(child.id));
+    }
+    document["children"] = std::move(profiles);
+    document["attempts"] = std::move(attempts);
+    document["tests"] = std::move(tests);
+    document["saved"] = std::move(saved);
+    const std::string text = document.dump(1, ' ', false, Json::error_handler_t::replace);
+    co_return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString backupFileName(const QDateTime& time)
+{
+    return QStringLiteral("quorla-progress-") + time.toLocalTime().date().toString(Qt::ISODate)
+           + QStringLiteral(".json");
+}
+
+QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text)
+{
+    Json document;
+    try {
+        document = Json::parse(text.toStdString());
+    } catch (const Json::parse_error&) {
+        throw BackupFormatException(BackupFormatException::notProgressFile);
+    }
+    const Json* kind = json::member(document, "kind");
+    if (!document.is_object() || !kind || !kind->is_string() || *kind != backupKind)
+        throw BackupFormatException(BackupFormatException::notProgressFile);
+    const Json* schema = json::member(document, "schemaVersion");
+    if (!schema || !schema->is_number_integer() || json::truncatedInteger(*schema) > backupSchema)
+        throw BackupFormatException(BackupFormatException::newerVersion);
+
+    ParsedBackup backup;
+    try {
+        backup = parse(document);
+    } catch (const BadRecord&) {
+        throw BackupFormatException(BackupFormatException::damaged);
+    } catch (const JsonTypeError&) {
+        throw BackupFormatException(BackupFormatException::damaged);
+    }
+
+    ImportResult result;
+    QSet<QString> stored;
+    for (const auto& child : co_await store.children())
+        stored.insert(child.id);
+    for (const auto& child : std::as_const(backup.children)) {
+        const bool known = stored.contains(child.id);
+        co_await store.saveChild(child);
+        ++(known ? result.updated : result.children);
+        stored.insert(child.id);
+    }
+
+    for (const auto& child : std::as_const(backup.children)) {
+        QSet<QString> present;
+        for (const auto& attempt : co_await store.attempts(child.id))
+            present.insert(attempt.id);
+        QList<Attempt> added;
+        for (const auto& attempt : backup.attempts.value(child.id))
+            if (!present.contains(attempt.id)) {
+                present.insert(attempt.id);
+                added.append(attempt);
+            }
+        if (!added.isEmpty()) {
+            result.attempts += int(added.size());
+            co_await store.addAttempts(added);
+        }
+
+        present.clear();
+        for (const auto& test : co_await store.testResults(child.id))
+            present.insert(test.id);
+        for (const auto& test : backup.tests.value(child.id))
+            if (!present.contains(test.id)) {
+                present.insert(test.id);
+                co_await store.addTestResult(test);
+                ++result.tests;
+            }
+
+        const QStringList imported = backup.saved.value(child.id);
+        if (!imported.isEmpty()) {
+            QStringList ids = co_await store.saved(child.id);
+            for (const auto& id : imported)
+                if (!ids.contains(id))
+                    ids.append(id);
+            co_await store.setSaved(child.id, ids);
+        }
+    }
+    co_return result;
+}
+
+QString importSummary(const ImportResult& result)
+{
+    const auto part = [](int n, const char* one, const char* many) {
+        return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+    };
+    return QStringLiteral("Imported ") + part(result.children, "new child", "new children")
+           + QStringLiteral(", ") + part(result.updated, "updated child", "updated children")
+           + QStringLiteral(", ") + part(result.attempts, "new answer", "new answers")
+           + QStringLiteral(" and ") + part(result.tests, "practice test", "practice tests")
+           + QLatin1Char('.');
+}
+
+} // namespace quorla

@@ -1,0 +1,383 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store.h"
+#include "store_fixtures.h"
+
+#include "../fakes/memory_preferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorla;
+using namespace quorla::fixtures;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QMap<QString, QString> ownKeys(const MemoryPreferences& preferences)
+{
+    QMap<QString, QString> own;
+    for (auto it = preferences.values.begin(); it != preferences.values.end(); ++it)
+        if (it.key().startsWith(QLatin1String("qo.")))
+            own.insert(it.key(), it.value());
+    return own;
+}
+
+QMap<QString, QString> safeCopy(const QString& path)
+{
+    const Json copy = Json::parse(readAll(path).toStdString());
+    QMap<QString, QString> values;
+    for (const auto& [key, value] : copy.items())
+        values.insert(QString::fromStdString(key), QString::fromStdString(value.get<std::string>()));
+    return values;
+}
+
+} // namespace
+
+class TestStore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_file;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+    }
+
+    void init()
+    {
+        // Each test writes its safe copy into a folder that does not exist yet.
+        m_file = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction())
+                                + QString::fromLatin1(QTest::currentDataTag())
+                                + QStringLiteral("/support/household-safe-copy.json"));
+    }
+
+    void recovery_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("restored");
+
+        const QByteArray full = "{\"other.key\":\"x\",\"qo.settings.v1\":\"{\\\"palette\\\":\\\"ocean\\\"}\","
+                                "\"qo.children.v1\":\"[]\",\"qo.count\":5,\"qo.saved.v1.c\":\"[\\\"i\\\"]\"}";
+        QTest::newRow("empty store restores qo texts only")
+            << full << QStringList() << QStringList{"qo.children.v1", "qo.saved.v1.c", "qo.settings.v1"};
+        QTest::newRow("foreign keys do not block recovery")
+            << full << QStringList{"someone.else"}
+            << QStringList{"qo.children.v1", "qo.saved.v1.c", "qo.settings.v1", "someone.else"};
+        QTest::newRow("one own key blocks recovery")
+            << full << QStringList{"qo.settings.v1"} << QStringList{"qo.settings.v1"};
+        QTest::newRow("not JSON") << QByteArray("{\"qo.children.v1\": \"[]\"") << QStringList()
+                                  << QStringList();
+        QTest::newRow("not an object") << QByteArray(R"(["qo.children.v1"])") << QStringList()
+                                       << QStringList();
+        QTest::newRow("binary garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << QStringList()
+                                        << QStringList();
+    }
+
+    void recovery()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, restored);
+        QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
+        writeFile(m_file, file);
+
+        MemoryPreferences preferences;
+        for (const auto& key : present)
+            preferences.values.insert(key, QStringLiteral("{}"));
+        auto store = run(LocalStore::open(preferences, m_file));
+        QCOMPARE(preferences.keys(), restored);
+        if (restored.contains(QLatin1String("qo.saved.v1.c")))
+            QCOMPARE(run(store->saved(QStringLiteral("c"))), QStringList{"i"});
+        // Restoring writes the preferences only; the file stays as it was.
+        QCOMPARE(readAll(m_file), file);
+    }
+
+    void missingSafeCopyOpensEmpty()
+    {
+        MemoryPreferences preferences;
+        auto store = run(LocalStore::open(preferences, m_file));
+        QVERIFY(run(store->children()).isEmpty());
+        QVERIFY(run(store->settings()) == Json::object());
+        QVERIFY(run(store->saved(QStringLiteral("c"))).isEmpty());
+        QVERIFY(!QFile::exists(m_file));
+    }
+
+    void safeCopyFollowsEveryWrite()
+    {
+        MemoryPreferences preferences;
+        preferences.values.insert(QStringLiteral("other.app"), QStringLiteral("kept"));
+        auto store = run(LocalStore::open(preferences, m_file));
+
+        const auto check = [&](const char* step) {
+            QVERIFY2(QFile::exists(m_file), step);
+            QVERIFY2(!QFile::exists(m_file + QStringLiteral(".tmp")), step);
+            QVERIFY2(safeCopy(m_file) == ownKeys(preferences), step);
+        };
+        run(store->saveSettings(Json::parse(R"({"readAloud": false, "palette": "berry"})")));
+        check("settings");
+        run(store->saveChild(child(QStringLiteral("c1"))));
+        run(store->saveChild(child(QStringLiteral("c2"), QStringLiteral("Ava"))));
+        check("children");
+        run(store->addAttempt(attempt(QStringLiteral("a1"), QStringLiteral("c1"))));
+        check("attempt");
+        run(store->addTestResult(testResult(QStringLiteral("t1"), QStringLiteral("c2"))));
+        check("test");
+        run(store->setSaved(QStringLiteral("c1"), {QStringLiteral("i2"), QStringLiteral("i1")}));
+        check("saved");
+        run(store->deleteChild(QStringLiteral("c1")));
+        check("delete child");
+        QCOMPARE(ownKeys(preferences).keys(),
+                 (QStringList{"qo.children.v1", "qo.settings.v1", "qo.tests.v1.c2"}));
+
+        run(store->deleteAll());
+        check("delete all");
+        QCOMPARE(readAll(m_file), QByteArray("{}"));
+        QVERIFY(run(store->children()).isEmpty());
+        QVERIFY(run(store->settings()) == Json::object());
+        QCOMPARE(preferences.values, (QMap<QString, QString>{{"other.app", "kept"}}));
+
+        // The restored store reads back what was written before.
+        run(store->saveChild(child(QStringLiteral("c3"))));
+        MemoryPreferences emptied;
+        auto reopened = run(LocalStore::open(emptied, m_file));
+        QCOMPARE(run(reopened->children()), QList<ChildProfile>{child(QStringLiteral("c3"))});
+    }
+
+    void valuesRoundTripThroughTheStore()
+    {
+        MemoryPreferences preferences;
+        auto store = run(LocalStore::open(preferences, std::nullopt));
+        const Json settings = Json::parse(R"({"readAloud": true, "rate": 0.45, "pictures": "testDay"})");
+        run(store->saveSettings(settings));
+        QCOMPARE(run(store->settings()).dump(), settings.dump());
+
+        const QList<Attempt> attempts{attempt(QStringLiteral("a1"), QStringLiteral("c1")),
+                                      attempt(QStringLiteral("a2"), QStringLiteral("c1"), false)};
+        for (const auto& a : attempts)
+            run(store->addAttempt(a));
+        QCOMPARE(run(store->attempts(QStringLiteral("c1"))), attempts);
+        run(store->addTestResult(testResult(QStringLiteral("t1"), QStringLiteral("c1"))));
+        QCOMPARE(run(store->testResults(QStringLiteral("c1"))),
+                 QList<TestResult>{testResult(QStringLiteral("t1"), QStringLiteral("c1"))});
+
+        run(store->setSaved(QStringLiteral("c1"), {"i3", "i1", "i3", "i2"}));
+        QCOMPARE(preferences.values.value(LocalStore::savedKey(QStringLiteral("c1"))),
+                 QStringLiteral(R"(["i3","i1","i2"])"));
+        QCOMPARE(run(store->saved(QStringLiteral("c1"))), (QStringList{"i3", "i1", "i2"}));
+        QVERIFY(run(store->attempts(QStringLiteral("nobody"))).isEmpty());
+    }
+
+    void appendsMatchAFullRewrite()
+    {
+        MemoryPreferences preferences;
+        auto store = run(LocalStore::open(preferences, m_file));
+        const QString c1 = QStringLiteral("c1");
+        const QString key = LocalStore::attemptsKey(c1);
+        QList<Attempt> expected;
+        const auto storedText = [&] {
+            Json list = Json::array();
+            for (const auto& a : std::as_const(expected))
+                list.push_back(a.toJson());
+            return QString::fromStdString(list.dump());
+        };
+
+        for (int i = 0; i < 3; ++i) {
+            expected.append(attempt(QString::number(i), c1, i % 2 == 0));
+            run(store->addAttempt(expected.last()));
+            QCOMPARE(preferences.values.value(key), storedText());
+        }
+        expected += {attempt(QStringLiteral("x"), c1), attempt(QStringLiteral("y"), c1)};
+        run(store->addAttempts(expected.mid(3)));
+        QCOMPARE(preferences.values.value(key), storedText());
+        QCOMPARE(run(store->attempts(c1)), expected);
+
+        // A value changed behind the store's back is read again in full.
+        preferences.values.insert(key, QStringLiteral(" [ ] "));
+        expected = {attempt(QStringLiteral("fresh"), c1)};
+        run(store->addAttempt(expected.last()));
+        QCOMPARE(preferences.values.value(key), storedText());
+        preferences.values.insert(key, QStringLiteral("[1]"));
+        QVERIFY_THROWS_EXCEPTION(StoreDataError, run(store->addAttempt(attempt(QStringLiteral("z"), c1))));
+        QCOMPARE(preferences.values.value(key), QStringLiteral("[1]"));
+
+        // After a removal the list starts again from nothing.
+        run(store->deleteChild(c1));
+        expected = {attempt(QStringLiteral("again"), c1)};
+        run(store->addAttempt(expected.last()));
+        QCOMPARE(preferences.values.value(key), storedText());
+        QVERIFY(safeCopy(m_file) == ownKeys(preferences));
+    }
+
+    void safeCopyKeepsAwkwardTextsExactly()
+    {
+        MemoryPreferences preferences;
+        auto store = run(LocalStore::open(preferences, m_file));
+        run(store->setSaved(QStringLiteral("c1"), {QStringLiteral("quote \" back \\ tab \t é ✓"),
+                                                   QString(QChar(1)) + QStringLiteral("\n\r")}));
+        preferences.values.insert(QStringLiteral("qo.raw"), QString(QChar(2)) + QStringLiteral("\"\n\\ 😀"));
+        run(store->saveSettings(Json::object()));
+        QVERIFY(safeCopy(m_file) == ownKeys(preferences));
+        MemoryPreferences emptied;
+        auto restored = run(LocalStore::open(emptied, m_file));
+        QCOMPARE(emptied.values, ownKeys(preferences));
+    }
+
+    void saveChildReplacesInPlace()
+    {
+        MemoryPreferences preferences;
+        auto store = run(LocalStore::open(preferences, std::nullopt));
+        for (const char* id : {"c1", "c2", "c3"})
+            run(store->saveChild(child(QLatin1String(id))));
+        run(store->saveChild(child(QStringLiteral("c2"), QStringLiteral("Renamed"))));
+        const auto children = run(store->children());
+        QCOMPARE(children.size(), 3);
+        QCOMPARE(children[0].id, QStringLiteral("c1"));
+        QCOMPARE(children[1], child(QStringLiteral("c2"), QStringLiteral("Renamed")));
+        QCOMPARE(children[2].id, QStringLiteral("c3"));
+    }
+
+    void deleteChildWritesListThenRemovesInOrder()
+    {
+        MemoryPreferences preferences;
+        auto store = run(LocalStore::open(preferences, std::nullopt));
+        run(store->saveChild(child(QStringLiteral("c1"))));
+        run(store->saveChild(child(QStringLiteral("c2"))));
+        run(store->addAttempt(attempt(QStringLiteral("a1"), QStringLiteral("c2"))));
+        run(store->addAttempt(attempt(QStringLiteral("a2"), QStringLiteral("c1"))));
+        const QString before = preferences.values.value(LocalStore::childrenKey);
+
+        preferences.log.clear();
+        run(store->deleteChild(QStringLiteral("unknown")));
+        QCOMPARE(preferences.values.value(LocalStore::childrenKey), before);
+        QCOMPARE(preferences.values.size(), 3);
+
+        preferences.log.clear();
+        run(store->deleteChild(QStringLiteral("c1")));
+        QCOMPARE(preferences.log, (QStringList{"set qo.children.v1", "remove qo.attempts.v1.c1",
+                                               "remove qo.tests.v1.c1", "remove qo.saved.v1.c1"}));
+        QCOMPARE(run(store->children()), QList<ChildProfile>{child(QStringLiteral("c2"))});
+        QCOMPARE(run(store->attempts(QStringLiteral("c2"))).size(), 1);
+    }
+
+    void addAttemptsWritesEachChildOnce()
+    {
+        MemoryPreferences preferences;
+        auto store = run(LocalStore::open(preferences, std::nullopt));
+        run(store->addAttempt(attempt(QStringLiteral("old"), QStringLiteral("c2"))));
+        preferences.log.clear();
+        run(store->addAttempts({attempt(QStringLiteral("b1"), QStringLiteral("c2")),
+                                attempt(QStringLiteral("a1"), QStringLiteral("c1")),
+                                attempt(QStringLiteral("b2"), QStringLiteral("c2")),
+                                attempt(QStringLiteral("a2"), QStringLiteral("c1"))}));
+        QCOMPARE(preferences.log, (QStringList{"set qo.attempts.v1.c2", "set qo.attempts.v1.c1"}));
+        const auto ids = [&](const char* childId) {
+            QStringList list;
+            for (const auto& a : run(store->attempts(QLatin1String(childId))))
+                list.append(a.id);
+            return list;
+        };
+        QCOMPARE(ids("c2"), (QStringList{"old", "b1", "b2"}));
+        QCOMPARE(ids("c1"), (QStringList{"a1", "a2"}));
+    }
+
+    void damagedValuesRaise_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("children not JSON") << "qo.children.v1" << "[{";
+        QTest::newRow("children an object") << "qo.children.v1" << "{}";
+        QTest::newRow("children holds a number") << "qo.children.v1" << "[1]";
+        QTest::newRow("profile without id") << "qo.children.v1"
+                                            << R"([{"nickname":"x","avatar":"owl","grade":"1","test":"cogat","created_at":"2025-01-01T00:00:00Z"}])";
+        QTest::newRow("attempt with text ms") << "qo.attempts.v1.c1"
+                                              << R"([{"id":"a","child_id":"c1","pack":"p","item_id":"i","section":"s","chosen":"A","correct":true,"ms":"5","answered_at":"2025-01-01T00:00:00Z"}])";
+        QTest::newRow("settings a list") << "qo.settings.v1" << "[]";
+        QTest::newRow("saved holds numbers") << "qo.saved.v1.c1" << "[1,2]";
+        QTest::newRow("tests not JSON") << "qo.tests.v1.c1" << "garbage";
+    }
+
+    void damagedValuesRaise()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        MemoryPreferences preferences;
+        preferences.values.insert(key, value);
+        auto store = run(LocalStore::open(preferences, std::nullopt));
+        const QString c1 = QStringLiteral("c1");
+        try {
+            if (key == LocalStore::childrenKey)
+                run(store->children());
+            else if (key == LocalStore::settingsKey)
+                run(store->settings());
+            else if (key.startsWith(QLatin1String("qo.saved")))
+                run(store->saved(c1));
+            else if (key.startsWith(QLatin1String("qo.tests")))
+                run(store->testResults(c1));
+            else
+                run(store->attempts(c1));
+            QFAIL("the damaged value was read");
+        } catch (const StoreDataError& error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains(key), error.what());
+        }
+        // Nothing repairs or drops the bad value, and appending to a damaged list fails too.
+        if (key == LocalStore::childrenKey)
+            QVERIFY_THROWS_EXCEPTION(StoreDataError, run(store->saveChild(child(c1))));
+        QCOMPARE(preferences.values.value(key), value);
+    }
+
+    void preferenceFailuresPropagateAndLeaveSafeCopy()
+    {
+        MemoryPreferences preferences;
+        auto store = run(LocalStore::open(preferences, m_file));
+        run(store->saveChild(child(QStringLiteral("c1"))));
+        const QByteArray before = readAll(m_file);
+        preferences.failWrites = true;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 run(store->addAttempt(attempt(QStringLiteral("a"), QStringLiteral("c1")))));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, run(store->deleteAll()));
+        QCOMPARE(readAll(m_file), before);
+    }
+
+    void safeCopyFailureIsIgnored()
+    {
+        // The safe copy's folder cannot be created because a file stands in its way.
+        const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+        writeFile(blocker, "x");
+        MemoryPreferences preferences;
+        auto store = run(LocalStore::open(preferences, blocker + QStringLiteral("/copy.json")));
+        run(store->saveChild(child(QStringLiteral("c1"))));
+        QCOMPARE(run(store->children()).size(), 1);
+        QCOMPARE(readAll(blocker), QByteArray("x"));
+    }
+
+    void storeWithoutFileKeepsNoCopy()
+    {
+        MemoryPreferences preferences;
+        auto store = run(LocalStore::open(preferences, std::nullopt));
+        run(store->saveChild(child(QStringLiteral("c1"))));
+        QVERIFY(!QFile::exists(m_file));
+        QVERIFY(!store->safeCopyFile());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "tst_store.moc"
