@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "generators/blueprint.h"
+
+#include "specs.h"
+
+namespace quorla::gen {
+
+namespace {
+
+// Bumped when the way packs are put together changes, whatever the generators do.
+constexpr int builderVersion = 1;
+
+QList<SectionPlan> sections(std::initializer_list<std::pair<const char*, Battery>> list)
+{
+    QList<SectionPlan> out;
+    for (const auto& [key, battery] : list)
+        out.append({QString::fromLatin1(key), battery});
+    return out;
+}
+
+constexpr auto V = Battery::verbal;
+constexpr auto Q = Battery::quantitative;
+constexpr auto N = Battery::nonverbal;
+
+QString titleFor(TestId test, const QString& level)
+{
+    switch (test) {
+    case TestId::cogat: return QStringLiteral("CogAT® Level %1").arg(level);
+    case TestId::ccat: return QStringLiteral("CCAT Level %1").arg(level);
+    case TestId::olsat: return QStringLiteral("OLSAT® Level %1").arg(level);
+    case TestId::nnat: return QStringLiteral("NNAT® Level %1").arg(level);
+    }
+    return level;
+}
+
+QString gradeTextFor(TestId test, const QString& level)
+{
+    QStringList gradesOfLevel;
+    for (const auto& g : grades())
+        if (levelForGrade(test, g) == level)
+            gradesOfLevel.append(g);
+    const auto name = [](const QString& g) { return g == QLatin1String("K") ? QStringLiteral("Kindergarten") : g; };
+    if (gradesOfLevel.size() == 1)
+        return gradesOfLevel[0] == QLatin1String("K") ? QStringLiteral("Kindergarten") : QStringLiteral("Grade ") + gradesOfLevel[0];
+    return QStringLiteral("Grades %1–%2").arg(name(gradesOfLevel.first()), gradesOfLevel.last());
+}
+
+QList<PackPlan> makePlans()
+{
+    const auto young = sections({{"picture_analogies", V}, {"sentence_completion", V}, {"picture_classification", V},
+                                 {"number_analogies", Q}, {"number_puzzles", Q}, {"number_series", Q},
+                                 {"figure_matrices", N}, {"paper_folding", N}, {"figure_classification", N}});
+    const auto readers = sections({{"verbal_analogies", V}, {"sentence_completion", V}, {"verbal_classification", V},
+                                   {"number_analogies", Q}, {"number_puzzles", Q}, {"number_series", Q},
+                                   {"figure_matrices", N}, {"paper_folding", N}, {"figure_classification", N}});
+    const auto olsatA = sections({{"following_directions", V}, {"aural_reasoning", V}, {"arithmetic_reasoning", V},
+                                  {"picture_classification", N}, {"picture_analogies", N}, {"picture_series", N},
+                                  {"figural_classification", N}, {"figural_analogies", N}, {"pattern_matrix", N},
+                                  {"figural_series", N}});
+    QList<SectionPlan> olsatB = olsatA;
+    olsatB.removeIf([](const SectionPlan& s) { return s.key == QLatin1String("picture_series"); });
+    const auto olsatD = sections({{"antonyms", V}, {"sentence_completion", V}, {"sentence_arrangement", V},
+                                  {"arithmetic_reasoning", V}, {"logical_selection", V}, {"word_letter_matrix", V},
+                                  {"verbal_analogies", V}, {"verbal_classification", V},
+                                  {"figural_classification", N}, {"figural_analogies", N}, {"pattern_matrix", N},
+                                  {"figural_series", N}, {"number_series", N}, {"numeric_inference", N},
+                                  {"number_matrix", N}});
+    QList<SectionPlan> olsatE = olsatD;
+    olsatE.insert(8, SectionPlan{QStringLiteral("inference"), V});
+    const auto nnat = [](std::initializer_list<const char*> keys) {
+        QList<SectionPlan> out;
+        for (const char* key : keys)
+            out.append({QString::fromLatin1(key), N});
+        return out;
+    };
+
+    QList<PackPlan> plans;
+    const auto add = [&](TestId test, const QString& level, bool reader, int choices, std::optional<int> minutes,
+                         const QList<SectionPlan>& list) {
+        plans.append(PackPlan{packSlug(test, level), test, level, titleFor(test, level), gradeTextFor(test, level),
+                              reader, choices, minutes, list});
+    };
+    for (TestId test : {TestId::cogat, TestId::ccat})
+        for (const auto& level : levelsOf(test)) {
+            const bool young_ = level == QLatin1String("5/6") || level == QLatin1String("7") || level == QLatin1String("8");
+            add(test, level, !young_, young_ ? 3 : 5, young_ ? std::nullopt : std::optional<int>(10), young_ ? young : readers);
+        }
+    add(TestId::olsat, QStringLiteral("A"), false, 4, std::nullopt, olsatA);
+    add(TestId::olsat, QStringLiteral("B"), false, 4, std::nullopt, olsatB);
+    add(TestId::olsat, QStringLiteral("C"), false, 4, std::nullopt, olsatB);
+    add(TestId::olsat, QStringLiteral("D"), true, 5, 15, olsatD);
+    add(TestId::olsat, QStringLiteral("E"), true, 5, 15, olsatE);
+    add(TestId::olsat, QStringLiteral("F"), true, 5, 15, olsatE);
+    add(TestId::nnat, QStringLiteral("A"), false, 5, 12, nnat({"pattern_completion", "reasoning_by_analogy"}));
+    add(TestId::nnat, QStringLiteral("B"), false, 5, 12, nnat({"pattern_completion", "reasoning_by_analogy", "serial_reasoning"}));
+    const auto allFour = nnat({"pattern_completion", "reasoning_by_analogy", "serial_reasoning", "spatial_visualization"});
+    add(TestId::nnat, QStringLiteral("C"), false, 5, 12, allFour);
+    add(TestId::nnat, QStringLiteral("D"), true, 5, 12, allFour);
+    add(TestId::nnat, QStringLiteral("E"), true, 5, 12, allFour);
+    add(TestId::nnat, QStringLiteral("F"), true, 5, 12, nnat({"reasoning_by_analogy", "serial_reasoning", "spatial_visualization"}));
+    return plans;
+}
+
+} // namespace
+
+LevelSettings PackPlan::settings() const
+{
+    LevelSettings s;
+    s.slug = slug;
+    s.test = test;
+    s.level = level;
+    s.reader = reader;
+    s.choices = choices;
+    s.twoTone = test == TestId::nnat;
+    for (int g = 0; g < grades().size(); ++g)
+        if (levelForGrade(test, grades()[g]) == level) {
+            s.grade = g;
+            break;
+        }
+    return s;
+}
+
+const QList<PackPlan>& packPlans()
+{
+    static const QList<PackPlan> plans = makePlans();
+    return plans;
+}
+
+const PackPlan* planFor(const QString& slug)
+{
+    for (const auto& plan : packPlans())
+        if (plan.slug == slug)
+            return &plan;
+    return nullptr;
+}
+
+BuiltPack buildPack(const PackPlan& plan, std::uint64_t seed, int perSection)
+{
+    BuiltPack built;
+    built.plan = plan;
+    const LevelSettings level = plan.settings();
+    int versionSum = 0;
+
+    Json sectionList = Json::array();
+    built.items = Json::array();
+    for (const auto& section : plan.sections) {
+        const Kind* kind = kindFor(section.key);
+        if (!kind || !kind->supports(level)) {
+            built.missing.append(section.key);
+            continue;
+        }
+        versionSum += kind->version();
+        const SectionOutput out = generateSection(*kind, level, section.battery, seed, perSection, built.pictures);
+        built.dropped += out.dropped;
+        Json ids = Json::array();
+        for (const auto& item : out.items) {
+            ids.push_back(item.id.toStdString());
+            built.items.push_back(item.toJson());
+        }
+        Json s = Json::object();
+        s["key"] = section.key.toStdString();
+        s["name"] = kind->name().toStdString();
+        s["battery"] = enumName(section.battery);
+        s["directions"] = kind->directions(level).toStdString();
+        s["measures"] = kind->measures().toStdString();
+        s["items"] = std::move(ids);
+        sectionList.push_back(std::move(s));
+    }
+
+    built.pack = Json::object();
+    built.pack["slug"] = plan.slug.toStdString();
+    built.pack["title"] = plan.title.toStdString();
+    built.pack["grade"] = plan.grade.toStdString();
+    built.pack["locale"] = "en-US";
+    built.pack["reader"] = plan.reader;
+    if (plan.minutesPerSection)
+        built.pack["minutesPerSection"] = *plan.minutesPerSection;
+    built.pack["sections"] = std::move(sectionList);
+
+    built.images = Json::object();
+    for (const auto& [path, picture] : built.pictures.all())
+        built.images[path.toStdString()] = Json::array({picture.width, picture.height});
+    built.version = QStringLiteral("%1.%2").arg(builderVersion).arg(versionSum);
+    return built;
+}
+
+Json indexEntry(const BuiltPack& pack)
+{
+    Json entry = Json::object();
+    entry["slug"] = pack.plan.slug.toStdString();
+    entry["title"] = pack.plan.title.toStdString();
+    entry["grade"] = pack.plan.grade.toStdString();
+    entry["version"] = pack.version.toStdString();
+    entry["format"] = 1;
+    return entry;
+}
+
+} // namespace quorla::gen

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "generators/kind.h"
+#include "generators/rng.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace quorla::gen {
+
+struct SectionPlan {
+    QString key;
+    Battery battery = Battery::nonverbal;
+};
+
+/** What one practice pack holds: its test and level, how it is shown, and its sections in order. */
+struct PackPlan {
+    QString slug;
+    TestId test = TestId::cogat;
+    QString level;
+    QString title;
+    /** "Kindergarten", "Grade 1", "Grades 7–8". */
+    QString grade;
+    bool reader = false;
+    int choices = 3;
+    std::optional<int> minutesPerSection;
+    QList<SectionPlan> sections;
+
+    [[nodiscard]] LevelSettings settings() const;
+};
+
+/** Every pack, in the order of the slugs. */
+[[nodiscard]] const QList<PackPlan>& packPlans();
+[[nodiscard]] const PackPlan* planFor(const QString& slug);
+
+/** A pack made by the generators: its three documents and its pictures. */
+struct BuiltPack {
+    PackPlan plan;
+    Json pack;
+    Json items;
+    Json images;
+    PictureSet pictures;
+    /** Changes whenever a generator of one of its sections changes. */
+    QString version;
+    /** Section kinds not built yet, left out of the pack. */
+    QStringList missing;
+    int dropped = 0;
+};
+
+/** Makes a pack; the same seed gives the same documents. */
+[[nodiscard]] BuiltPack buildPack(const PackPlan& plan, std::uint64_t seed, int perSection);
+
+/** The catalogue entry of a built pack for a shipped folder's "index.json". */
+[[nodiscard]] Json indexEntry(const BuiltPack& pack);
+
+} // namespace quorla::gen

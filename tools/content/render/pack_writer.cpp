@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pack_writer.h"
+
+#include "render.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <stdexcept>
+#include <vector>
+
+namespace quorla::render {
+
+namespace {
+
+qint64 writeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()).toStdString());
+    return bytes.size();
+}
+
+QByteArray dumped(const Json& document, int indent = -1)
+{
+    return QByteArray::fromStdString(document.dump(indent)) + '\n';
+}
+
+} // namespace
+
+WrittenPack writePack(const gen::BuiltPack& pack, const QString& folder)
+{
+    QDir dir(folder);
+    if (dir.exists() && !dir.removeRecursively())
+        throw std::runtime_error(QStringLiteral("Could not clear %1").arg(folder).toStdString());
+    if (!QDir().mkpath(folder + QStringLiteral("/fig")))
+        throw std::runtime_error(QStringLiteral("Could not create %1").arg(folder).toStdString());
+
+    WrittenPack written;
+    written.bytes += writeFile(folder + QStringLiteral("/pack.json"), dumped(pack.pack, 1));
+    written.bytes += writeFile(folder + QStringLiteral("/items.json"), dumped(pack.items));
+    written.bytes += writeFile(folder + QStringLiteral("/images.json"), dumped(pack.images));
+
+    // Rendering is pure work on bytes; spread it over the cores.
+    struct Job {
+        QString path;
+        const gen::Picture* picture;
+    };
+    std::vector<Job> jobs;
+    for (const auto& [path, picture] : pack.pictures.all()) {
+        QString png = path;
+        png.replace(png.size() - 4, 4, QStringLiteral(".png"));
+        jobs.push_back({folder + u'/' + png, &picture});
+    }
+    const QList<qint64> sizes = QtConcurrent::blockingMapped<QList<qint64>>(jobs, [](const Job& job) {
+        return writeFile(job.path, svgToPng(job.picture->svg, job.picture->width, job.picture->height));
+    });
+    for (qint64 size : sizes)
+        written.bytes += size;
+    written.pictures = int(jobs.size());
+    return written;
+}
+
+void writeIndex(const QList<Json>& entries, const QString& file)
+{
+    Json index = Json::object();
+    index["packs"] = Json::array();
+    for (const auto& entry : entries)
+        index["packs"].push_back(entry);
+    writeFile(file, dumped(index, 1));
+}
+
+} // namespace quorla::render
