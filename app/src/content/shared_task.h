@@ -26,10 +26,13 @@ template <typename T> class SharedTask {
         std::exception_ptr error;
         bool done = false;
         std::vector<std::coroutine_handle<>> waiters;
+        std::optional<QCoro::Task<T>> task;
+        std::shared_ptr<State> self;
     };
 
+    // Holds a plain pointer: g++ 12 can destroy an awaiter temporary twice, which must not matter.
     struct Awaiter {
-        std::shared_ptr<State> state;
+        State* state;
         bool await_ready() const noexcept { return state->done; }
         void await_suspend(std::coroutine_handle<> waiter) { state->waiters.push_back(waiter); }
         void await_resume() const noexcept {}
@@ -43,7 +46,10 @@ public:
     {
         SharedTask shared;
         shared.m_state = std::make_shared<State>();
-        drive(shared.m_state, std::move(task));
+        // The state keeps itself alive until the task has ended and every waiter has been resumed.
+        shared.m_state->self = shared.m_state;
+        shared.m_state->task.emplace(std::move(task));
+        drive(shared.m_state.get());
         return shared;
     }
 
@@ -56,28 +62,32 @@ public:
     {
         const std::shared_ptr<State> state = m_state;
         if (!state->done)
-            co_await Awaiter{state};
+            co_await Awaiter{state.get()};
         if (state->error)
             std::rethrow_exception(state->error);
+        // A copy made here: handed an lvalue, QCoro moves from it, and other callers still need it.
         if constexpr (!std::is_void_v<T>)
-            co_return *state->value;
+            co_return T(*state->value);
     }
 
 private:
-    static QCoro::Task<> drive(std::shared_ptr<State> state, QCoro::Task<T> task)
+    // Ownership stays in the state rather than in this frame's parameters: g++ 12 has been seen
+    // to release coroutine temporaries twice, so frames here hold nothing that counts references.
+    static QCoro::Task<> drive(State* state)
     {
         try {
             if constexpr (std::is_void_v<T>) {
-                co_await std::move(task);
+                co_await std::move(*state->task);
                 state->value.emplace();
             } else {
-                state->value.emplace(co_await std::move(task));
+                state->value.emplace(co_await std::move(*state->task));
             }
         } catch (...) {
             state->error = std::current_exception();
         }
         state->done = true;
         const auto waiters = std::move(state->waiters);
+        const std::shared_ptr<State> keep = std::move(state->self);
         for (auto waiter : waiters)
             waiter.resume();
     }

@@ -37,7 +37,7 @@ QCoro::Task<> runToEnd(QCoro::Task<T> task, Slot& slot, std::exception_ptr& erro
  * Runs the event loop until the task ends and gives its result or rethrows its exception. For
  * command-line tools and tests; the application itself never blocks on a task.
  */
-template <typename T> T waitFor(QCoro::Task<T> task)
+template <typename T> T waitForTask(QCoro::Task<T> task)
 {
     using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
     QEventLoop loop;

@@ -142,7 +142,14 @@ public:
             return httplib::Server::HandlerResponse::Unhandled;
         });
         m_server.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(m_mutex);
+            std::unique_lock lock(m_mutex);
+            const auto special = m_handlers.find(request.path);
+            if (special != m_handlers.end()) {
+                const auto handler = special->second;
+                lock.unlock();
+                handler(request, response);
+                return;
+            }
             const auto found = m_files.find(request.path);
             if (found == m_files.end()) {
                 response.status = 404;
@@ -165,8 +172,12 @@ public:
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
 
-    /** For special answers; register before the first request. */
-    httplib::Server& server() { return m_server; }
+    /** A special answer for one path, in place of a file. */
+    void handle(const std::string& path, httplib::Server::Handler handler)
+    {
+        std::lock_guard lock(m_mutex);
+        m_handlers[path] = std::move(handler);
+    }
 
     void put(const std::string& path, const QByteArray& bytes)
     {
@@ -191,6 +202,7 @@ private:
     std::mutex m_mutex;
     std::map<std::string, std::string> m_files;
     std::map<std::string, int> m_hits;
+    std::map<std::string, httplib::Server::Handler> m_handlers;
     int m_port = 0;
     std::thread m_thread;
 };

@@ -14,14 +14,14 @@ namespace {
 
 std::shared_ptr<const ContentPack> loadFolder(const QString& folder)
 {
-    return quorla::waitFor(ContentPack::load(std::make_shared<FilePackSource>(folder)));
+    return quorla::waitForTask(ContentPack::load(std::make_shared<FilePackSource>(folder)));
 }
 
 /** The message of the exception the load throws, or an empty text when it succeeds. */
 QString loadFailure(const std::shared_ptr<const PackSource>& source)
 {
     try {
-        quorla::waitFor(ContentPack::load(source));
+        quorla::waitForTask(ContentPack::load(source));
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }
@@ -225,7 +225,7 @@ private Q_SLOTS:
 
     void bundledPackComesFromResources()
     {
-        const auto pack = quorla::waitFor(ContentPack::bundled(QStringLiteral(":/fixture"), QStringLiteral("cogat-l7")));
+        const auto pack = quorla::waitForTask(ContentPack::bundled(QStringLiteral(":/fixture"), QStringLiteral("cogat-l7")));
         QCOMPARE(pack->slug(), QStringLiteral("cogat-l7"));
         QVERIFY(!pack->reader());
         QCOMPARE(pack->items().size(), 1);
@@ -250,7 +250,7 @@ private Q_SLOTS:
         QNetworkAccessManager client;
         const QUrl base = server.url("/packs/cogat-l7/");
 
-        const auto pack = quorla::waitFor(ContentPack::load(std::make_shared<NetworkPackSource>(base, &client)));
+        const auto pack = quorla::waitForTask(ContentPack::load(std::make_shared<NetworkPackSource>(base, &client)));
         QCOMPARE(pack->items().size(), 2);
         QVERIFY(pack->clips().isEmpty()); // audio.json answered 404
         QCOMPARE(server.hits("/packs/cogat-l7/audio.json"), 1);
