@@ -37,7 +37,7 @@ struct Setup {
         // Pictures do not compress and are stored; the documents are text and deflate well.
         QList<ZipEntry> entries;
         QRandomGenerator random(7);
-        for (int i = 0; i < 900; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             QByteArray picture(50'000, Qt::Uninitialized);
             random.fillRange(reinterpret_cast<quint32*>(picture.data()), picture.size() / 4);
             entries.append({QStringLiteral("obj/p%1.png").arg(i), picture, {}, {}});
@@ -45,7 +45,7 @@ struct Setup {
         QByteArray items = "[";
         for (int i = 0; i < 20'000; ++i)
             items += QStringLiteral(R"({"id": "i%1", "level": "7", "subtest": "picture_analogies", "choices": [{"id": "A", "image": "obj/p%2.svg"}, {"id": "B", "text": "two"}], "answer": "A"},)")
-                         .arg(i).arg(i % 900).toUtf8();
+                         .arg(i).arg(i % 1000).toUtf8();
         items.chop(1);
         items += "]";
         entries.append({"items.json", items, {}, {}});

@@ -5,6 +5,7 @@
 #include "specs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QSaveFile>
@@ -68,10 +69,14 @@ void PackLibrary::readShippedFolder()
     if (!QFileInfo::exists(folder.filePath(indexFile)))
         return;
     try {
-        const PackIndex index = PackIndex::parse(readUtf8File(folder.filePath(indexFile)));
-        for (const auto& entry : index.entries())
+        const QByteArray text = readUtf8File(folder.filePath(indexFile));
+        const Json document = Json::parse(text.constData(), text.constData() + text.size());
+        json::requireObject(document, "the shipped index");
+        for (const auto& element : json::requiredList(document, "packs")) {
+            const PackInfo entry = PackInfo::fromJson(element);
             if (QFileInfo(folder.filePath(entry.slug + u'/' + packFile)).isFile())
                 m_shippedPacks.insert(entry);
+        }
     } catch (const std::exception&) {
         // A damaged shipped folder only hides its packs; the entries taken so far stay.
     }
@@ -87,7 +92,11 @@ void PackLibrary::readInstalledFolder()
         const QDir pack(folder.filePath(name));
         if (!QFileInfo(pack.filePath(versionFile)).isFile() || !QFileInfo(pack.filePath(packFile)).isFile())
             continue;
-        m_installed.insert(name, QString::fromUtf8(readUtf8File(pack.filePath(versionFile))).trimmed());
+        QFile marker(pack.filePath(versionFile));
+        if (!marker.open(QIODevice::ReadOnly))
+            throw PackReadError(QStringLiteral("Cannot read %1: %2").arg(marker.fileName(), marker.errorString())
+                                    .toStdString());
+        m_installed.insert(name, QString::fromUtf8(marker.readAll()).trimmed());
     }
 }
 

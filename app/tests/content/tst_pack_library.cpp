@@ -65,10 +65,17 @@ private Q_SLOTS:
 
     void damagedShippedIndexIsIgnored()
     {
-        writeFile(QDir(m_shipped).filePath("index.json"), "{\"packs\": [{\"slug\": 5}]");
+        // The entry before the broken one is kept; the reading stops there.
+        writeFile(QDir(m_shipped).filePath("index.json"),
+                  R"({"packs": [{"slug": "olsat-a"}, {"slug": 5}, {"slug": "olsat-b"}]})");
+        writePack(QDir(m_shipped).filePath("olsat-a"), "olsat-a");
+        writePack(QDir(m_shipped).filePath("olsat-b"), "olsat-b");
         const auto library = openLibrary(m_installed, deadBase(), m_shipped);
-        QVERIFY(library->shippedPacks().isEmpty());
-        QCOMPARE(library->available(), (QStringList{"cogat-l7", "nnat-b"}));
+        QCOMPARE(library->shippedPacks().slugs(), QStringList{"olsat-a"});
+        QCOMPARE(library->available(), (QStringList{"cogat-l7", "nnat-b", "olsat-a"}));
+
+        writeFile(QDir(m_shipped).filePath("index.json"), "{\"packs\": [");
+        QVERIFY(openLibrary(m_installed, deadBase(), m_shipped)->shippedPacks().isEmpty());
     }
 
     void openFailsWithoutAssetsIndex()
