@@ -226,7 +226,8 @@ QCoro::Task<void> PackLibrary::refresh()
         }
     }
     Q_EMIT changed();
-    m_needsNewerApp.clear();
+    const QSet<QString> neededNewerApp = std::exchange(m_needsNewerApp, {});
+    const QSet<QString> wasWaiting = m_updateWaiting;
 
     // Entries are copied: an update download may replace the catalogue while this loop runs.
     const QList<PackInfo> entries = m_catalogue.entries();
@@ -259,6 +260,9 @@ QCoro::Task<void> PackLibrary::refresh()
             // The pack stays at the version it has; the next refresh tries again.
         }
     }
+    // The offline card shows both sets; without this it would wait for the next change to update.
+    if (m_needsNewerApp != neededNewerApp || m_updateWaiting != wasWaiting)
+        Q_EMIT changed();
 }
 
 } // namespace quorla

@@ -296,8 +296,12 @@ private Q_SLOTS:
             asked.append(info.slug);
             co_return info.slug != u"cogat-l7";
         });
+        // Listeners must hear of the sets' final state, not only of the catalogue and the download.
+        QSet<QString> lastSeenWaiting;
+        connect(library.get(), &PackLibrary::changed, this, [&] { lastSeenWaiting = library->updateWaiting(); });
         waitForTask(library->refresh());
 
+        QCOMPARE(lastSeenWaiting, QSet<QString>{"cogat-l7"});
         QCOMPARE(asked, (QStringList{"olsat-a", "cogat-l7"}));
         QCOMPARE(library->installed().value("olsat-a"), QStringLiteral("2"));
         QCOMPARE(titleOf(*library, "olsat-a"), QStringLiteral("Newer A"));
