@@ -156,6 +156,9 @@ QCoro::Task<HttpResponse> httpGet(QNetworkAccessManager& client, QUrl address, H
     }
 
     response.status = finalStatus(reply.get());
+    // A streamed download has no use for an error page, however long the server makes it.
+    if (onPiece && response.status != 0 && response.status != 200)
+        co_return response;
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     const qint64 announcedLength = length.isValid() ? length.toLongLong() : -1;
     for (;;) {

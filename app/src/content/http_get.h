@@ -44,7 +44,8 @@ struct HttpResponse {
 
 /**
  * Called for every piece of a 200 body as it arrives, with the announced length of the whole body
- * (-1 when the server gave none). When set, the body is not collected in the response.
+ * (-1 when the server gave none). When set, the body is not collected in the response, and any
+ * other status is answered as soon as it arrives, without reading its body.
  */
 using PieceHandler = std::function<void(const QByteArray& piece, qint64 announcedLength)>;
 
