@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// quorla-content: the content authors' and administrators' tool, built on the application's own
+// pack code so that what it checks and installs is exactly what the application reads.
+#include "command.h"
+
+#include <QCoreApplication>
+#include <QMap>
+
+#include <array>
+#include <cstdio>
+
+namespace quorla::tool {
+
+namespace {
+
+constexpr std::array commands{
+    Command{"validate", "PACK_DIR...", "check pack folders; one line per problem", runValidate},
+    Command{"archive", "--packs DIR --out SERVER_DIR",
+            "write {slug}.zip and index.json for every pack folder in DIR", runArchive},
+    Command{"install", "SLUG... --base URL --into INSTALLED_DIR",
+            "download, check and install packs from a content server", runInstall},
+};
+
+void printUsage(QTextStream& stream)
+{
+    stream << "Usage: quorla-content COMMAND ARGUMENTS\n\nCommands:\n";
+    for (const auto& command : commands)
+        stream << "  " << command.name << ' ' << command.usage << "\n      " << command.summary << '\n';
+    stream.flush();
+}
+
+} // namespace
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream& err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+bool parseOptions(const QStringList& arguments, const QStringList& optionNames,
+                  QMap<QString, QString>& options, QStringList& rest)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith(QStringLiteral("--"))) {
+            rest.append(argument);
+            continue;
+        }
+        const QString name = argument.mid(2);
+        if (!optionNames.contains(name)) {
+            err() << "Unknown option " << argument << '\n' << Qt::flush;
+            return false;
+        }
+        if (i + 1 >= arguments.size()) {
+            err() << "Option " << argument << " needs a value\n" << Qt::flush;
+            return false;
+        }
+        options.insert(name, arguments[++i]);
+    }
+    return true;
+}
+
+} // namespace quorla::tool
+
+int main(int argc, char* argv[])
+{
+    using namespace quorla::tool;
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorla-content"));
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty() || arguments.first() == u"--help" || arguments.first() == u"-h") {
+        printUsage(arguments.isEmpty() ? err() : out());
+        return arguments.isEmpty() ? usageError : 0;
+    }
+    const QString name = arguments.takeFirst();
+    for (const auto& command : commands) {
+        if (name == QLatin1String(command.name)) {
+            const int status = command.run(arguments);
+            out().flush();
+            err().flush();
+            return status;
+        }
+    }
+    err() << "Unknown command " << name << "\n\n";
+    printUsage(err());
+    return usageError;
+}
