@@ -32,5 +32,7 @@ bool parseOptions(const QStringList& arguments, const QStringList& optionNames,
 int runValidate(const QStringList& arguments);
 int runArchive(const QStringList& arguments);
 int runInstall(const QStringList& arguments);
+int runGenerate(const QStringList& arguments);
+int runSheet(const QStringList& arguments);
 
 } // namespace quorla::tool

@@ -3,7 +3,7 @@
 // pack code so that what it checks and installs is exactly what the application reads.
 #include "command.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMap>
 
 #include <array>
@@ -19,6 +19,10 @@ constexpr std::array commands{
             "write {slug}.zip and index.json for every pack folder in DIR", runArchive},
     Command{"install", "SLUG... --base URL --into INSTALLED_DIR",
             "download, check and install packs from a content server", runInstall},
+    Command{"generate", "--out DIR [--slug SLUG]... [--per-section N] [--seed N] [--require-complete]",
+            "make pack folders from the generators, with a shipped-folder index.json", runGenerate},
+    Command{"sheet", "KIND --out FILE.png [--slug SLUG] [--seed N]",
+            "draw twelve generated questions of a kind with their keys, for review", runSheet},
 };
 
 void printUsage(QTextStream& stream)
@@ -71,7 +75,10 @@ bool parseOptions(const QStringList& arguments, const QStringList& optionNames,
 int main(int argc, char* argv[])
 {
     using namespace quorla::tool;
-    QCoreApplication application(argc, argv);
+    // Pictures are drawn without a screen; the tool runs on build machines and servers.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorla-content"));
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty() || arguments.first() == u"--help" || arguments.first() == u"-h") {

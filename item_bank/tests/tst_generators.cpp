@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "generators/blueprint.h"
+#include "generators/kind.h"
+#include "generators/paper_folding.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <numeric>
+
+#include <cmath>
+
+using namespace quorla;
+using namespace quorla::gen;
+
+namespace {
+
+// A level of the first pack that has a section of this kind.
+std::pair<LevelSettings, Battery> levelFor(const QString& key)
+{
+    for (const auto& plan : packPlans())
+        for (const auto& section : plan.sections)
+            if (section.key == key)
+                return {plan.settings(), section.battery};
+    qFatal("no pack has %s", qPrintable(key));
+}
+
+SectionOutput sample(const QString& key, int count = 10, std::uint64_t seed = 11)
+{
+    const auto [level, battery] = levelFor(key);
+    PictureSet pictures;
+    return generateSection(*kindFor(key), level, battery, seed, count, pictures);
+}
+
+int answerIndex(const Item& item)
+{
+    for (int i = 0; i < item.choices.size(); ++i)
+        if (item.choices[i].id == item.answer)
+            return i;
+    return -1;
+}
+
+// A mirror image of p across the line through a and b, worked out here independently of the
+// generator: the replay's opened sheet must be the punched holes mirrored fold by fold.
+V mirrored(V p, const Line& line)
+{
+    const double len = std::hypot(line.dir.x, line.dir.y);
+    const double ux = line.dir.x / len, uy = line.dir.y / len;
+    const double dx = p.x - line.point.x, dy = p.y - line.point.y;
+    const double along = dx * ux + dy * uy;
+    return {line.point.x + 2 * along * ux - dx, line.point.y + 2 * along * uy - dy};
+}
+
+QStringList centres(const QList<Hole>& holes)
+{
+    QStringList out;
+    for (const auto& h : holes)
+        out.append(QStringLiteral("%1,%2").arg(std::lround(h.c.x * 1000)).arg(std::lround(h.c.y * 1000)));
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class TestGenerators : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void eachKind_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const Kind* kind : allKinds())
+            QTest::newRow(qPrintable(kind->key())) << kind->key();
+    }
+
+    // Every item made passes its checker, and the checker refuses the usual ways an item breaks.
+    void eachKind()
+    {
+        QFETCH(QString, key);
+        const Kind* kind = kindFor(key);
+        const auto [level, battery] = levelFor(key);
+        PictureSet pictures;
+        const SectionOutput section = generateSection(*kind, level, battery, 5, 15, pictures);
+        QCOMPARE(section.items.size(), 15);
+        QVERIFY(section.dropped < 15);
+        for (const Item& item : section.items) {
+            QCOMPARE(kind->check(item, pictures), QString());
+            QCOMPARE(item.choices.size(), level.choices);
+            QVERIFY(item.explanation.text->endsWith(QStringLiteral("That is answer %1.").arg(item.answer)));
+            for (const auto& path : item.assets)
+                QVERIFY2(pictures.find(path), qPrintable(path));
+            for (const auto& choice : item.choices)
+                QVERIFY(!choice.image || pictures.find(*choice.image));
+
+            const int right = answerIndex(item);
+            QVERIFY(right >= 0);
+            const int other = (right + 1) % int(item.choices.size());
+
+            Item wrongKey = item;
+            wrongKey.answer = item.choices[other].id;
+            QVERIFY(!kind->check(wrongKey, pictures).isEmpty());
+
+            // A second right answer: another choice made the same as the key, picture and all.
+            Item twoRight = item;
+            twoRight.choices[other].image = item.choices[right].image;
+            twoRight.choices[other].text = item.choices[right].text;
+            Json model = twoRight.extra["model"];
+            model["choices"][std::size_t(other)] = model["choices"][std::size_t(right)];
+            twoRight.extra["model"] = model;
+            QVERIFY(!kind->check(twoRight, pictures).isEmpty());
+
+            // A picture that does not show what the description says.
+            Item swapped = item;
+            std::swap(swapped.choices[right].image, swapped.choices[other].image);
+            std::swap(swapped.choices[right].text, swapped.choices[other].text);
+            QVERIFY(!kind->check(swapped, pictures).isEmpty());
+
+            Item noEnding = item;
+            noEnding.explanation.text = QStringLiteral("Look closely.");
+            QVERIFY(!kind->check(noEnding, pictures).isEmpty());
+        }
+    }
+
+    void sameSeedSameItems()
+    {
+        for (const Kind* kind : allKinds()) {
+            const Json first = sample(kind->key(), 5, 3).items.first().toJson();
+            QCOMPARE(QString::fromStdString(sample(kind->key(), 5, 3).items.first().toJson().dump()),
+                     QString::fromStdString(first.dump()));
+            QVERIFY(QString::fromStdString(sample(kind->key(), 5, 4).items.first().toJson().dump())
+                    != QString::fromStdString(first.dump()));
+        }
+    }
+
+    void foldingSolutions()
+    {
+        for (const QString& key : {QStringLiteral("paper_folding"), QStringLiteral("spatial_visualization")}) {
+            for (const Item& item : sample(key, 30).items) {
+                const FoldSolution solution = FoldSolution::fromJson(item.extra["solution"]);
+                QCOMPARE(solution.stages.size(), solution.folds.size() + 1);
+                QVERIFY(solution.folds.size() >= 1 && solution.folds.size() <= 3);
+                QList<Hole> holes = solution.stages.last().holes;
+                for (qsizetype i = solution.folds.size() - 1; i >= 0; --i) {
+                    const QList<Hole> before = holes;
+                    for (const auto& h : before)
+                        holes.append(Hole{mirrored(h.c, solution.folds[i].line), h.shape, h.dir, h.r});
+                }
+                QCOMPARE(centres(holes), centres(solution.stages.first().holes));
+                for (const auto& fold : solution.folds)
+                    QVERIFY(QRegularExpression(QStringLiteral("^the .+? (over|down|up) ")).match(fold.phrase).hasMatch());
+            }
+        }
+    }
+
+    // Every pack holds its sections in order, each with the asked number of items over all
+    // difficulties, and pack folders differ only where their levels do.
+    void packsFollowTheBlueprint()
+    {
+        QCOMPARE(packPlans().size(), 28);
+        const PackPlan* young = planFor(QStringLiteral("cogat-l7"));
+        QVERIFY(young && !young->reader && young->choices == 3 && !young->minutesPerSection);
+        QCOMPARE(young->grade, QStringLiteral("Grade 1"));
+        QCOMPARE(young->title, QStringLiteral("CogAT® Level 7"));
+        QCOMPARE(planFor(QStringLiteral("cogat-l13-14"))->grade, QStringLiteral("Grades 7–8"));
+        QCOMPARE(planFor(QStringLiteral("olsat-f"))->minutesPerSection, std::optional<int>(15));
+        QCOMPARE(planFor(QStringLiteral("nnat-a"))->sections.size(), 2);
+
+        const BuiltPack pack = buildPack(*planFor(QStringLiteral("nnat-c")), 9, 60);
+        QVERIFY(pack.missing.isEmpty());
+        const Json& sections = pack.pack["sections"];
+        QCOMPARE(int(sections.size()), 4);
+        QCOMPARE(QString::fromStdString(sections[0]["key"].get<std::string>()), QStringLiteral("pattern_completion"));
+        for (const auto& section : sections) {
+            QCOMPARE(int(section["items"].size()), 60);
+            QVERIFY(!section["directions"].get<std::string>().empty());
+            QVERIFY(!section["measures"].get<std::string>().empty());
+        }
+        QList<int> perDifficulty(6, 0);
+        for (const auto& object : pack.items)
+            ++perDifficulty[Item::fromJson(object).difficulty];
+        for (int d = 1; d <= 5; ++d)
+            QVERIFY2(perDifficulty[d] > 0, qPrintable(QString::number(d)));
+        for (const auto& [path, size] : pack.images.items())
+            QVERIFY(pack.pictures.find(QString::fromStdString(path)));
+
+        const BuiltPack again = buildPack(*planFor(QStringLiteral("nnat-c")), 9, 60);
+        QCOMPARE(again.items.dump(), pack.items.dump());
+        QCOMPARE(again.version, pack.version);
+    }
+
+    void difficultyLeansWithAge()
+    {
+        const QList<int> young = difficultyPlan(0, 60);
+        const QList<int> old = difficultyPlan(8, 60);
+        QCOMPARE(young.size(), 60);
+        const auto mean = [](const QList<int>& plan) { return std::accumulate(plan.begin(), plan.end(), 0.0) / plan.size(); };
+        QVERIFY(mean(young) < 2.6);
+        QVERIFY(mean(old) > 3.4);
+        for (int d = 1; d <= 5; ++d) {
+            QVERIFY(young.contains(d));
+            QVERIFY(old.contains(d));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestGenerators)
+#include "tst_generators.moc"
