@@ -175,12 +175,14 @@ BuiltPack buildPack(const PackPlan& plan, std::uint64_t seed, int perSection)
     built.pack["reader"] = plan.reader;
     if (plan.minutesPerSection)
         built.pack["minutesPerSection"] = *plan.minutesPerSection;
+    built.version = QStringLiteral("%1.%2").arg(builderVersion).arg(versionSum);
+    // Carried into the server catalogue when the pack is archived.
+    built.pack["version"] = built.version.toStdString();
     built.pack["sections"] = std::move(sectionList);
 
     built.images = Json::object();
     for (const auto& [path, picture] : built.pictures.all())
         built.images[path.toStdString()] = Json::array({picture.width, picture.height});
-    built.version = QStringLiteral("%1.%2").arg(builderVersion).arg(versionSum);
     return built;
 }
 
