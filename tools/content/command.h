@@ -34,5 +34,6 @@ int runArchive(const QStringList& arguments);
 int runInstall(const QStringList& arguments);
 int runGenerate(const QStringList& arguments);
 int runSheet(const QStringList& arguments);
+int runRender(const QStringList& arguments);
 
 } // namespace quorla::tool

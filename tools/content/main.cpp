@@ -23,6 +23,7 @@ constexpr std::array commands{
             "make pack folders from the generators, with a shipped-folder index.json", runGenerate},
     Command{"sheet", "KIND --out FILE.png [--slug SLUG] [--seed N]",
             "draw twelve generated questions of a kind with their keys, for review", runSheet},
+    Command{"render", "IN.svg OUT.png --width W [--height H]", "draw an SVG picture as a PNG", runRender},
 };
 
 void printUsage(QTextStream& stream)
