@@ -63,17 +63,10 @@ QString changeWords(Attr attr, const Figure& from, const Figure& to)
     return {};
 }
 
-class AnalogyKind final : public Kind {
+class AnalogyKind final : public DrawnKind {
 public:
-    AnalogyKind(QString key, QString name)
-        : m_key(std::move(key))
-        , m_name(std::move(name))
-    {
-    }
+    using DrawnKind::DrawnKind;
 
-    QString key() const override { return m_key; }
-    int version() const override { return 1; }
-    QString name() const override { return m_name; }
     QString measures() const override
     {
         return QStringLiteral("Seeing how two shapes are related and carrying the same change over to "
@@ -86,10 +79,10 @@ public:
                               "it in the same way, and put it in the empty box.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         const Palette& palette = paletteFor(level);
-        return retryUntilMade([&] { return tryMake(level, palette, difficulty, rng, pictures); });
+        return draw(level, palette, difficulty, rng, pictures);
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -144,7 +137,7 @@ public:
     }
 
 private:
-    std::optional<Item> tryMake(const LevelSettings& level, const Palette& palette, int difficulty,
+    std::optional<Item> draw(const LevelSettings& level, const Palette& palette, int difficulty,
                                 Rng& rng, PictureSet& pictures) const
     {
         // Harder questions change more at once, and use turns and counts.
@@ -269,8 +262,6 @@ private:
         return item;
     }
 
-    QString m_key;
-    QString m_name;
 };
 
 } // namespace

@@ -66,17 +66,10 @@ QString propertyWords(Attr attr, const Figure& f)
     return {};
 }
 
-class ClassificationKind final : public Kind {
+class ClassificationKind final : public DrawnKind {
 public:
-    ClassificationKind(QString key, QString name)
-        : m_key(std::move(key))
-        , m_name(std::move(name))
-    {
-    }
+    using DrawnKind::DrawnKind;
 
-    QString key() const override { return m_key; }
-    int version() const override { return 1; }
-    QString name() const override { return m_name; }
     QString measures() const override
     {
         return QStringLiteral("Finding what a group of shapes has in common (colour, shape, shading, "
@@ -88,10 +81,6 @@ public:
                               "Find the picture below that is alike in the same way.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
-    {
-        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
-    }
 
     QString check(const Item& item, const PictureSet&) const override
     {
@@ -127,7 +116,7 @@ public:
     }
 
 private:
-    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         const Palette& palette = paletteFor(level);
         QList<Attr> rule;
@@ -268,8 +257,6 @@ private:
             .arg(joinedPhrases(phrases), others.isEmpty() ? QStringLiteral("is") : QStringLiteral("does"));
     }
 
-    QString m_key;
-    QString m_name;
 };
 
 } // namespace

@@ -247,17 +247,10 @@ QString timesWord(int n)
     return n == 1 ? QStringLiteral("once") : n == 2 ? QStringLiteral("twice") : QStringLiteral("three times");
 }
 
-class FoldingKind final : public Kind {
+class FoldingKind final : public DrawnKind {
 public:
-    FoldingKind(QString key, QString name)
-        : m_key(std::move(key))
-        , m_name(std::move(name))
-    {
-    }
+    using DrawnKind::DrawnKind;
 
-    QString key() const override { return m_key; }
-    int version() const override { return 1; }
-    QString name() const override { return m_name; }
     QString measures() const override
     {
         return QStringLiteral("Picturing how a folded and punched sheet looks when it is opened: "
@@ -269,10 +262,6 @@ public:
                               "layers. Find the picture that shows the paper when it is opened up again.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
-    {
-        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
-    }
 
     QString check(const Item& item, const PictureSet&) const override
     {
@@ -312,7 +301,7 @@ public:
     }
 
 private:
-    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         const int foldCount = difficulty <= 2 ? 1 : difficulty <= 4 ? 2 : 3;
         const int holeCount = difficulty == 2 || difficulty == 4 ? 2 : difficulty == 5 && rng.chance(50) ? 2 : 1;
@@ -430,8 +419,6 @@ private:
         return item;
     }
 
-    QString m_key;
-    QString m_name;
 };
 
 } // namespace

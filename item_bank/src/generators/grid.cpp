@@ -56,18 +56,14 @@ QString planWords(Plan plan, Attr attr)
     return {};
 }
 
-class GridKind final : public Kind {
+class GridKind final : public DrawnKind {
 public:
     GridKind(QString key, QString name, bool serial)
-        : m_key(std::move(key))
-        , m_name(std::move(name))
+        : DrawnKind(std::move(key), std::move(name))
         , m_serial(serial)
     {
     }
 
-    QString key() const override { return m_key; }
-    int version() const override { return 1; }
-    QString name() const override { return m_name; }
     QString measures() const override
     {
         return m_serial ? QStringLiteral("Following how shapes change along rows and down columns at the "
@@ -81,10 +77,6 @@ public:
                               "a pattern. Find the picture that belongs in the empty box at the bottom.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
-    {
-        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
-    }
 
     QString check(const Item& item, const PictureSet&) const override
     {
@@ -119,7 +111,7 @@ public:
     }
 
 private:
-    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         const Palette& palette = paletteFor(level);
         // Which attributes follow which plan, growing with difficulty.
@@ -255,8 +247,6 @@ private:
         return item;
     }
 
-    QString m_key;
-    QString m_name;
     bool m_serial;
 };
 

@@ -34,6 +34,11 @@ const Picture* PictureSet::find(const QString& path) const
     return it == m_pictures.end() ? nullptr : &it->second;
 }
 
+Item DrawnKind::make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+{
+    return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
+}
+
 QList<int> difficultyPlan(int grade, int count)
 {
     // Kindergarten leans easy, grade 8 leans hard; every difficulty keeps a share.

@@ -74,6 +74,34 @@ public:
     [[nodiscard]] virtual QString check(const Item& item, const PictureSet& pictures) const = 0;
 };
 
+/**
+ * A kind whose items are random draws that must fit together: `make` keeps drawing until
+ * `tryMake` gives an item.
+ */
+class DrawnKind : public Kind {
+public:
+    DrawnKind(QString key, QString name, int version = 1)
+        : m_key(std::move(key))
+        , m_name(std::move(name))
+        , m_version(version)
+    {
+    }
+    QString key() const final { return m_key; }
+    int version() const final { return m_version; }
+    QString name() const final { return m_name; }
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const final;
+
+protected:
+    /** One draw; nothing when its parts do not fit together. */
+    virtual std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng,
+                                        PictureSet& pictures) const = 0;
+
+private:
+    QString m_key;
+    QString m_name;
+    int m_version;
+};
+
 /** The kinds that exist so far, by key. */
 [[nodiscard]] const Kind* kindFor(const QString& key);
 [[nodiscard]] QList<const Kind*> allKinds();

@@ -144,11 +144,13 @@ QString joinNumbers(const QList<std::optional<int>>& terms)
 
 // ---------------------------------------------------------------------------------------------
 
-class NumberSeriesKind final : public Kind {
+class NumberSeriesKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("number_series"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Number Series"); }
+    NumberSeriesKind()
+        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"))
+    {
+    }
+
     QString measures() const override
     {
         return QStringLiteral("Finding the rule in a row of numbers (or of bead strings for younger "
@@ -162,11 +164,9 @@ public:
                                              "change in a pattern. Find the string of beads that comes next.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        return retryUntilMade([&] {
-            return level.reader ? makeNumbers(level, difficulty, rng) : makeBeads(level, difficulty, rng, pictures);
-        });
+        return level.reader ? makeNumbers(level, difficulty, rng) : makeBeads(level, difficulty, rng, pictures);
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -345,11 +345,13 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-class NumberAnalogiesKind final : public Kind {
+class NumberAnalogiesKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("number_analogies"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Number Analogies"); }
+    NumberAnalogiesKind()
+        : DrawnKind(QStringLiteral("number_analogies"), QStringLiteral("Number Analogies"))
+    {
+    }
+
     QString measures() const override
     {
         return QStringLiteral("Working out how one amount turns into another (more, fewer, double, "
@@ -365,11 +367,9 @@ public:
                                              "the same way.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        return retryUntilMade([&] {
-            return level.reader ? makePairs(level, difficulty, rng) : makeGroups(level, difficulty, rng, pictures);
-        });
+        return level.reader ? makePairs(level, difficulty, rng) : makeGroups(level, difficulty, rng, pictures);
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -533,11 +533,13 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-class NumberPuzzlesKind final : public Kind {
+class NumberPuzzlesKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("number_puzzles"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Number Puzzles"); }
+    NumberPuzzlesKind()
+        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"))
+    {
+    }
+
     QString measures() const override
     {
         return QStringLiteral("Balancing amounts so that both sides come out the same: the first steps "
@@ -551,11 +553,9 @@ public:
                                              "many as the top train. Find the car that fills the empty space.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        return retryUntilMade([&] {
-            return level.reader ? makeEquation(level, difficulty, rng) : makeTrains(level, difficulty, rng, pictures);
-        });
+        return level.reader ? makeEquation(level, difficulty, rng) : makeTrains(level, difficulty, rng, pictures);
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -716,11 +716,13 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-class NumberMatrixKind final : public Kind {
+class NumberMatrixKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("number_matrix"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Number Matrix"); }
+    NumberMatrixKind()
+        : DrawnKind(QStringLiteral("number_matrix"), QStringLiteral("Number Matrix"))
+    {
+    }
+
     bool supports(const LevelSettings& level) const override { return level.reader; }
     QString measures() const override
     {
@@ -733,10 +735,6 @@ public:
                               "use it to find the missing number.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
-    {
-        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
-    }
 
     QString check(const Item& item, const PictureSet&) const override
     {
@@ -753,7 +751,7 @@ public:
     }
 
 private:
-    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         const int s = scaleFor(level);
         QList<int> g(9);
@@ -823,11 +821,13 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-class NumericInferenceKind final : public Kind {
+class NumericInferenceKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("numeric_inference"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Numeric Inference"); }
+    NumericInferenceKind()
+        : DrawnKind(QStringLiteral("numeric_inference"), QStringLiteral("Numeric Inference"))
+    {
+    }
+
     bool supports(const LevelSettings& level) const override { return level.reader; }
     QString measures() const override
     {
@@ -840,10 +840,6 @@ public:
                               "same rule. Find the rule, and use it on the last row.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
-    {
-        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
-    }
 
     QString check(const Item& item, const PictureSet&) const override
     {
@@ -869,7 +865,7 @@ public:
     }
 
 private:
-    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         const int s = scaleFor(level);
         std::function<int(int, int)> f;

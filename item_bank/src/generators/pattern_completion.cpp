@@ -129,11 +129,13 @@ std::optional<Piece> predictGap(const QList<std::optional<Tile>>& tiles, int hx,
     return found;
 }
 
-class PatternCompletionKind final : public Kind {
+class PatternCompletionKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("pattern_completion"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Pattern Completion"); }
+    PatternCompletionKind()
+        : DrawnKind(QStringLiteral("pattern_completion"), QStringLiteral("Pattern Completion"))
+    {
+    }
+
     QString measures() const override
     {
         return QStringLiteral("Seeing how a design repeats across, down and on a slant, and picking "
@@ -145,10 +147,6 @@ public:
                               "in the empty space, so the pattern keeps going.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
-    {
-        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
-    }
 
     QString check(const Item& item, const PictureSet&) const override
     {
@@ -192,7 +190,7 @@ public:
     }
 
 private:
-    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         int px = 2, py = 1, s = 0;
         bool marks = false;

@@ -59,17 +59,10 @@ QString courseWords(const Course& course)
     return course.step > 0 ? QStringLiteral("it gets bigger each time") : QStringLiteral("it gets smaller each time");
 }
 
-class SeriesKind final : public Kind {
+class SeriesKind final : public DrawnKind {
 public:
-    SeriesKind(QString key, QString name)
-        : m_key(std::move(key))
-        , m_name(std::move(name))
-    {
-    }
+    using DrawnKind::DrawnKind;
 
-    QString key() const override { return m_key; }
-    int version() const override { return 1; }
-    QString name() const override { return m_name; }
     QString measures() const override
     {
         return QStringLiteral("Spotting how shapes change from one step to the next and continuing the "
@@ -81,10 +74,6 @@ public:
                               "pattern. Find the picture that comes next, in the empty box.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
-    {
-        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
-    }
 
     QString check(const Item& item, const PictureSet&) const override
     {
@@ -126,7 +115,7 @@ public:
     }
 
 private:
-    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         const Palette& palette = paletteFor(level);
         const int shown = difficulty <= 3 ? 3 : 4;
@@ -241,8 +230,6 @@ private:
         return item;
     }
 
-    QString m_key;
-    QString m_name;
 };
 
 } // namespace
