@@ -490,6 +490,27 @@ QCoro::Task<> AppState::deleteAll()
     co_await loadHousehold();
 }
 
+QCoro::Task<ImportResult> AppState::importProgress(QString text)
+{
+    const ImportResult result = co_await importHousehold(*m_store, std::move(text));
+    co_await loadHousehold();
+    if (m_child) {
+        std::optional<ChildProfile> again = m_child;
+        for (const ChildProfile& profile : m_children) {
+            if (profile.id == m_child->id)
+                again = profile;
+        }
+        co_await choose(again);
+    }
+    co_return result;
+}
+
+QCoro::Task<QString> AppState::exportProgress()
+{
+    const QString text = co_await exportHousehold(*m_store, now());
+    co_return text;
+}
+
 QCoro::Task<bool> AppState::setReminder(std::optional<ReminderTime> time)
 {
     if (!time) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "audio/read_aloud_engines.h"
+#include "backup.h"
 #include "models.h"
 #include "pack_library.h"
 #include "platform/platform_services.h"
@@ -73,6 +74,11 @@ public:
     QCoro::Task<> saveChild(ChildProfile profile);
     QCoro::Task<> deleteChild(QString childId);
     QCoro::Task<> deleteAll();
+
+    /** Merges a backup text into the household and reloads the current child's data. */
+    QCoro::Task<ImportResult> importProgress(QString text);
+    /** The whole household as backup text. */
+    QCoro::Task<QString> exportProgress();
 
     /** Replaces the daily reminder (none cancels it); false when the scheduler would not. */
     QCoro::Task<bool> setReminder(std::optional<ReminderTime> time);

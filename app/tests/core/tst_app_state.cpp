@@ -6,6 +6,8 @@
 #include "app_state.h"
 #include "core_fixtures.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -536,6 +538,65 @@ private Q_SLOTS:
         QCOMPARE(m_state->voice(), m_state->silentVoice());
         run(m_state->autoSay(QStringLiteral("Look at the pictures.")));
         QVERIFY(m_state->silentVoice()->said().isEmpty());
+    }
+
+    void backupRoundTripReloadsTheChild()
+    {
+        chooseChild();
+        run(m_state->record(QStringLiteral("A"), true, QStringLiteral("a1"), QStringLiteral("s"),
+                            std::chrono::microseconds(900'000)));
+        const QString backup = run(m_state->exportProgress());
+        QVERIFY(backup.contains(QStringLiteral("a1")));
+
+        // The same household on a second device where the child has not answered yet.
+        FakePlatform other;
+        auto library = run(PackLibrary::open(QStringLiteral(":"), std::nullopt, m_dir->filePath("installed"),
+                                             optionsFor(deadBase())));
+        auto store = run(LocalStore::open(other.preferences, std::nullopt));
+        AppState second(std::move(library), std::move(store), nullptr, nullptr, other.services());
+        run(second.store().saveChild(childFor(QStringLiteral("c1"), QStringLiteral("1"))));
+        run(second.loadHousehold());
+        run(second.choose(second.children().first()));
+        QVERIFY(second.attempts().isEmpty());
+        const ImportResult result = run(second.importProgress(backup));
+        QCOMPARE(result.attempts, 1);
+        QCOMPARE(second.attempts().size(), 1);
+        QCOMPARE(second.answeredIds(), QSet<QString>{QStringLiteral("a1")});
+    }
+
+    void savingTheCurrentChildReloadsIt()
+    {
+        chooseChild();
+        ChildProfile renamed = m_state->child()->copyWith(QStringLiteral("Bea"));
+        renamed.grade = QStringLiteral("K");
+        run(m_state->saveChild(renamed));
+        QCOMPARE(m_state->children().size(), 1);
+        QCOMPARE(m_state->child()->nickname, QStringLiteral("Bea"));
+        QVERIFY(!m_state->hasPack()); // no kindergarten pack here
+        QCOMPARE(m_state->roundLength(), 6);
+    }
+
+    void libraryChangesReachTheState()
+    {
+        chooseChild();
+        QSignalSpy changes(m_state.get(), &AppState::changed);
+        Q_EMIT m_state->library().changed();
+        QCOMPARE(changes.size(), 1);
+    }
+
+    void qmlSeesTheState()
+    {
+        chooseChild(QStringLiteral("K"));
+        AppScope::setInstance(m_state.get());
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Quorla\nQtObject { property int length: AppState.roundLength }",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("length").toInt(), 6);
+        QCOMPARE(&AppScope::of(), m_state.get());
+        AppScope::setInstance(nullptr);
     }
 
     void forwardsUpdateChanges()

@@ -5,6 +5,7 @@
 #include "core_fixtures.h"
 #include "reminders/reminders.h"
 #include "update/app_updates.h"
+#include "update/update_banner.h"
 
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
@@ -15,6 +16,8 @@
 using namespace quorla;
 using namespace quorla::fixtures;
 using namespace ::fixtures;
+
+Q_DECLARE_METATYPE(quorla::UpdateBannerView::Action)
 
 namespace {
 
@@ -179,6 +182,48 @@ private Q_SLOTS:
         QCOMPARE(updates.state(), AppUpdates::State::none);
         run(updates.download());
         QCOMPARE(updates.state(), AppUpdates::State::available);
+    }
+
+    void banner_data()
+    {
+        using State = AppUpdates::State;
+        using Action = UpdateBannerView::Action;
+        QTest::addColumn<State>("state");
+        QTest::addColumn<bool>("dismissed");
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<bool>("closable");
+        QTest::newRow("not checked") << State::unknown << false << false << QString() << Action::none << false;
+        QTest::newRow("nothing newer") << State::none << false << false << QString() << Action::none << false;
+        QTest::newRow("available") << State::available << false << false
+                                   << QStringLiteral("A new version of Quorla is ready.") << Action::update << true;
+        QTest::newRow("not now") << State::available << true << false << QString() << Action::none << false;
+        QTest::newRow("not now, then a pack needs it")
+            << State::available << true << true << QStringLiteral("New practice is waiting: update Quorla.")
+            << Action::update << true;
+        QTest::newRow("downloading") << State::downloading << false << false
+                                     << QStringLiteral("Downloading the new version…") << Action::none << false;
+        QTest::newRow("ready") << State::ready << false << false << QStringLiteral("The new version is ready.")
+                               << Action::restart << false;
+        QTest::newRow("a pack needs a newer app, no update known")
+            << State::none << false << true
+            << QStringLiteral("New practice is waiting: update Quorla from the App Store.") << Action::none << false;
+    }
+    void banner()
+    {
+        QFETCH(AppUpdates::State, state);
+        QFETCH(bool, dismissed);
+        QFETCH(bool, pending);
+        QFETCH(QString, message);
+        QFETCH(UpdateBannerView::Action, action);
+        QFETCH(bool, closable);
+        const UpdateBannerView view = updateBanner(state, dismissed, pending, QStringLiteral("the App Store"));
+        QCOMPARE(view.visible, !message.isEmpty());
+        QCOMPARE(view.message, message);
+        QCOMPARE(view.action, action);
+        QCOMPARE(view.closable, closable);
+        QCOMPARE(view.busy, state == AppUpdates::State::downloading);
     }
 
     void nextReminder_data()
