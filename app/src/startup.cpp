@@ -76,6 +76,18 @@ QCoro::Task<std::unique_ptr<AppState>> startApplication(PlatformServices service
     co_return state;
 }
 
+RootScreen rootScreenFor(bool introSeen, bool hasChildren, bool hasChild)
+{
+    if (!introSeen && !hasChildren)
+        return RootScreen::intro;
+    return hasChild ? RootScreen::home : RootScreen::picker;
+}
+
+RootScreen rootScreenFor(const AppState& state)
+{
+    return rootScreenFor(state.introSeen(), !state.children().isEmpty(), state.hasChild());
+}
+
 Boot::Boot(std::chrono::milliseconds minimum, QObject* parent) : QObject(parent), m_minimum(minimum) {}
 
 Boot::~Boot()

@@ -47,6 +47,16 @@ struct StartupOptions {
 QCoro::Task<std::unique_ptr<AppState>> startApplication(PlatformServices services, StartupPaths paths,
                                                         StartupOptions options = {});
 
+/** Which screen the root switch shows. */
+enum class RootScreen { intro, picker, home };
+
+/**
+ * The introduction until it has been seen or a child exists, then the profile picker until a
+ * child is chosen, then that child's home screen.
+ */
+[[nodiscard]] RootScreen rootScreenFor(bool introSeen, bool hasChildren, bool hasChild);
+[[nodiscard]] RootScreen rootScreenFor(const AppState& state);
+
 /**
  * The boot screen's logic: waits for the start-up sequence and for a minimum time, then holds the
  * ready state or the error text. The splash stays at least `minimum` whatever the outcome.

@@ -576,6 +576,39 @@ private Q_SLOTS:
         QCOMPARE(m_state->roundLength(), 6);
     }
 
+    void downloadedPackIsLoadedForTheChild()
+    {
+        TestServer server;
+        QTemporaryDir source;
+        writePack(source.path(), m_slug);
+        const QByteArray archive = zipFolder(source.path());
+        server.put("/packs/" + m_slug.toStdString() + ".zip", archive);
+        server.put("/packs/index.json", catalogueOf(Json::array({entryFor(m_slug, QStringLiteral("2"), archive)})));
+
+        m_state.reset();
+        const QString installed = m_dir->filePath("empty");
+        auto library = run(PackLibrary::open(QStringLiteral(":"), std::nullopt, installed, optionsFor(server.packsBase())));
+        run(library->refresh());
+        auto store = run(LocalStore::open(m_platform->preferences, std::nullopt));
+        m_state = std::make_unique<AppState>(std::move(library), std::move(store), nullptr, nullptr,
+                                             m_platform->services());
+        run(m_state->loadHousehold());
+        const ChildProfile child = childFor(QStringLiteral("c1"), QStringLiteral("1"));
+        run(m_state->store().saveChild(child));
+        run(m_state->loadHousehold());
+        run(m_state->choose(child));
+        QVERIFY(!m_state->hasPack());
+        QVERIFY(m_state->library().canDownload(m_slug));
+
+        // Saving a profile whose pack is only on the server starts its download; when it lands the
+        // library tells the state, which loads the pack for the child.
+        run(m_state->saveChild(child.copyWith(QStringLiteral("Bea"))));
+        QTRY_VERIFY_WITH_TIMEOUT(m_state->hasPack(), 10'000);
+        QCOMPARE(m_state->pack()->slug(), m_slug);
+        QCOMPARE(m_state->child()->nickname, QStringLiteral("Bea"));
+        QCOMPARE(server.hits("/packs/" + m_slug.toStdString() + ".zip"), 1);
+    }
+
     void libraryChangesReachTheState()
     {
         chooseChild();

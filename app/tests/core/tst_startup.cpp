@@ -64,6 +64,27 @@ private Q_SLOTS:
         QCOMPARE(p.bundleRoot, QStringLiteral(":"));
     }
 
+    void rootSwitch_data()
+    {
+        QTest::addColumn<bool>("introSeen");
+        QTest::addColumn<bool>("hasChildren");
+        QTest::addColumn<bool>("hasChild");
+        QTest::addColumn<int>("screen");
+        QTest::newRow("first start") << false << false << false << int(RootScreen::intro);
+        QTest::newRow("intro seen") << true << false << false << int(RootScreen::picker);
+        QTest::newRow("child made without the intro") << false << true << false << int(RootScreen::picker);
+        QTest::newRow("child chosen") << false << true << true << int(RootScreen::home);
+        QTest::newRow("usual") << true << true << true << int(RootScreen::home);
+    }
+    void rootSwitch()
+    {
+        QFETCH(bool, introSeen);
+        QFETCH(bool, hasChildren);
+        QFETCH(bool, hasChild);
+        QFETCH(int, screen);
+        QCOMPARE(int(rootScreenFor(introSeen, hasChildren, hasChild)), screen);
+    }
+
     void quickStartStillShowsTheSplash()
     {
         FakePlatform platform;
