@@ -143,4 +143,11 @@ QCoro::Task<> Boot::settle(QCoro::Task<std::unique_ptr<AppState>> startup, QCoro
     Q_EMIT changed();
 }
 
+std::unique_ptr<Boot> bootApplication(PlatformServices services)
+{
+    auto boot = std::make_unique<Boot>();
+    boot->begin(startApplication(std::move(services), StartupPaths::forThisApplication()));
+    return boot;
+}
+
 } // namespace quorla

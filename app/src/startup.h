@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QQmlEngine>
 #include <QUrl>
 
 #include <chrono>
@@ -63,6 +64,8 @@ enum class RootScreen { intro, picker, home };
  */
 class Boot : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The boot state is made by the start-up")
     Q_PROPERTY(Status status READ status NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
 
@@ -94,5 +97,11 @@ private:
     std::unique_ptr<AppState> m_state;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+/**
+ * What the library's entry does before the first screen: starts the start-up sequence for this
+ * device without waiting and hands back the boot state the splash screen watches.
+ */
+[[nodiscard]] std::unique_ptr<Boot> bootApplication(PlatformServices services);
 
 } // namespace quorla
