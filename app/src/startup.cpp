@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "startup.h"
+
+#include "quorla_config.h"
+
+#include <QCoreApplication>
+#include <QCoroTimer>
+#include <QDebug>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace quorla {
+
+StartupPaths StartupPaths::forDevice(const QString& appSupportDir, const QString& executableDir)
+{
+    StartupPaths paths;
+    paths.installedDir = appSupportDir + QStringLiteral("/packs");
+    paths.shippedDir = QDir::cleanPath(executableDir + QStringLiteral("/..")) + QStringLiteral("/Resources/packs");
+    paths.safeCopyFile = appSupportDir + QStringLiteral("/household-safe-copy.json");
+    return paths;
+}
+
+StartupPaths StartupPaths::forThisApplication()
+{
+    return forDevice(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                     QCoreApplication::applicationDirPath());
+}
+
+QCoro::Task<std::unique_ptr<AppState>> startApplication(PlatformServices services, StartupPaths paths,
+                                                        StartupOptions options)
+{
+    QDir().mkpath(QFileInfo(paths.safeCopyFile).absolutePath());
+    std::unique_ptr<PackLibrary> library = co_await PackLibrary::open(
+        paths.bundleRoot, paths.shippedDir, paths.installedDir, options.packs);
+    if (!services.preferences)
+        throw std::runtime_error("No preferences store");
+    std::unique_ptr<LocalStore> store = co_await LocalStore::open(*services.preferences, paths.safeCopyFile);
+
+    std::unique_ptr<Updater> updater;
+    if (options.distribution == Distribution::website) {
+        const int build = services.packageInfo
+                              ? WebsiteUpdater::buildNumber(services.packageInfo->buildNumber())
+                              : 0;
+        UrlOpener* opener = services.urlOpener;
+        const QUrl feed = options.feed.value_or(
+            WebsiteUpdater::feedAddress(QUrl(QString::fromUtf8(config::website))));
+        updater = std::make_unique<WebsiteUpdater>(
+            nullptr, feed, WebsiteUpdater::platformKey(), build, [opener](QUrl url) -> QCoro::Task<bool> {
+                if (!opener)
+                    co_return false;
+                const bool opened = co_await opener->open(url);
+                co_return opened;
+            });
+    } else {
+        updater = std::make_unique<NoUpdater>();
+    }
+    auto updates = std::make_unique<AppUpdates>(std::move(updater));
+
+    std::unique_ptr<Reminders> reminders;
+    if (options.distribution == Distribution::appStore && services.notifications && services.timeZone)
+        reminders = std::make_unique<LocalReminders>(services.notifications, services.timeZone);
+    else
+        reminders = std::make_unique<NoReminders>();
+
+    auto state = std::make_unique<AppState>(std::move(library), std::move(store), std::move(reminders),
+                                            std::move(updates), services);
+    co_await state->loadHousehold();
+
+    AppUpdates* checker = state->updates();
+    startDetached([](AppUpdates* updates) -> QCoro::Task<> {
+        const bool found = co_await updates->check();
+        Q_UNUSED(found);
+    }(checker));
+    startDetached(state->library().refresh());
+    co_return state;
+}
+
+RootScreen rootScreenFor(bool introSeen, bool hasChildren, bool hasChild)
+{
+    if (!introSeen && !hasChildren)
+        return RootScreen::intro;
+    return hasChild ? RootScreen::home : RootScreen::picker;
+}
+
+RootScreen rootScreenFor(const AppState& state)
+{
+    return rootScreenFor(state.introSeen(), !state.children().isEmpty(), state.hasChild());
+}
+
+Boot::Boot(std::chrono::milliseconds minimum, QObject* parent) : QObject(parent), m_minimum(minimum) {}
+
+Boot::~Boot()
+{
+    *m_alive = false;
+}
+
+namespace {
+
+/** A coarse timer may end up to 5% early; the splash's minimum is a promise. */
+QCoro::Task<> waitAtLeast(std::chrono::milliseconds time)
+{
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.start(time);
+    co_await timer;
+}
+
+} // namespace
+
+void Boot::begin(QCoro::Task<std::unique_ptr<AppState>> startup)
+{
+    // The minimum time runs from now, alongside the sequence.
+    startDetached(settle(std::move(startup), waitAtLeast(m_minimum)));
+}
+
+QCoro::Task<> Boot::settle(QCoro::Task<std::unique_ptr<AppState>> startup, QCoro::Task<> delay)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    std::unique_ptr<AppState> state;
+    QString error;
+    try {
+        state = co_await std::move(startup);
+    } catch (const std::exception& failure) {
+        error = QString::fromUtf8(failure.what());
+    } catch (...) {
+        error = QStringLiteral("unknown error");
+    }
+    co_await std::move(delay);
+    if (!state)
+        qDebug().noquote() << QStringLiteral("Quorla failed to start: ") + error;
+    if (!*alive)
+        co_return;
+    if (state) {
+        m_state = std::move(state);
+        AppScope::setInstance(m_state.get());
+        m_status = Status::ready;
+    } else {
+        m_error = error;
+        m_status = Status::failed;
+    }
+    Q_EMIT changed();
+}
+
+std::unique_ptr<Boot> bootApplication(PlatformServices services)
+{
+    auto boot = std::make_unique<Boot>();
+    boot->begin(startApplication(std::move(services), StartupPaths::forThisApplication()));
+    return boot;
+}
+
+} // namespace quorla

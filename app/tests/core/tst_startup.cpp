@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "../content/library_fixture.h"
+#include "../content/pack_fixtures.h"
+#include "../fakes/fake_platform.h"
+#include "../fakes/run_task.h"
+#include "startup.h"
+
+#include <QCoroTimer>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorla;
+using namespace quorla::fixtures;
+using namespace ::fixtures;
+
+namespace {
+
+QCoro::Task<std::unique_ptr<AppState>> after(std::chrono::milliseconds delay,
+                                             std::function<std::unique_ptr<AppState>()> result)
+{
+    co_await QCoro::sleepFor(delay);
+    co_return result();
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    StartupPaths paths() const
+    {
+        StartupPaths paths = StartupPaths::forDevice(m_dir.filePath("support"), m_dir.filePath("app/bin"));
+        return paths;
+    }
+
+    StartupOptions options(const QUrl& feed) const
+    {
+        StartupOptions options;
+        options.distribution = Distribution::website;
+        options.packs = optionsFor(deadBase());
+        options.feed = feed;
+        return options;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+    }
+
+    void folders()
+    {
+        const StartupPaths p = StartupPaths::forDevice(QStringLiteral("/home/a/.local/share/Quorla"),
+                                                       QStringLiteral("/opt/quorla/bin"));
+        QCOMPARE(p.installedDir, QStringLiteral("/home/a/.local/share/Quorla/packs"));
+        QCOMPARE(p.shippedDir, QStringLiteral("/opt/quorla/Resources/packs"));
+        QCOMPARE(p.safeCopyFile, QStringLiteral("/home/a/.local/share/Quorla/household-safe-copy.json"));
+        QCOMPARE(p.bundleRoot, QStringLiteral(":"));
+    }
+
+    void rootSwitch_data()
+    {
+        QTest::addColumn<bool>("introSeen");
+        QTest::addColumn<bool>("hasChildren");
+        QTest::addColumn<bool>("hasChild");
+        QTest::addColumn<int>("screen");
+        QTest::newRow("first start") << false << false << false << int(RootScreen::intro);
+        QTest::newRow("intro seen") << true << false << false << int(RootScreen::picker);
+        QTest::newRow("child made without the intro") << false << true << false << int(RootScreen::picker);
+        QTest::newRow("child chosen") << false << true << true << int(RootScreen::home);
+        QTest::newRow("usual") << true << true << true << int(RootScreen::home);
+    }
+    void rootSwitch()
+    {
+        QFETCH(bool, introSeen);
+        QFETCH(bool, hasChildren);
+        QFETCH(bool, hasChild);
+        QFETCH(int, screen);
+        QCOMPARE(int(rootScreenFor(introSeen, hasChildren, hasChild)), screen);
+    }
+
+    void quickStartStillShowsTheSplash()
+    {
+        FakePlatform platform;
+        std::unique_ptr<AppState> prepared = run(startApplication(platform.services(), paths(), options(QUrl())));
+        Boot boot;
+        QSignalSpy changes(&boot, &Boot::changed);
+        QElapsedTimer clock;
+        clock.start();
+        bool built = false;
+        boot.begin(after(std::chrono::milliseconds(200), [&built, &prepared] {
+            built = true;
+            return std::move(prepared);
+        }));
+        QTRY_VERIFY(built);
+        QTest::qWait(900);
+        QCOMPARE(boot.status(), Boot::Status::waiting);
+        QTRY_VERIFY_WITH_TIMEOUT(!changes.isEmpty(), 3000);
+        QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(boot.status(), Boot::Status::ready);
+    }
+
+    void startsAndChecksForUpdates()
+    {
+        TestServer server;
+        server.put("/downloads/desktop.json", "{\"linux\": {\"build\": 8, \"url\": \"https://example.org/get\"}}");
+        FakePlatform platform;
+        platform.packageInfo.build = QStringLiteral("7");
+        Boot boot;
+        QElapsedTimer clock;
+        clock.start();
+        boot.begin(startApplication(platform.services(), paths(),
+                                    options(server.url(QStringLiteral("/downloads/desktop.json")))));
+        QTRY_VERIFY_WITH_TIMEOUT(boot.status() != Boot::Status::waiting, 5000);
+        QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(boot.status(), Boot::Status::ready);
+        AppState* state = boot.state();
+        QVERIFY(state);
+        QCOMPARE(&AppScope::of(), state);
+        QVERIFY(state->firstOpened().has_value());
+        QVERIFY(platform.preferences.values.contains(LocalStore::settingsKey));
+        QCOMPARE(state->updates()->state(), AppUpdates::State::available);
+        QVERIFY(!state->remindersAvailable());
+        QCOMPARE(state->library().installedDir(), m_dir.filePath("support/packs"));
+        QVERIFY(QFileInfo::exists(m_dir.filePath("support/household-safe-copy.json")));
+    }
+
+    void failedStartShowsTheError()
+    {
+        FakePlatform platform;
+        platform.preferences.values.insert(LocalStore::settingsKey, QStringLiteral("{\"readAloud\": \"yes\"}"));
+        Boot boot;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Quorla failed to start: .*readAloud"));
+        boot.begin(startApplication(platform.services(), paths(), options(QUrl())));
+        QTRY_VERIFY_WITH_TIMEOUT(boot.status() != Boot::Status::waiting, 5000);
+        QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(boot.status(), Boot::Status::failed);
+        QVERIFY(boot.error().contains(QStringLiteral("readAloud")));
+        QVERIFY(!boot.state());
+    }
+
+    void storeBuildsHaveNoUpdater()
+    {
+        FakePlatform platform;
+        StartupOptions storeBuild = options(QUrl());
+        storeBuild.distribution = Distribution::appStore;
+        std::unique_ptr<AppState> state = run(startApplication(platform.services(), paths(), storeBuild));
+        QVERIFY(state->remindersAvailable());
+        QTRY_COMPARE(state->updates()->state(), AppUpdates::State::none);
+        QCOMPARE(updateSource(Distribution::appStore), QStringLiteral("the App Store"));
+        QCOMPARE(updateSource(Distribution::web), QStringLiteral("the website (just reload the page)"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
