@@ -19,5 +19,8 @@ std::unique_ptr<Kind> makeNumberAnalogiesKind();
 std::unique_ptr<Kind> makeNumberPuzzlesKind();
 std::unique_ptr<Kind> makeNumberMatrixKind();
 std::unique_ptr<Kind> makeNumericInferenceKind();
+std::unique_ptr<Kind> makePictureAnalogiesKind();
+std::unique_ptr<Kind> makePictureClassificationKind();
+std::unique_ptr<Kind> makePictureSeriesKind();
 
 } // namespace quorla::gen

@@ -28,6 +28,9 @@ const std::vector<std::unique_ptr<Kind>>& registry()
         list.push_back(makeNumberPuzzlesKind());
         list.push_back(makeNumberMatrixKind());
         list.push_back(makeNumericInferenceKind());
+        list.push_back(makePictureAnalogiesKind());
+        list.push_back(makePictureClassificationKind());
+        list.push_back(makePictureSeriesKind());
         return list;
     }();
     return kinds;
