@@ -4,6 +4,7 @@
 #include "generators/object_facts.h"
 #include "generators/objects.h"
 #include "generators/paper_folding.h"
+#include "generators/words.h"
 
 #include <QImage>
 #include <QPainter>
@@ -92,16 +93,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         for (const Kind* kind : allKinds())
             QTest::newRow(qPrintable(kind->key())) << kind->key();
+        // Sentence completion has a reading form too.
+        QTest::newRow("sentence_completion@cogat-l11") << QStringLiteral("sentence_completion@cogat-l11");
     }
 
     // Every item made passes its checker, and the checker refuses the usual ways an item breaks.
     void eachKind()
     {
         QFETCH(QString, key);
-        if (drawsObjects(key) && !objectPicturesAvailable())
+        const QString slug = key.section(u'@', 1);
+        key = key.section(u'@', 0, 0);
+        if (drawsObjects(key) && slug.isEmpty() && !objectPicturesAvailable())
             QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
         const Kind* kind = kindFor(key);
-        const auto [level, battery] = levelFor(key);
+        auto [level, battery] = levelFor(key);
+        if (!slug.isEmpty())
+            level = planFor(slug)->settings();
         PictureSet pictures;
         const SectionOutput section = generateSection(*kind, level, battery, 5, 15, pictures);
         QCOMPARE(section.items.size(), 15);
@@ -288,6 +295,46 @@ private Q_SLOTS:
         QCOMPARE(analogies.check(analogy, pictures), QStringLiteral("choices A and B both fit"));
         (void)level;
         (void)battery;
+    }
+
+    // The word questions of a level use only words of its grade band or younger ones.
+    void wordsStayInTheirBand()
+    {
+        const QStringList keys{"verbal_analogies", "antonyms", "verbal_classification", "sentence_completion",
+                               "logical_selection"};
+        int checked = 0;
+        for (const auto& plan : packPlans()) {
+            if (!plan.reader)
+                continue;
+            const LevelSettings level = plan.settings();
+            const int band = wordBandForGrade(level.grade);
+            for (const auto& section : plan.sections) {
+                if (!keys.contains(section.key))
+                    continue;
+                PictureSet pictures;
+                const auto items = generateSection(*kindFor(section.key), level, section.battery, 21, 30, pictures).items;
+                for (const Item& item : items) {
+                    const Json& model = item.extra["model"];
+                    QStringList words = json::stringListOr(model, "choices") + json::stringListOr(model, "cells");
+                    for (const char* key : {"word", "thing"})
+                        if (model.contains(key))
+                            words.append(QString::fromStdString(model[key].get<std::string>()));
+                    for (const auto& word : words) {
+                        QVERIFY2(wordBand(word) > 0 && wordBand(word) <= band,
+                                 qPrintable(plan.slug + u' ' + section.key + u' ' + word));
+                        ++checked;
+                    }
+                }
+            }
+        }
+        QVERIFY(checked > 1000);
+        // Bands follow the grades: 3–4, 5–6, 7–8.
+        QCOMPARE(wordBandForGrade(4), 3);
+        QCOMPARE(wordBandForGrade(5), 5);
+        QCOMPARE(wordBandForGrade(8), 7);
+        // Words meaning the same share their opposites.
+        QVERIFY(wordsRelated(QStringLiteral("opposite"), QStringLiteral("large"), QStringLiteral("little")));
+        QVERIFY(!wordsRelated(QStringLiteral("opposite"), QStringLiteral("large"), QStringLiteral("happy")));
     }
 
     void difficultyLeansWithAge()

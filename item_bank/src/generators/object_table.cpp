@@ -39,7 +39,7 @@ shark|1f988|animal|sea|sea|fish|||||grey|5|||swim|fins,teeth
 whale|1f40b|animal|sea|sea|shrimp|||||blue|5|||swim|fins,tail
 dolphin|1f42c|animal|sea|sea|fish|||||blue|4|||swim|fins,tail
 octopus|1f419|animal|sea|sea|fish|||||purple|2|||swim|arms
-crab|1f980|animal|sea|beach|fish|||||red|1|||swim|claws,legs
+crab|1f980|animal|sea|beach|fish|||||red|1|||swim?|claws,legs
 shrimp|1f990|animal|sea|sea||||||orange|1|||swim,eat|legs,tail
 seal|1f9ad|animal|sea|ice|fish|||||grey|4|||swim|flippers,whiskers
 turtle|1f422|animal|reptile|pond|lettuce|||||green|2|||swim|shell,legs

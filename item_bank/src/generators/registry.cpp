@@ -31,6 +31,17 @@ const std::vector<std::unique_ptr<Kind>>& registry()
         list.push_back(makePictureAnalogiesKind());
         list.push_back(makePictureClassificationKind());
         list.push_back(makePictureSeriesKind());
+        list.push_back(makeFollowingDirectionsKind());
+        list.push_back(makeAuralReasoningKind());
+        list.push_back(makeArithmeticReasoningKind());
+        list.push_back(makeSentenceCompletionKind());
+        list.push_back(makeWordLetterMatrixKind());
+        list.push_back(makeVerbalAnalogiesKind());
+        list.push_back(makeAntonymsKind());
+        list.push_back(makeVerbalClassificationKind());
+        list.push_back(makeLogicalSelectionKind());
+        list.push_back(makeInferenceKind());
+        list.push_back(makeSentenceArrangementKind());
         return list;
     }();
     return kinds;
