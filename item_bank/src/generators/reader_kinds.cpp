@@ -74,7 +74,7 @@ QString writtenCompletionStem(const QString& relation, const QString& word)
     if (relation == u"member")
         return QStringLiteral("%1 is a kind of ____.").arg(capitalised(withA(word)));
     if (relation == u"part")
-        return QStringLiteral("%1 is one part of a whole ____.").arg(capitalised(withA(word)));
+        return QStringLiteral("%1 is one part of a ____.").arg(capitalised(withA(word)));
     if (relation == u"tool")
         return QStringLiteral("In a day's work, %1 uses a ____.").arg(withA(word));
     if (relation == u"young")
@@ -185,7 +185,7 @@ public:
             const int band = wordBandForGrade(level.grade);
             QList<Essential> pool;
             for (const auto& e : essentials(band))
-                if (difficulty <= 2 ? e.band <= 5 : (e.band == band || band == 3))
+                if (difficulty <= 2 || e.band >= band - 2)
                     pool.append(e);
             if (pool.isEmpty())
                 return std::nullopt;

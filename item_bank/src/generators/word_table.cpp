@@ -283,14 +283,14 @@ group|7|punctuation marks|comma,colon,semicolon,hyphen,apostrophe
 group|7|forms of government|democracy,monarchy,dictatorship,republic,oligarchy
 always|3|tree|roots|leaves,fruit,flowers,nests,swings
 always|3|book|pages|pictures,maps,jokes,stickers
-always|3|shoe|sole|laces,buckles,socks,stripes
+always|3|shoe|a sole|laces,buckles,socks,stripes
 always|3|river|water|fish,boats,bridges,ducks
 always|3|triangle|corners|colors,dots,equal sides,stripes
 always|3|bicycle|wheels|bells,baskets,lights,riders
 always|3|game|rules|balls,dice,cards,prizes
-always|3|house|roof|garden,chimney,garage,fence
+always|3|house|a roof|garden,chimney,garage,fence
 always|5|island|water|trees,beaches,people,mountains
-always|5|circle|center|colors,lines,numbers,dots
+always|5|circle|a center|colors,lines,numbers,dots
 always|5|bird|feathers|nests,songs,eggs,flight
 always|5|garden|plants|fences,ponds,benches,statues
 always|5|shadow|light|sun,trees,people,night
@@ -300,6 +300,23 @@ always|7|orchestra|musicians|violins,drums,audience,stage
 always|7|desert|little rain|sand,camels,cacti,heat
 always|7|recipe|ingredients|oven,sugar,pictures,spices
 always|7|debate|sides|judges,microphones,audience,trophies
+always|3|sandwich|bread|cheese,ham,lettuce,butter
+always|3|farm|land|cows,tractors,barns,horses
+always|3|zoo|animals|lions,gift shops,trains,ponds
+always|3|fire|heat|smoke,sparks,logs,fireplaces
+always|3|snowman|snow|hats,scarves,carrots,buttons
+always|3|pizza|crust|cheese,mushrooms,pepperoni,olives
+always|3|school|students|buses,gyms,lockers,playgrounds
+always|5|museum|exhibits|paintings,dinosaurs,guides,statues
+always|5|hospital|patients|helicopters,gardens,elevators,parking lots
+always|5|storm|wind|lightning,snow,hail,rainbows
+always|5|ocean|salt water|whales,ships,islands,coral
+always|5|sentence|words|commas,names,numbers,questions
+always|7|country|borders|coastlines,mountains,kings,rivers
+always|7|biography|a real person|photographs,maps,dialogue,an index
+always|7|planet|an orbit|moons,rings,oceans,life
+always|7|contract|an agreement|lawyers,stamps,deadlines,witnesses
+always|7|trial|a judge|juries,witnesses,reporters,cameras
 )";
 
 } // namespace quorla::gen
