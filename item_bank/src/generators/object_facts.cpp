@@ -152,6 +152,10 @@ QString linkSentence(Link link, const ObjectInfo& a, const ObjectInfo& b)
         const QString said = withArticle(name);
         return said.startsWith(QStringLiteral("some ")) ? name : said;
     };
+    // "Socks go with shoes", but "milk comes from a cow".
+    const auto many = [](const QString& name) {
+        return withArticle(name).startsWith(QStringLiteral("some ")) && name.endsWith(u's');
+    };
     const auto capital = [](QString s) {
         s[0] = s[0].toUpper();
         return s;
@@ -164,8 +168,8 @@ QString linkSentence(Link link, const ObjectInfo& a, const ObjectInfo& b)
         const QString food = withArticle(b.name).startsWith(QStringLiteral("some ")) ? b.name : pluralOf(b.name);
         return QStringLiteral("%1 %2 %3.").arg(capital(withArticle(a.name)), drink ? QStringLiteral("drinks") : QStringLiteral("eats"), food);
     }
-    case Link::from: return QStringLiteral("%1 comes from %2.").arg(capital(bare(a.name)), bare(b.name));
-    case Link::with: return QStringLiteral("%1 goes with %2.").arg(capital(bare(a.name)), bare(b.name));
+    case Link::from: return QStringLiteral("%1 %2 from %3.").arg(capital(bare(a.name)), many(a.name) ? QStringLiteral("come") : QStringLiteral("comes"), bare(b.name));
+    case Link::with: return QStringLiteral("%1 %2 with %3.").arg(capital(bare(a.name)), many(a.name) ? QStringLiteral("go") : QStringLiteral("goes"), bare(b.name));
     }
     return {};
 }

@@ -125,7 +125,7 @@ QString objectSvg(const QString& name)
     QFile in(file);
     if (objectPictureDir().isEmpty() || !in.open(QIODevice::ReadOnly))
         throw std::runtime_error("the drawing of " + name.toStdString() + " is missing: " + file.toStdString()
-                                 + " (set QUORLA_TWEMOJI_DIR or --pictures)");
+                                 + " (set QUORLA_TWEMOJI_DIR to the folder of the emoji drawings)");
     const QString svg = QString::fromUtf8(in.readAll()).trimmed();
     if (!svg.startsWith(QStringLiteral("<svg")) || !svg.endsWith(QStringLiteral("</svg>")))
         throw std::runtime_error("the drawing of " + name.toStdString() + " is not an SVG picture: " + file.toStdString());

@@ -348,7 +348,17 @@ public:
             item.choices = textChoices(options);
             item.answer = letter(int(options.indexOf(answerText)));
             const QString word = QString::fromLatin1(most ? m.most : m.least);
-            item.explanation = explanation(answer ? QStringLiteral("Put the people in order using each fact. %1 comes out the %2.").arg(*answer, word)
+            // A full chain can be said in order: "From tallest to shortest: Ava, Ben, Cara."
+            QString order;
+            if (answer && facts.size() + 1 == count) {
+                QStringList chain = names;
+                if (!most)
+                    std::reverse(chain.begin(), chain.end());
+                if (extreme(facts, true) == names.first())
+                    order = QStringLiteral(" From %1 to %2: %3.").arg(QString::fromLatin1(most ? m.most : m.least),
+                                                                       QString::fromLatin1(most ? m.least : m.most), chain.join(QStringLiteral(", ")));
+            }
+            item.explanation = explanation(answer ? QStringLiteral("Put the people in order using each fact.%3 %1 is the %2.").arg(*answer, word, order)
                                                   : QStringLiteral("Put the people in order using each fact. The facts do not say who is the %1.").arg(word),
                                            item.answer);
             Json factList = Json::array();

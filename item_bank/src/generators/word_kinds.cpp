@@ -119,10 +119,13 @@ QStringList wrongWords(const QString& relation, const QString& c, const QStringL
     rng.shuffle(others);
     // A stronger or milder word is near enough in meaning to defend: "tiny" as the opposite of
     // "big" when "small" is.
+    QStringList answers;
+    if (relation == u"opposite" || relation == u"synonym")
+        for (const auto& y : wordsUpTo(7))
+            if (wordsRelated(relation, c, y) || (relation == u"synonym" && y == c))
+                answers.append(y);
     const auto nearAnswer = [&](const QString& x) {
-        for (const auto& y : wordsUpTo(7)) {
-            if (!wordsRelated(relation, c, y) && !(relation == u"synonym" && y == c))
-                continue;
+        for (const auto& y : answers) {
             if (wordsRelated(QStringLiteral("synonym"), x, y) || wordsRelated(QStringLiteral("degree"), x, y)
                 || wordsRelated(QStringLiteral("degree"), y, x))
                 return true;
