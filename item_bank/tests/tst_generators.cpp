@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/blueprint.h"
 #include "generators/kind.h"
+#include "generators/object_facts.h"
+#include "generators/objects.h"
 #include "generators/paper_folding.h"
+#include "generators/words.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <QRegularExpression>
 #include <QTest>
@@ -60,25 +67,48 @@ QStringList centres(const QList<Hole>& holes)
     return out;
 }
 
+// Kinds whose pictures are emoji drawings of everyday objects.
+bool drawsObjects(const QString& key)
+{
+    static const QStringList keys{"picture_analogies", "picture_classification", "picture_series",
+                                  "following_directions", "aural_reasoning", "arithmetic_reasoning",
+                                  "sentence_completion"};
+    return keys.contains(key);
+}
+
 } // namespace
 
 class TestGenerators : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("QUORLA_TWEMOJI_DIR"))
+            setObjectPictureDir(QStringLiteral(QUORLA_TWEMOJI_DIR));
+    }
+
     void eachKind_data()
     {
         QTest::addColumn<QString>("key");
         for (const Kind* kind : allKinds())
             QTest::newRow(qPrintable(kind->key())) << kind->key();
+        // Sentence completion has a reading form too.
+        QTest::newRow("sentence_completion@cogat-l11") << QStringLiteral("sentence_completion@cogat-l11");
     }
 
     // Every item made passes its checker, and the checker refuses the usual ways an item breaks.
     void eachKind()
     {
         QFETCH(QString, key);
+        const QString slug = key.section(u'@', 1);
+        key = key.section(u'@', 0, 0);
+        if (drawsObjects(key) && slug.isEmpty() && !objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
         const Kind* kind = kindFor(key);
-        const auto [level, battery] = levelFor(key);
+        auto [level, battery] = levelFor(key);
+        if (!slug.isEmpty())
+            level = planFor(slug)->settings();
         PictureSet pictures;
         const SectionOutput section = generateSection(*kind, level, battery, 5, 15, pictures);
         QCOMPARE(section.items.size(), 15);
@@ -124,6 +154,8 @@ private Q_SLOTS:
     void sameSeedSameItems()
     {
         for (const Kind* kind : allKinds()) {
+            if (drawsObjects(kind->key()) && !objectPicturesAvailable())
+                continue;
             const Json first = sample(kind->key(), 5, 3).items.first().toJson();
             QCOMPARE(QString::fromStdString(sample(kind->key(), 5, 3).items.first().toJson().dump()),
                      QString::fromStdString(first.dump()));
@@ -186,6 +218,123 @@ private Q_SLOTS:
         const BuiltPack again = buildPack(*planFor(QStringLiteral("nnat-c")), 9, 60);
         QCOMPARE(again.items.dump(), pack.items.dump());
         QCOMPARE(again.version, pack.version);
+    }
+
+    // Every object of the picture vocabulary has a drawing that renders, and its facts name only
+    // objects that exist.
+    void objectVocabulary_()
+    {
+        if (!objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        QSet<QString> names;
+        QSet<QString> paths;
+        for (const ObjectInfo& object : objectVocabulary()) {
+            QVERIFY2(!names.contains(object.name), qPrintable(object.name));
+            names.insert(object.name);
+            paths.insert(objectPath(object.name));
+            QVERIFY(object.size >= 1 && object.size <= 5);
+            QSvgRenderer renderer(objectSvg(object.name).toUtf8());
+            QVERIFY2(renderer.isValid(), qPrintable(object.name));
+            QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            renderer.render(&painter);
+            painter.end();
+            int inked = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    inked += image.pixelColor(x, y).alpha() > 0 ? 1 : 0;
+            QVERIFY2(inked > image.width() * image.height() / 20, qPrintable(object.name));
+        }
+        QCOMPARE(paths.size(), names.size());
+        QVERIFY(names.size() >= 200);
+        for (const ObjectInfo& object : objectVocabulary())
+            for (const QString& other : object.eats + QStringList{object.from, object.young})
+                if (!other.isEmpty() && other != u"bone" && other != u"tree")
+                    QVERIFY2(objectNamed(other), qPrintable(object.name + QStringLiteral(" names ") + other));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, objectSvg(QStringLiteral("unicorn-ish")));
+    }
+
+    // Wrong choices that could also be defended are refused, judged from the facts.
+    void objectCheckersReadTheFacts()
+    {
+        if (!objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        PictureSet pictures;
+        const auto [level, battery] = levelFor(QStringLiteral("picture_classification"));
+        const Kind& classification = *kindFor(QStringLiteral("picture_classification"));
+        Item item;
+        item.choices = objectChoices(pictures, {"kite", "airplane", "car"});
+        item.answer = QStringLiteral("B");
+        item.explanation = explanation(QStringLiteral("An eagle, a helicopter and a bee can all fly, and so can the airplane."), item.answer);
+        Json cells = Json::array();
+        for (const QString name : {"eagle", "helicopter", "bee"})
+            cells.push_back(addObject(pictures, name).toStdString());
+        item.extra["layout"] = Json{{"type", "row"}, {"cells", cells}};
+        item.extra["model"] = Json{{"cells", {"eagle", "helicopter", "bee"}}, {"choices", {"kite", "airplane", "car"}}};
+        // A kite does fly, in a way: it may not stand as a wrong choice.
+        QVERIFY(classification.check(item, pictures).contains(QStringLiteral("might belong")));
+        item.choices = objectChoices(pictures, {"truck", "airplane", "car"});
+        item.extra["model"]["choices"] = {"truck", "airplane", "car"};
+        QCOMPARE(classification.check(item, pictures), QString());
+        item.extra["model"]["choices"] = {"truck", "unicorn", "car"};
+        QVERIFY(!classification.check(item, pictures).isEmpty());
+
+        const Kind& analogies = *kindFor(QStringLiteral("picture_analogies"));
+        Item analogy;
+        analogy.choices = objectChoices(pictures, {"carrot", "lettuce", "car"});
+        analogy.answer = QStringLiteral("A");
+        analogy.explanation = explanation(QStringLiteral("A mouse eats cheese. In the same way, a rabbit eats carrots."), analogy.answer);
+        Json shown = Json::array();
+        for (const QString name : {"mouse", "cheese", "rabbit"})
+            shown.push_back(addObject(pictures, name).toStdString());
+        shown.push_back(nullptr);
+        analogy.extra["layout"] = Json{{"type", "matrix2x2"}, {"cells", shown}};
+        analogy.extra["model"] = Json{{"link", "eats"}, {"cells", {"mouse", "cheese", "rabbit"}}, {"choices", {"carrot", "lettuce", "car"}}};
+        // A rabbit eats lettuce too.
+        QCOMPARE(analogies.check(analogy, pictures), QStringLiteral("choices A and B both fit"));
+        (void)level;
+        (void)battery;
+    }
+
+    // The word questions of a level use only words of its grade band or younger ones.
+    void wordsStayInTheirBand()
+    {
+        const QStringList keys{"verbal_analogies", "antonyms", "verbal_classification", "sentence_completion",
+                               "logical_selection"};
+        int checked = 0;
+        for (const auto& plan : packPlans()) {
+            if (!plan.reader)
+                continue;
+            const LevelSettings level = plan.settings();
+            const int band = wordBandForGrade(level.grade);
+            for (const auto& section : plan.sections) {
+                if (!keys.contains(section.key))
+                    continue;
+                PictureSet pictures;
+                const auto items = generateSection(*kindFor(section.key), level, section.battery, 21, 30, pictures).items;
+                for (const Item& item : items) {
+                    const Json& model = item.extra["model"];
+                    QStringList words = json::stringListOr(model, "choices") + json::stringListOr(model, "cells");
+                    for (const char* key : {"word", "thing"})
+                        if (model.contains(key))
+                            words.append(QString::fromStdString(model[key].get<std::string>()));
+                    for (const auto& word : words) {
+                        QVERIFY2(wordBand(word) > 0 && wordBand(word) <= band,
+                                 qPrintable(plan.slug + u' ' + section.key + u' ' + word));
+                        ++checked;
+                    }
+                }
+            }
+        }
+        QVERIFY(checked > 1000);
+        // Bands follow the grades: 3–4, 5–6, 7–8.
+        QCOMPARE(wordBandForGrade(4), 3);
+        QCOMPARE(wordBandForGrade(5), 5);
+        QCOMPARE(wordBandForGrade(8), 7);
+        // Words meaning the same share their opposites.
+        QVERIFY(wordsRelated(QStringLiteral("opposite"), QStringLiteral("large"), QStringLiteral("little")));
+        QVERIFY(!wordsRelated(QStringLiteral("opposite"), QStringLiteral("large"), QStringLiteral("happy")));
     }
 
     void difficultyLeansWithAge()

@@ -3,6 +3,8 @@
 // pack code so that what it checks and installs is exactly what the application reads.
 #include "command.h"
 
+#include "generators/objects.h"
+
 #include <QGuiApplication>
 #include <QMap>
 
@@ -81,6 +83,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorla-content"));
+    // The emoji drawings of the picture questions: QUORLA_TWEMOJI_DIR, else where the build put them.
+    if (qEnvironmentVariableIsEmpty("QUORLA_TWEMOJI_DIR"))
+        quorla::gen::setObjectPictureDir(QStringLiteral(QUORLA_TWEMOJI_DIR));
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty() || arguments.first() == u"--help" || arguments.first() == u"-h") {
         printUsage(arguments.isEmpty() ? err() : out());

@@ -22,6 +22,11 @@ QString PictureSet::add(const QString& svg, double width, double height, const Q
     return path;
 }
 
+void PictureSet::addAt(const QString& path, const QString& svg, double width, double height)
+{
+    m_pictures.try_emplace(path, Picture{svg, width, height});
+}
+
 void PictureSet::merge(const PictureSet& other)
 {
     for (const auto& [path, picture] : other.m_pictures)

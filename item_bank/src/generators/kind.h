@@ -41,6 +41,8 @@ public:
     /** Stores a drawing and gives its path: "fig/{digest}{suffix}.svg". */
     QString add(const QString& svg, double width = 120, double height = 120,
                 const QString& suffix = QString());
+    /** Stores a picture under a path of its own, such as an object's "obj/{name}.svg"; the first one kept. */
+    void addAt(const QString& path, const QString& svg, double width = 120, double height = 120);
     void merge(const PictureSet& other);
     [[nodiscard]] const Picture* find(const QString& path) const;
     [[nodiscard]] const std::map<QString, Picture>& all() const { return m_pictures; }

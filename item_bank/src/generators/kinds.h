@@ -19,5 +19,23 @@ std::unique_ptr<Kind> makeNumberAnalogiesKind();
 std::unique_ptr<Kind> makeNumberPuzzlesKind();
 std::unique_ptr<Kind> makeNumberMatrixKind();
 std::unique_ptr<Kind> makeNumericInferenceKind();
+std::unique_ptr<Kind> makePictureAnalogiesKind();
+std::unique_ptr<Kind> makePictureClassificationKind();
+std::unique_ptr<Kind> makePictureSeriesKind();
+std::unique_ptr<Kind> makeFollowingDirectionsKind();
+std::unique_ptr<Kind> makeAuralReasoningKind();
+std::unique_ptr<Kind> makeArithmeticReasoningKind();
+/** Spoken with picture choices for children who listen; see word_kinds.cpp for readers. */
+std::unique_ptr<Kind> makeSentenceCompletionKind();
+std::unique_ptr<Kind> makeWordLetterMatrixKind();
+std::unique_ptr<Kind> makeLogicalSelectionKind();
+std::unique_ptr<Kind> makeInferenceKind();
+std::unique_ptr<Kind> makeSentenceArrangementKind();
+/** The reading form of sentence completion: a sentence with a gap and word choices. */
+std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int difficulty, Rng& rng);
+[[nodiscard]] QString checkWrittenCompletion(const Item& item);
+std::unique_ptr<Kind> makeVerbalAnalogiesKind();
+std::unique_ptr<Kind> makeAntonymsKind();
+std::unique_ptr<Kind> makeVerbalClassificationKind();
 
 } // namespace quorla::gen

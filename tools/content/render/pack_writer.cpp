@@ -49,6 +49,10 @@ WrittenPack writePack(const gen::BuiltPack& pack, const QString& folder)
     };
     std::vector<Job> jobs;
     for (const auto& [path, picture] : pack.pictures.all()) {
+        // Pictures live in folders by kind: "fig/" for drawings, "obj/" for objects by name.
+        const QString subfolder = folder + u'/' + path.section(u'/', 0, -2);
+        if (!QDir().mkpath(subfolder))
+            throw std::runtime_error(QStringLiteral("Could not create %1").arg(subfolder).toStdString());
         QString png = path;
         png.replace(png.size() - 4, 4, QStringLiteral(".png"));
         jobs.push_back({folder + u'/' + png, &picture});

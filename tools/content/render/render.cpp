@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -52,6 +53,58 @@ std::optional<QImage> exactPalette(const QImage& image)
     return indexed;
 }
 
+// Pictures with more colours (emoji drawings, where every edge blends) keep their 255 commonest
+// colours exactly and take the nearest of them for the rest: only edge pixels move, by a shade,
+// and the file takes about half the room.
+QImage nearPalette(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[line[x]];
+    }
+    QList<std::pair<int, QRgb>> byCount;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        byCount.append({it.value(), it.key()});
+    // Most frequent first; ties broken by colour so the same picture always gives the same bytes.
+    std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    QList<QRgb> table;
+    QHash<QRgb, int> index;
+    for (int i = 0; i < std::min<qsizetype>(256, byCount.size()); ++i) {
+        index.insert(byCount[i].second, i);
+        table.append(byCount[i].second);
+    }
+    const auto nearest = [&](QRgb c) {
+        int best = 0;
+        long bestDistance = -1;
+        for (int i = 0; i < table.size(); ++i) {
+            const QRgb t = table[i];
+            const long da = qAlpha(c) - qAlpha(t), dr = qRed(c) - qRed(t), dg = qGreen(c) - qGreen(t), db = qBlue(c) - qBlue(t);
+            const long distance = 2 * da * da + dr * dr + dg * dg + db * db;
+            if (bestDistance < 0 || distance < bestDistance) {
+                bestDistance = distance;
+                best = i;
+            }
+        }
+        return best;
+    };
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (!index.contains(it.key()))
+            index.insert(it.key(), nearest(it.key()));
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(table);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            out[x] = uchar(index.value(line[x]));
+    }
+    return indexed;
+}
+
 } // namespace
 
 QByteArray svgToPng(const QString& svg, double width, double height, double scale)
@@ -62,7 +115,8 @@ QByteArray svgToPng(const QString& svg, double width, double height, double scal
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     // A middle compression level: the highest levels cost much time for little gain.
-    exactPalette(image).value_or(image).save(&buffer, "PNG", 40);
+    const std::optional<QImage> exact = exactPalette(image);
+    (exact ? *exact : nearPalette(image)).save(&buffer, "PNG", 40);
     return bytes;
 }
 

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Word/letter matrix: a 3 × 3 grid of letters, each row stepping along the alphabet by the same
+// amount (and, for harder grids, each column too); the last letter is missing.
+#include "generators/figure_items.h"
+#include "generators/kinds.h"
+#include "generators/svg.h"
+#include "json_read.h"
+
+namespace quorla::gen {
+
+namespace {
+
+constexpr double gridSide = 264;
+
+QString letterGridSvg(const QString& cells)
+{
+    Svg svg(gridSide, gridSide);
+    const double cell = 80, gap = 6;
+    svg.rect(1, 1, gridSide - 2, gridSide - 2, paint(QStringLiteral("#ffffff"), QStringLiteral("#d8cfbb"), 2), 12);
+    for (int i = 0; i < 9; ++i) {
+        const double x = gap + (i % 3) * (cell + gap), y = gap + (i / 3) * (cell + gap);
+        const bool blank = cells[i] == u'?';
+        svg.rect(x, y, cell, cell, blank ? paint(QStringLiteral("#fff6e6"), QStringLiteral("#e4901f"), 3)
+                                         : paint(QStringLiteral("#fbfaf7"), QStringLiteral("#ebe5d9"), 1.5), 8);
+        svg.text(x + cell / 2, y + cell / 2 + 13, QString(cells[i]),
+                 QStringLiteral("font-family=\"sans-serif\" font-weight=\"bold\" text-anchor=\"middle\" fill=\"#1b2b26\" font-size=\"38\""));
+    }
+    return svg.str();
+}
+
+QString placesWord(int step)
+{
+    const int n = std::abs(step);
+    return n == 1 ? QStringLiteral("1 place") : QStringLiteral("%1 places").arg(n);
+}
+
+class LetterMatrixKind final : public Kind {
+public:
+    QString key() const override { return QStringLiteral("word_letter_matrix"); }
+    int version() const override { return 1; }
+    QString name() const override { return QStringLiteral("Word/Letter Matrix"); }
+    bool supports(const LevelSettings& level) const override { return level.reader && level.choices >= 3; }
+    QString measures() const override
+    {
+        return QStringLiteral("Finding how letters move along the alphabet across rows and down columns, "
+                              "and using the rule to fill the gap.");
+    }
+    QString directions(const LevelSettings&) const override
+    {
+        return QStringLiteral("Look across each row and down each column of letters. Find the rule, and use "
+                              "it to find the missing letter.");
+    }
+
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    {
+        return retryUntilMade([&]() -> std::optional<Item> {
+            int across = 1;
+            int down = 0;
+            bool linkedRows = false;
+            switch (difficulty) {
+            case 1: across = 1; break;
+            case 2: across = rng.between(2, 3); break;
+            case 3: across = rng.between(1, 2); down = rng.between(3, 5); linkedRows = true; break;
+            case 4: across = -rng.between(1, 3); down = rng.between(2, 4); linkedRows = true; break;
+            default: across = rng.between(2, 4) * (rng.chance(50) ? 1 : -1); down = rng.between(3, 6) * (rng.chance(50) ? 1 : -1); linkedRows = true; break;
+            }
+            QList<int> g(9);
+            for (int r = 0; r < 3; ++r) {
+                const int start = linkedRows ? -1 : rng.between(0, 25);
+                for (int c = 0; c < 3; ++c)
+                    g[r * 3 + c] = (linkedRows ? 0 : start) + c * across;
+            }
+            if (linkedRows) {
+                const int base = rng.between(0, 25);
+                for (int r = 0; r < 3; ++r)
+                    for (int c = 0; c < 3; ++c)
+                        g[r * 3 + c] = base + r * down + c * across;
+            }
+            for (int v : g)
+                if (v < 0 || v > 25)
+                    return std::nullopt;
+            const int answerValue = g[8];
+            QList<int> near{answerValue + 1, answerValue - 1, g[7], g[5], answerValue + across, answerValue - 2, answerValue + 2};
+            rng.shuffle(near);
+            QList<int> options{answerValue};
+            for (int v : near)
+                if (options.size() < level.choices && v >= 0 && v <= 25 && !options.contains(v))
+                    options.append(v);
+            if (options.size() < level.choices)
+                return std::nullopt;
+            rng.shuffle(options);
+
+            QString cells;
+            for (int i = 0; i < 8; ++i)
+                cells.append(QChar(u'A' + g[i]));
+            cells.append(u'?');
+            Item item;
+            item.assets = {pictures.add(letterGridSvg(cells), gridSide, gridSide, QStringLiteral("-stem"))};
+            for (int i = 0; i < options.size(); ++i)
+                item.choices.append(Choice{letter(i), QString(QChar(u'A' + options[i])), std::nullopt, std::nullopt});
+            item.answer = letter(int(options.indexOf(answerValue)));
+            item.stem.text = QStringLiteral("Which letter belongs where the question mark is?");
+            const QString direction = across > 0 ? QStringLiteral("forward") : QStringLiteral("back");
+            QString rule = QStringLiteral("Across each row, the letters move %1 %2 in the alphabet, like %3, %4, %5.")
+                               .arg(placesWord(across), direction, QString(cells[0]), QString(cells[1]), QString(cells[2]));
+            if (linkedRows)
+                rule += QStringLiteral(" Down each column they move %1 %2.").arg(placesWord(down), down > 0 ? QStringLiteral("forward") : QStringLiteral("back"));
+            item.explanation = explanation(QStringLiteral("%1 So the missing letter is %2.").arg(rule, QString(QChar(u'A' + answerValue))),
+                                           item.answer);
+            item.extra["model"] = Json{{"kind", "letter_grid"}, {"cells", cells.toStdString()}};
+            Json list = Json::array();
+            for (int v : options)
+                list.push_back(QString(QChar(u'A' + v)).toStdString());
+            item.extra["model"]["choices"] = list;
+            return item;
+        });
+    }
+
+    QString check(const Item& item, const PictureSet&) const override
+    {
+        try {
+            const Json& model = modelOf(item);
+            const QString cells = json::requiredString(model, "cells");
+            if (cells.size() != 9 || cells[8] != u'?')
+                return QStringLiteral("a letter grid has nine cells, the last one empty");
+            QList<int> g;
+            for (int i = 0; i < 8; ++i) {
+                if (cells[i] < u'A' || cells[i] > u'Z')
+                    return QStringLiteral("cell %1 is not a capital letter").arg(i + 1);
+                g.append(cells[i].unicode() - u'A');
+            }
+            if (item.assets.size() != 1 || item.assets[0] != PictureSet::pathFor(letterGridSvg(cells), QStringLiteral("-stem")))
+                return QStringLiteral("the picture does not show the grid");
+            const int step = g[1] - g[0];
+            if (step == 0 || g[2] - g[1] != step || g[4] - g[3] != step || g[5] - g[4] != step || g[7] - g[6] != step)
+                return QStringLiteral("the rows do not share one step");
+            // Where the columns step evenly too, they must agree with the rows about the gap.
+            const int down = g[3] - g[0];
+            const bool columns = g[6] - g[3] == down && g[4] - g[1] == down && g[7] - g[4] == down;
+            const int expected = g[7] + step;
+            if (expected < 0 || expected > 25 || (columns && g[5] + down != expected))
+                return QStringLiteral("the gap has no letter");
+            QStringList options;
+            for (const auto& o : json::requiredList(model, "choices"))
+                options.append(json::toQString(o));
+            if (options.size() != item.choices.size())
+                return QStringLiteral("the description and the choices disagree in number");
+            QList<bool> fits;
+            for (int i = 0; i < options.size(); ++i) {
+                if (item.choices[i].text != options[i] || options[i].size() != 1)
+                    return QStringLiteral("choice %1 does not show its letter").arg(letter(i));
+                if (options.indexOf(options[i]) != i)
+                    return QStringLiteral("two choices are the same");
+                fits.append(options[i][0].unicode() - u'A' == expected);
+            }
+            return checkOneFits(item, fits);
+        } catch (const std::exception& error) {
+            return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
+        }
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Kind> makeWordLetterMatrixKind()
+{
+    return std::make_unique<LetterMatrixKind>();
+}
+
+} // namespace quorla::gen

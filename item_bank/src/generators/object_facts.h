@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "generators/objects.h"
+
+#include <QSet>
+
+#include <functional>
+#include <optional>
+
+namespace quorla::gen {
+
+/** A family of things a child can name: "fruits", "farm animals". Empty when the object's sub-kind has no everyday name. */
+[[nodiscard]] QString groupWord(const ObjectInfo& object);
+/** The group's key, "food/fruit"; empty when it has no everyday name. */
+[[nodiscard]] QString groupKey(const ObjectInfo& object);
+
+/**
+ * The facts of an object that a classification can rest on, such as "group:food/fruit", "home:sea",
+ * "fly". Facts that are not clear-cut appear with a trailing "?".
+ */
+[[nodiscard]] QSet<QString> featuresOf(const ObjectInfo& object);
+/** "are all fruits", "can all fly", "all live in the sea". */
+[[nodiscard]] QString featurePhrase(const QString& feature);
+
+/** How two pictures of a picture analogy are joined. */
+enum class Link { group, eats, from, with };
+[[nodiscard]] QString linkName(Link link);
+[[nodiscard]] std::optional<Link> linkNamed(const QString& name);
+/** Whether `a` is joined to `b` by the link, by the facts alone. */
+[[nodiscard]] bool linked(Link link, const ObjectInfo& a, const ObjectInfo& b);
+/** "A cat eats fish." */
+[[nodiscard]] QString linkSentence(Link link, const ObjectInfo& a, const ObjectInfo& b);
+
+/** Objects of the vocabulary that meet a test. */
+[[nodiscard]] QList<const ObjectInfo*> objectsWhere(const std::function<bool(const ObjectInfo&)>& test);
+
+/** Empty when each path is the picture of the object of the same place. */
+[[nodiscard]] QString checkObjectPaths(const QStringList& paths, const QStringList& names);
+/** Choices showing the objects' pictures, stored in `pictures`. */
+[[nodiscard]] QList<Choice> objectChoices(PictureSet& pictures, const QStringList& names);
+/** Reads a list of object names, each of the vocabulary. */
+[[nodiscard]] QStringList objectNames(const Json& list);
+
+} // namespace quorla::gen

@@ -1,0 +1,621 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Picture questions about everyday objects for children who do not read yet: analogies (a cat is to
+// fish as a rabbit is to carrots), classification (three pets and which one joins them) and series
+// (a picture that changes step by step).
+#include "generators/figure_items.h"
+#include "generators/kinds.h"
+#include "generators/object_facts.h"
+#include "generators/svg.h"
+#include "json_read.h"
+
+namespace quorla::gen {
+
+namespace {
+
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+QString theName(const QString& name)
+{
+    return QStringLiteral("the ") + name;
+}
+
+Json namesJson(const QStringList& names)
+{
+    Json list = Json::array();
+    for (const auto& n : names)
+        list.push_back(n.toStdString());
+    return list;
+}
+
+// Runs a checker that reads the model, turning a broken model into a problem rather than a throw.
+template <typename Check> QString guarded(Check check)
+{
+    try {
+        return check();
+    } catch (const std::exception& error) {
+        return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture analogies
+
+class PictureAnalogyKind final : public Kind {
+public:
+    QString key() const override { return QStringLiteral("picture_analogies"); }
+    int version() const override { return 1; }
+    QString name() const override { return QStringLiteral("Picture Analogies"); }
+    QString measures() const override
+    {
+        return QStringLiteral("Seeing how two things go together (what an animal eats, what belongs with "
+                              "what, which family things are in) and finding a pair that goes together "
+                              "the same way.");
+    }
+    QString directions(const LevelSettings&) const override
+    {
+        return QStringLiteral("Look at the two pictures at the top. They go together in some way. Now look "
+                              "at the picture below them. Find the picture that goes with it in the same way.");
+    }
+
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    {
+        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
+    }
+
+    QString check(const Item& item, const PictureSet&) const override
+    {
+        return guarded([&]() -> QString {
+            const Json& model = modelOf(item);
+            const auto link = linkNamed(json::requiredString(model, "link"));
+            if (!link)
+                return QStringLiteral("unknown link");
+            const QStringList cells = objectNames(json::requiredList(model, "cells"));
+            const QStringList options = objectNames(json::requiredList(model, "choices"));
+            if (cells.size() != 3)
+                return QStringLiteral("an analogy shows three pictures");
+            const Json* layout = item.layout();
+            if (!layout)
+                return QStringLiteral("no layout");
+            const Json& shown = json::requiredList(*layout, "cells");
+            if (shown.size() != 4 || !shown[3].is_null())
+                return QStringLiteral("the blank must come last");
+            QStringList paths;
+            for (int i = 0; i < 3; ++i)
+                paths.append(shown[std::size_t(i)].is_string() ? json::toQString(shown[std::size_t(i)]) : QString());
+            if (auto problem = checkObjectPaths(paths, cells); !problem.isEmpty())
+                return problem;
+            if (auto problem = checkObjectPaths(choiceImages(item), options); !problem.isEmpty())
+                return problem;
+            if (QSet<QString>(options.begin(), options.end()).size() != options.size())
+                return QStringLiteral("two choices are the same");
+            const ObjectInfo& a = *objectNamed(cells[0]);
+            const ObjectInfo& b = *objectNamed(cells[1]);
+            const ObjectInfo& c = *objectNamed(cells[2]);
+            if (!linked(*link, a, b))
+                return QStringLiteral("the first two pictures do not go together that way");
+            QList<bool> fits;
+            for (const auto& option : options)
+                fits.append(option != c.name && option != a.name && linked(*link, c, *objectNamed(option)));
+            return checkOneFits(item, fits);
+        });
+    }
+
+private:
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    {
+        QList<Link> links;
+        switch (difficulty) {
+        case 1: links = {Link::group}; break;
+        case 2: links = {Link::group, Link::eats}; break;
+        case 3: links = {Link::eats, Link::with, Link::from}; break;
+        default: links = {Link::group, Link::eats, Link::with, Link::from}; break;
+        }
+        const Link link = rng.pick(links);
+        QList<std::pair<const ObjectInfo*, const ObjectInfo*>> pairs;
+        for (const auto& a : objectVocabulary())
+            for (const auto& b : objectVocabulary())
+                if (linked(link, a, b))
+                    pairs.append(std::make_pair(&a, &b));
+        if (pairs.size() < 2)
+            return std::nullopt;
+        const auto [a, b] = rng.pick(pairs);
+        const auto [c, d] = rng.pick(pairs);
+        if (c == a || c == b || d == a || d == b)
+            return std::nullopt;
+        if (link == Link::group && groupKey(*a) == groupKey(*c))
+            return std::nullopt;
+        if (linked(link, *a, *d) || linked(link, *c, *b))
+            return std::nullopt; // the pairs would blur into one another
+
+        // Wrong choices: for a family, things of other families (of the same kind of thing for
+        // older children); otherwise things that plainly do not go with the third picture.
+        const QList<const ObjectInfo*> pool = objectsWhere([&](const ObjectInfo& x) {
+            if (&x == a || &x == b || &x == c || &x == d || linked(link, *c, x))
+                return false;
+            if (link == Link::group)
+                return !groupKey(x).isEmpty() && groupKey(x) != groupKey(*d)
+                       && (difficulty >= 3 ? true : x.category != d->category);
+            // What an animal might eat, what a thing might come from or go with, is wide open
+            // among things of the answer's own kind; keep to other kinds.
+            return x.category != d->category && x.category != u"food" && x.edible == Fact::no
+                   && (difficulty >= 4 || x.category != c->category);
+        });
+        if (pool.size() < level.choices)
+            return std::nullopt;
+        QStringList options{d->name};
+        for (int tries = 0; options.size() < level.choices && tries < 50; ++tries) {
+            const ObjectInfo* x = rng.pick(pool);
+            if (!options.contains(x->name))
+                options.append(x->name);
+        }
+        if (options.size() < level.choices)
+            return std::nullopt;
+        rng.shuffle(options);
+        const int answer = int(options.indexOf(d->name));
+
+        Item item;
+        const QStringList cells{a->name, b->name, c->name};
+        Json layoutCells = Json::array();
+        for (const auto& name : cells)
+            layoutCells.push_back(addObject(pictures, name).toStdString());
+        layoutCells.push_back(nullptr);
+        item.choices = objectChoices(pictures, options);
+        item.answer = letter(answer);
+        item.stem.text = QStringLiteral("The top two pictures go together. Which picture goes with the %1 in the same way?")
+                             .arg(c->name);
+        item.explanation = explanation(
+            QStringLiteral("%1 In the same way, %2").arg(linkSentence(link, *a, *b), linkSentence(link, *c, *d).left(1).toLower()
+                                                                                      + linkSentence(link, *c, *d).mid(1)),
+            item.answer);
+        item.extra["layout"] = Json{{"type", "matrix2x2"}, {"cells", layoutCells}};
+        item.extra["model"] = Json{{"kind", "picture_analogy"},
+                                   {"link", linkName(link).toStdString()},
+                                   {"cells", namesJson(cells)},
+                                   {"choices", namesJson(options)}};
+        return item;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Picture classification
+
+QSet<QString> sharedFeatures(const QStringList& names)
+{
+    QSet<QString> shared = featuresOf(*objectNamed(names[0]));
+    for (const auto& name : names)
+        shared &= featuresOf(*objectNamed(name));
+    // A fact that is not clear-cut for all three is no rule.
+    QSet<QString> sure;
+    for (const auto& f : shared)
+        if (!f.endsWith(u'?'))
+            sure.insert(f);
+    return sure;
+}
+
+class PictureClassificationKind final : public Kind {
+public:
+    QString key() const override { return QStringLiteral("picture_classification"); }
+    int version() const override { return 1; }
+    QString name() const override { return QStringLiteral("Picture Classification"); }
+    QString measures() const override
+    {
+        return QStringLiteral("Sorting everyday things into groups (animals of the farm, things that fly, "
+                              "fruits) by what they have in common.");
+    }
+    QString directions(const LevelSettings&) const override
+    {
+        return QStringLiteral("Look at the three pictures in the top row. They are alike in some way. Find "
+                              "the picture below that belongs with them.");
+    }
+
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    {
+        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
+    }
+
+    QString check(const Item& item, const PictureSet&) const override
+    {
+        return guarded([&]() -> QString {
+            const Json& model = modelOf(item);
+            const QStringList cells = objectNames(json::requiredList(model, "cells"));
+            const QStringList options = objectNames(json::requiredList(model, "choices"));
+            if (cells.size() != 3)
+                return QStringLiteral("a group needs three pictures");
+            const Json* layout = item.layout();
+            if (!layout)
+                return QStringLiteral("no layout");
+            QStringList paths;
+            for (const auto& path : json::requiredList(*layout, "cells"))
+                paths.append(path.is_string() ? json::toQString(path) : QString());
+            if (auto problem = checkObjectPaths(paths, cells); !problem.isEmpty())
+                return problem;
+            if (auto problem = checkObjectPaths(choiceImages(item), options); !problem.isEmpty())
+                return problem;
+            if (QSet<QString>(options.begin(), options.end()).size() != options.size())
+                return QStringLiteral("two choices are the same");
+            const QSet<QString> shared = sharedFeatures(cells);
+            if (shared.isEmpty())
+                return QStringLiteral("the three pictures share nothing");
+            QList<bool> fits;
+            for (const auto& option : options) {
+                if (cells.contains(option))
+                    return QStringLiteral("a choice repeats a picture of the group");
+                const QSet<QString> has = featuresOf(*objectNamed(option));
+                for (const auto& f : shared)
+                    if (has.contains(f + u'?'))
+                        return QStringLiteral("%1 might belong too").arg(withArticle(option));
+                fits.append(has.contains(shared));
+            }
+            return checkOneFits(item, fits);
+        });
+    }
+
+private:
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    {
+        // The rule: a whole kind of thing for the easiest, a family, where things belong or what
+        // they can do for harder ones.
+        QStringList prefixes;
+        switch (difficulty) {
+        case 1: prefixes = {"category:"}; break;
+        case 2: prefixes = {"group:"}; break;
+        case 3: prefixes = {"group:", "home:"}; break;
+        default: prefixes = {"home:", "fly", "swim", "group:"}; break;
+        }
+        const QString prefix = rng.pick(prefixes);
+        QStringList rules;
+        for (const auto& o : objectVocabulary())
+            for (const auto& f : featuresOf(o))
+                if (f.startsWith(prefix) && !f.endsWith(u'?') && !rules.contains(f))
+                    rules.append(f);
+        std::sort(rules.begin(), rules.end());
+        if (rules.isEmpty())
+            return std::nullopt;
+        const QString rule = rng.pick(rules);
+        const QList<const ObjectInfo*> members = objectsWhere([&](const ObjectInfo& o) { return featuresOf(o).contains(rule); });
+        if (members.size() < 5)
+            return std::nullopt;
+        QStringList group;
+        for (int tries = 0; group.size() < 4 && tries < 40; ++tries) {
+            const QString name = rng.pick(members)->name;
+            if (!group.contains(name))
+                group.append(name);
+        }
+        if (group.size() < 4)
+            return std::nullopt;
+        const QString answerName = group.takeLast();
+        const QSet<QString> shared = sharedFeatures(group);
+        if (!featuresOf(*objectNamed(answerName)).contains(shared))
+            return std::nullopt;
+        // The rule must be the thing to see: nothing narrower shared by the three than the rule
+        // and what the rule itself brings with it.
+        for (const auto& f : shared)
+            if (f != rule && !f.startsWith(QStringLiteral("category:")) && !rule.startsWith(QStringLiteral("group:")))
+                return std::nullopt;
+
+        const QString ruleCategory = rule.startsWith(QStringLiteral("category:")) ? rule : QString();
+        const QList<const ObjectInfo*> pool = objectsWhere([&](const ObjectInfo& o) {
+            const QSet<QString> has = featuresOf(o);
+            if (group.contains(o.name) || o.name == answerName || has.contains(rule) || has.contains(rule + u'?'))
+                return false;
+            if (has.contains(shared))
+                return false;
+            // Younger children get wrong choices of other kinds altogether.
+            return difficulty >= 3 || o.category != objectNamed(answerName)->category;
+        });
+        QStringList options{answerName};
+        for (int tries = 0; options.size() < level.choices && tries < 60; ++tries) {
+            const QString name = rng.pick(pool)->name;
+            if (!options.contains(name))
+                options.append(name);
+        }
+        if (options.size() < level.choices)
+            return std::nullopt;
+        rng.shuffle(options);
+
+        Item item;
+        Json cellList = Json::array();
+        for (const auto& name : group)
+            cellList.push_back(addObject(pictures, name).toStdString());
+        item.choices = objectChoices(pictures, options);
+        item.answer = letter(int(options.indexOf(answerName)));
+        item.stem.text = QStringLiteral("Which picture goes with the pictures in the top row?");
+        QStringList named;
+        for (const auto& name : group)
+            named.append(withArticle(name));
+        const QString phrase = featurePhrase(rule);
+        QString tail;
+        if (phrase.startsWith(QStringLiteral("can all")))
+            tail = QStringLiteral("and so can %1").arg(theName(answerName));
+        else if (phrase.startsWith(QStringLiteral("all belong")))
+            tail = QStringLiteral("and so does %1").arg(theName(answerName));
+        else
+            tail = QStringLiteral("and %1 is one too").arg(theName(answerName));
+        item.explanation = explanation(QStringLiteral("%1 %2, %3.").arg(capitalised(joinedPhrases(named)), phrase, tail), item.answer);
+        item.extra["layout"] = Json{{"type", "row"}, {"cells", cellList}};
+        item.extra["model"] = Json{{"kind", "picture_classification"}, {"cells", namesJson(group)}, {"choices", namesJson(options)}};
+        return item;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Picture series
+
+struct Step {
+    QString name;
+    int count = 1;
+    /** 1 small to 4 very big; only a single object grows. */
+    int size = 3;
+    /** Degrees clockwise, a multiple of 45. */
+    int turn = 0;
+
+    bool operator==(const Step&) const = default;
+    [[nodiscard]] Json toJson() const
+    {
+        return Json{{"name", name.toStdString()}, {"count", count}, {"size", size}, {"turn", turn}};
+    }
+    static Step fromJson(const Json& o)
+    {
+        Step s;
+        s.name = json::requiredString(o, "name");
+        if (!objectNamed(s.name))
+            throw JsonTypeError("no object called " + s.name.toStdString());
+        s.count = int(json::requiredInteger(o, "count"));
+        s.size = int(json::requiredInteger(o, "size"));
+        s.turn = ((int(json::requiredInteger(o, "turn")) % 360) + 360) % 360;
+        return s;
+    }
+    /** Several objects are drawn at one size, so only a single one has a size of its own. */
+    [[nodiscard]] bool valid() const
+    {
+        return count >= 1 && count <= 6 && size >= 1 && size <= 4 && turn % 45 == 0 && (count == 1 || size == 3);
+    }
+};
+
+QString stepSvg(const Step& step)
+{
+    Svg svg(120, 120);
+    svg.rect(1, 1, 118, 118, paint(QStringLiteral("#ffffff")));
+    static const double sides[5] = {0, 34, 50, 68, 96};
+    const int perRow = step.count <= 3 ? step.count : 3;
+    const int rows = (step.count + perRow - 1) / perRow;
+    const double side = step.count == 1 ? sides[step.size] : (rows == 1 && step.count <= 2 ? 50 : 34);
+    const double gap = 4;
+    for (int i = 0; i < step.count; ++i) {
+        const int row = i / perRow;
+        const int inRow = std::min(perRow, step.count - row * perRow);
+        const double cx = 60 + (i % perRow - (inRow - 1) / 2.0) * (side + gap);
+        const double cy = 60 + (row - (rows - 1) / 2.0) * (side + gap);
+        svg.raw(QStringLiteral("<g transform=\"translate(%1 %2) rotate(%3) scale(%4) translate(-18 -18)\">%5</g>")
+                    .arg(Svg::num(cx), Svg::num(cy), Svg::num(step.turn), Svg::num(side / 36), objectBody(step.name)));
+    }
+    return svg.str();
+}
+
+QString numberWord(int n)
+{
+    static const QStringList words{"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+    return n >= 0 && n < words.size() ? words[n] : QString::number(n);
+}
+
+// "four dogs, bigger still, turned once more"
+QString stepWords(const Step& step, int countStep, int sizeStep, int turnStep)
+{
+    QStringList parts;
+    parts.append(countStep ? QStringLiteral("%1 %2").arg(numberWord(step.count), step.count == 1 ? step.name : pluralOf(step.name))
+                           : theName(step.name));
+    if (sizeStep)
+        parts.append(QStringLiteral("bigger still"));
+    if (turnStep)
+        parts.append(QStringLiteral("turned once more"));
+    return parts.join(QStringLiteral(", "));
+}
+
+class PictureSeriesKind final : public Kind {
+public:
+    QString key() const override { return QStringLiteral("picture_series"); }
+    int version() const override { return 1; }
+    QString name() const override { return QStringLiteral("Picture Series"); }
+    QString measures() const override
+    {
+        return QStringLiteral("Seeing how a picture changes from one step to the next (more of it, bigger, "
+                              "turning) and saying what comes next.");
+    }
+    QString directions(const LevelSettings&) const override
+    {
+        return QStringLiteral("Look at the pictures in the row, from left to right. They change a little "
+                              "each time. Find the picture that comes next.");
+    }
+
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    {
+        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
+    }
+
+    QString check(const Item& item, const PictureSet&) const override
+    {
+        return guarded([&]() -> QString {
+            const Json& model = modelOf(item);
+            QList<Step> cells;
+            QList<Step> options;
+            for (const auto& s : json::requiredList(model, "cells"))
+                cells.append(Step::fromJson(s));
+            for (const auto& s : json::requiredList(model, "choices"))
+                options.append(Step::fromJson(s));
+            if (cells.size() != 3)
+                return QStringLiteral("a series shows three pictures");
+            const Json* layout = item.layout();
+            if (!layout)
+                return QStringLiteral("no layout");
+            const Json& shown = json::requiredList(*layout, "cells");
+            if (shown.size() != 4 || !shown[3].is_null())
+                return QStringLiteral("the blank must come last");
+            for (int i = 0; i < 3; ++i)
+                if (!shown[std::size_t(i)].is_string() || json::toQString(shown[std::size_t(i)]) != PictureSet::pathFor(stepSvg(cells[i])))
+                    return QStringLiteral("picture %1 does not show its step").arg(i + 1);
+            const QStringList images = choiceImages(item);
+            if (images.size() != options.size())
+                return QStringLiteral("the description and the choices disagree in number");
+            for (int i = 0; i < options.size(); ++i) {
+                if (!options[i].valid())
+                    return QStringLiteral("choice %1 cannot be drawn").arg(letter(i));
+                if (images[i] != PictureSet::pathFor(stepSvg(options[i])))
+                    return QStringLiteral("choice %1 does not show its step").arg(letter(i));
+                for (int j = 0; j < i; ++j)
+                    if (options[i] == options[j])
+                        return QStringLiteral("choices %1 and %2 are the same").arg(letter(j), letter(i));
+            }
+            for (const auto& c : cells)
+                if (!c.valid() || c.name != cells[0].name)
+                    return QStringLiteral("the steps do not show one thing");
+            const int dc = cells[1].count - cells[0].count;
+            const int ds = cells[1].size - cells[0].size;
+            const int dt = (cells[1].turn - cells[0].turn + 360) % 360;
+            if (cells[2].count - cells[1].count != dc || cells[2].size - cells[1].size != ds
+                || (cells[2].turn - cells[1].turn + 360) % 360 != dt)
+                return QStringLiteral("the steps do not change evenly");
+            if (dc == 0 && ds == 0 && dt == 0)
+                return QStringLiteral("nothing changes");
+            if (dt == 180)
+                return QStringLiteral("a half turn each time flips back and forth");
+            const Step expected{cells[0].name, cells[2].count + dc, cells[2].size + ds, (cells[2].turn + dt) % 360};
+            QList<bool> fits;
+            for (const auto& o : options)
+                fits.append(o == expected);
+            return checkOneFits(item, fits);
+        });
+    }
+
+private:
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    {
+        // Things that look the same turned round are no use for turning.
+        static const QStringList roundish{"spider", "octopus", "crab", "ladybug", "butterfly", "fly", "frog",
+                                          "polar bear", "panda", "koala", "hamster", "bee"};
+        const QList<const ObjectInfo*> things = objectsWhere([](const ObjectInfo& o) {
+            return (o.category == u"animal" || o.category == u"vehicle") && !roundish.contains(o.name);
+        });
+        Step start{rng.pick(things)->name, 1, 3, 0};
+        int dc = 0, ds = 0, dt = 0;
+        switch (difficulty) {
+        case 1: dc = 1; start.count = rng.between(1, 2); break;
+        case 2: dt = 90; start.turn = 90 * rng.below(4); break;
+        case 3: ds = 1; start.size = 1; break;
+        case 4: dc = 1; dt = 90; start.turn = 90 * rng.below(4); break;
+        default:
+            if (rng.chance(50)) {
+                dt = 45; ds = 1; start.size = 1; start.turn = 45 * rng.below(8);
+            } else {
+                dc = 1; dt = rng.chance(50) ? 90 : 270; start.turn = 90 * rng.below(4);
+            }
+            break;
+        }
+        if (rng.chance(30) && dt)
+            dt = 360 - dt; // the other way round
+        QList<Step> cells{start};
+        for (int i = 1; i < 4; ++i) {
+            Step s = cells.last();
+            s.count += dc;
+            s.size += ds;
+            s.turn = (s.turn + dt) % 360;
+            cells.append(s);
+        }
+        const Step answerStep = cells.takeLast();
+        if (!answerStep.valid())
+            return std::nullopt;
+
+        QList<Step> wrong;
+        const auto consider = [&](Step s) {
+            s.turn = ((s.turn % 360) + 360) % 360;
+            if (s.count > 1)
+                s.size = 3;
+            if (s.valid() && !(s == answerStep) && !wrong.contains(s))
+                wrong.append(s);
+        };
+        // The tempting ones first: the last step again, one step too far, a change left out.
+        consider(cells.last());
+        if (dc) {
+            consider(Step{answerStep.name, answerStep.count + 1, answerStep.size, answerStep.turn});
+            consider(Step{answerStep.name, answerStep.count, answerStep.size, cells.last().turn});
+        }
+        if (ds)
+            consider(Step{answerStep.name, answerStep.count, answerStep.size - 2, answerStep.turn});
+        if (dt) {
+            consider(Step{answerStep.name, answerStep.count, answerStep.size, answerStep.turn + 180});
+            consider(Step{answerStep.name, cells.last().count, cells.last().size, answerStep.turn});
+        }
+        rng.shuffle(wrong);
+        QList<Step> more;
+        for (int k = 1; k < 4; ++k) {
+            more.append(Step{answerStep.name, answerStep.count, answerStep.size, answerStep.turn + 90 * k});
+            if (answerStep.count == 1)
+                more.append(Step{answerStep.name, 1, answerStep.size - k, answerStep.turn});
+            if (dc)
+                more.append(Step{answerStep.name, answerStep.count - k, answerStep.size, answerStep.turn});
+        }
+        rng.shuffle(more);
+        for (const auto& s : more)
+            consider(s);
+        QList<Step> options{answerStep};
+        options += wrong.mid(0, level.choices - 1);
+        if (options.size() < level.choices)
+            return std::nullopt;
+        rng.shuffle(options);
+        const int answer = int(options.indexOf(answerStep));
+
+        Item item;
+        Json cellList = Json::array();
+        Json cellModel = Json::array();
+        for (const auto& s : cells) {
+            cellList.push_back(pictures.add(stepSvg(s)).toStdString());
+            cellModel.push_back(s.toJson());
+        }
+        cellList.push_back(nullptr);
+        QStringList paths;
+        Json choiceModel = Json::array();
+        for (const auto& s : options) {
+            paths.append(pictures.add(stepSvg(s)));
+            choiceModel.push_back(s.toJson());
+        }
+        item.choices = pictureChoices(paths);
+        item.answer = letter(answer);
+        item.stem.text = QStringLiteral("Which picture comes next?");
+        QStringList changes;
+        if (dc)
+            changes.append(QStringLiteral("there is one more %1").arg(start.name));
+        if (ds)
+            changes.append(QStringLiteral("the %1 gets bigger").arg(start.name));
+        if (dt)
+            changes.append(QStringLiteral("the %1 turns a %2").arg(start.name, dt % 90 ? QStringLiteral("little more") : QStringLiteral("quarter turn")));
+        item.explanation = explanation(QStringLiteral("Each time, %1. So the next picture shows %2.")
+                                           .arg(joinedPhrases(changes), stepWords(answerStep, dc, ds, dt)),
+                                       item.answer);
+        item.extra["layout"] = Json{{"type", "row"}, {"cells", cellList}};
+        item.extra["model"] = Json{{"kind", "picture_series"}, {"cells", cellModel}, {"choices", choiceModel}};
+        return item;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Kind> makePictureAnalogiesKind()
+{
+    return std::make_unique<PictureAnalogyKind>();
+}
+
+std::unique_ptr<Kind> makePictureClassificationKind()
+{
+    return std::make_unique<PictureClassificationKind>();
+}
+
+std::unique_ptr<Kind> makePictureSeriesKind()
+{
+    return std::make_unique<PictureSeriesKind>();
+}
+
+} // namespace quorla::gen

@@ -1,0 +1,401 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Word questions for readers, from the graded word list: verbal analogies, antonyms, verbal
+// classification and sentence completion. Every checker looks the words up in the list afresh.
+#include "generators/figure_items.h"
+#include "generators/kinds.h"
+#include "generators/words.h"
+#include "json_read.h"
+
+namespace quorla::gen {
+
+namespace {
+
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+QString withA(const QString& word)
+{
+    // Stuff rather than things takes no article: "copper is a kind of metal".
+    static const QStringList mass{"iron", "copper", "granite", "marble", "oxygen", "helium", "democracy",
+                                  "monarchy", "milk", "juice", "Jupiter", "Saturn"};
+    if (mass.contains(word))
+        return word;
+    static const QString vowels = QStringLiteral("aeiouAEIOU");
+    return (vowels.contains(word[0]) ? QStringLiteral("an ") : QStringLiteral("a ")) + word;
+}
+
+int bandOf(const LevelSettings& level)
+{
+    return wordBandForGrade(level.grade);
+}
+
+QList<Choice> wordChoices(const QStringList& words)
+{
+    QList<Choice> out;
+    for (int i = 0; i < words.size(); ++i)
+        out.append(Choice{letter(i), words[i], std::nullopt, std::nullopt});
+    return out;
+}
+
+Json wordsJson(const QStringList& words)
+{
+    Json list = Json::array();
+    for (const auto& w : words)
+        list.push_back(w.toStdString());
+    return list;
+}
+
+QStringList wordsFrom(const Json& list)
+{
+    QStringList out;
+    for (const auto& w : list) {
+        if (!w.is_string())
+            throw JsonTypeError("a word must be text");
+        out.append(json::toQString(w));
+    }
+    return out;
+}
+
+// The common checks on word choices: they show the described words, are distinct and known.
+QString checkWordChoices(const Item& item, const QStringList& options)
+{
+    if (options.size() != item.choices.size())
+        return QStringLiteral("the description and the choices disagree in number");
+    for (int i = 0; i < options.size(); ++i) {
+        if (item.choices[i].text != options[i])
+            return QStringLiteral("choice %1 does not show its word").arg(letter(i));
+        if (options.indexOf(options[i]) != i)
+            return QStringLiteral("two choices are the same");
+        if (!wordBand(options[i]))
+            return QStringLiteral("%1 is not in the word list").arg(options[i]);
+    }
+    return {};
+}
+
+// "A petal is part of a flower."
+QString relationSentence(const QString& relation, const QString& a, const QString& b)
+{
+    if (relation == u"opposite")
+        return QStringLiteral("%1 is the opposite of %2.").arg(capitalised(a), b);
+    if (relation == u"synonym")
+        return QStringLiteral("%1 means the same as %2.").arg(capitalised(a), b);
+    if (relation == u"member")
+        return QStringLiteral("%1 is a kind of %2.").arg(capitalised(withA(a)), b);
+    if (relation == u"part")
+        return QStringLiteral("%1 is part of %2.").arg(capitalised(withA(a)), withA(b));
+    if (relation == u"tool")
+        return QStringLiteral("%1 works with %2.").arg(capitalised(withA(a)), withA(b));
+    if (relation == u"young")
+        return QStringLiteral("%1 grows up to be %2.").arg(capitalised(withA(a)), withA(b));
+    if (relation == u"cause")
+        return QStringLiteral("%1 can lead to %2.").arg(capitalised(a), b);
+    if (relation == u"degree")
+        return QStringLiteral("%1 is a stronger word than %2.").arg(capitalised(b), a);
+    if (relation == u"sequence")
+        return QStringLiteral("%1 comes after %2.").arg(capitalised(b), a);
+    return {};
+}
+
+// Wrong choices: words of the level that do not stand in the relation to `c`, those tied to `c` in
+// another way first (they tempt), then answers of other pairs of the same relation.
+QStringList wrongWords(const QString& relation, const QString& c, const QStringList& avoid, int band, int wanted, Rng& rng)
+{
+    QStringList tempting;
+    QStringList others;
+    for (const auto& r : wordRelations()) {
+        for (const auto& [a, b] : wordPairs(r, band)) {
+            const QString x = a == c ? b : b == c ? a : QString();
+            if (!x.isEmpty() && r != relation)
+                tempting.append(x);
+            if (r == relation)
+                others.append(b);
+        }
+    }
+    rng.shuffle(tempting);
+    rng.shuffle(others);
+    // A stronger or milder word is near enough in meaning to defend: "tiny" as the opposite of
+    // "big" when "small" is.
+    QStringList answers;
+    if (relation == u"opposite" || relation == u"synonym")
+        for (const auto& y : wordsUpTo(7))
+            if (wordsRelated(relation, c, y) || (relation == u"synonym" && y == c))
+                answers.append(y);
+    const auto nearAnswer = [&](const QString& x) {
+        for (const auto& y : answers) {
+            if (wordsRelated(QStringLiteral("synonym"), x, y) || wordsRelated(QStringLiteral("degree"), x, y)
+                || wordsRelated(QStringLiteral("degree"), y, x))
+                return true;
+        }
+        return false;
+    };
+    QStringList out;
+    for (const QStringList* pool : {&tempting, &others})
+        for (const auto& x : *pool)
+            if (out.size() < wanted && !out.contains(x) && !avoid.contains(x) && x != c && !wordsRelated(relation, c, x)
+                && wordBand(x) <= band && ((relation != u"opposite" && relation != u"synonym") || !nearAnswer(x)))
+                out.append(x);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+class VerbalAnalogiesKind final : public Kind {
+public:
+    QString key() const override { return QStringLiteral("verbal_analogies"); }
+    int version() const override { return 1; }
+    QString name() const override { return QStringLiteral("Verbal Analogies"); }
+    bool supports(const LevelSettings& level) const override { return level.reader && level.choices >= 3; }
+    QString measures() const override
+    {
+        return QStringLiteral("Seeing how two words are related (opposites, parts, kinds, workers and their "
+                              "tools) and finding a second pair related the same way.");
+    }
+    QString directions(const LevelSettings&) const override
+    {
+        return QStringLiteral("The first two words go together in some way. Find the word that goes with the "
+                              "third word in the same way.");
+    }
+
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
+    {
+        return retryUntilMade([&]() -> std::optional<Item> {
+            QStringList relations;
+            switch (difficulty) {
+            case 1: relations = {"opposite", "young"}; break;
+            case 2: relations = {"member", "part", "synonym"}; break;
+            case 3: relations = {"tool", "degree", "sequence", "part"}; break;
+            default: relations = {"cause", "degree", "tool", "member", "synonym", "sequence"}; break;
+            }
+            const int band = bandOf(level);
+            const QString relation = rng.pick(relations);
+            const auto pairs = wordPairs(relation, band);
+            if (pairs.size() < 4)
+                return std::nullopt;
+            const auto [a, b] = rng.pick(pairs);
+            const auto [c, d] = rng.pick(pairs);
+            if (a == c || a == d || b == c || b == d || wordsRelated(relation, c, b))
+                return std::nullopt;
+            QStringList options{d};
+            options += wrongWords(relation, c, {a, b, d}, band, level.choices - 1, rng);
+            if (options.size() < level.choices)
+                return std::nullopt;
+            rng.shuffle(options);
+            Item item;
+            item.stem.text = QStringLiteral("%1 is to %2 as %3 is to ____.").arg(capitalised(a), b, c);
+            item.choices = wordChoices(options);
+            item.answer = letter(int(options.indexOf(d)));
+            item.explanation = explanation(relationSentence(relation, a, b) + QStringLiteral(" In the same way, ")
+                                               + relationSentence(relation, c, d).left(1).toLower() + relationSentence(relation, c, d).mid(1),
+                                           item.answer);
+            item.extra["model"] = Json{{"kind", "verbal_analogy"}, {"relation", relation.toStdString()},
+                                       {"cells", wordsJson({a, b, c})}, {"choices", wordsJson(options)}};
+            return item;
+        });
+    }
+
+    QString check(const Item& item, const PictureSet&) const override
+    {
+        try {
+            const Json& model = modelOf(item);
+            const QString relation = json::requiredString(model, "relation");
+            const QStringList cells = wordsFrom(json::requiredList(model, "cells"));
+            const QStringList options = wordsFrom(json::requiredList(model, "choices"));
+            if (!wordRelations().contains(relation) || cells.size() != 3)
+                return QStringLiteral("an analogy needs a relation and three words");
+            if (!wordsRelated(relation, cells[0], cells[1]))
+                return QStringLiteral("the first pair is not related that way");
+            if (item.stem.text != QStringLiteral("%1 is to %2 as %3 is to ____.").arg(capitalised(cells[0]), cells[1], cells[2]))
+                return QStringLiteral("the question does not show the words");
+            if (auto problem = checkWordChoices(item, options); !problem.isEmpty())
+                return problem;
+            QList<bool> fits;
+            for (const auto& o : options)
+                fits.append(wordsRelated(relation, cells[2], o));
+            return checkOneFits(item, fits);
+        } catch (const std::exception& error) {
+            return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
+        }
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class AntonymsKind final : public Kind {
+public:
+    QString key() const override { return QStringLiteral("antonyms"); }
+    int version() const override { return 1; }
+    QString name() const override { return QStringLiteral("Antonyms"); }
+    bool supports(const LevelSettings& level) const override { return level.reader && level.choices >= 3; }
+    QString measures() const override
+    {
+        return QStringLiteral("Knowing words well enough to find the one that means the opposite.");
+    }
+    QString directions(const LevelSettings&) const override
+    {
+        return QStringLiteral("Read the word. Find the word that means the opposite.");
+    }
+
+    static QString stem(const QString& word)
+    {
+        return QStringLiteral("Which word means the opposite of %1?").arg(word.toUpper());
+    }
+
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
+    {
+        return retryUntilMade([&]() -> std::optional<Item> {
+            const int band = bandOf(level);
+            // Harder items ask about the words of the level's own band.
+            QList<std::pair<QString, QString>> pairs;
+            for (const auto& p : wordPairs(QStringLiteral("opposite"), band))
+                if (difficulty <= 2 || wordBand(p.first) == band || wordBand(p.second) == band || band == 3)
+                    pairs.append(p);
+            auto [c, d] = rng.pick(pairs);
+            if (rng.chance(50))
+                std::swap(c, d);
+            QStringList options{d};
+            options += wrongWords(QStringLiteral("opposite"), c, {d}, band, level.choices - 1, rng);
+            if (options.size() < level.choices)
+                return std::nullopt;
+            rng.shuffle(options);
+            Item item;
+            item.stem.text = stem(c);
+            item.choices = wordChoices(options);
+            item.answer = letter(int(options.indexOf(d)));
+            item.explanation = explanation(QStringLiteral("%1 is the opposite of %2.").arg(capitalised(d), c), item.answer);
+            item.extra["model"] = Json{{"kind", "antonym"}, {"word", c.toStdString()}, {"choices", wordsJson(options)}};
+            return item;
+        });
+    }
+
+    QString check(const Item& item, const PictureSet&) const override
+    {
+        try {
+            const Json& model = modelOf(item);
+            const QString word = json::requiredString(model, "word");
+            const QStringList options = wordsFrom(json::requiredList(model, "choices"));
+            if (item.stem.text != stem(word))
+                return QStringLiteral("the question does not show the word");
+            if (auto problem = checkWordChoices(item, options); !problem.isEmpty())
+                return problem;
+            QList<bool> fits;
+            for (const auto& o : options)
+                fits.append(wordsRelated(QStringLiteral("opposite"), word, o));
+            // A milder or stronger form of the answer would be defensible too.
+            for (int i = 0; i < options.size(); ++i)
+                for (int j = 0; j < options.size(); ++j)
+                    if (fits[i] && !fits[j]
+                        && (wordsRelated(QStringLiteral("degree"), options[i], options[j])
+                            || wordsRelated(QStringLiteral("degree"), options[j], options[i])))
+                        return QStringLiteral("%1 is close to the answer %2").arg(options[j], options[i]);
+            return checkOneFits(item, fits);
+        } catch (const std::exception& error) {
+            return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
+        }
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class VerbalClassificationKind final : public Kind {
+public:
+    QString key() const override { return QStringLiteral("verbal_classification"); }
+    int version() const override { return 1; }
+    QString name() const override { return QStringLiteral("Verbal Classification"); }
+    bool supports(const LevelSettings& level) const override { return level.reader && level.choices >= 3; }
+    QString measures() const override
+    {
+        return QStringLiteral("Finding what a group of words has in common and which word belongs with them.");
+    }
+    QString directions(const LevelSettings&) const override
+    {
+        return QStringLiteral("The first three words are alike in some way. Find the word that belongs with them.");
+    }
+
+    static QString stem(const QStringList& words)
+    {
+        return QStringLiteral("%1, %2, %3. Which word belongs with them?").arg(words[0], words[1], words[2]);
+    }
+
+    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
+    {
+        return retryUntilMade([&]() -> std::optional<Item> {
+            const int band = bandOf(level);
+            QList<WordGroup> groups;
+            for (const auto& g : wordGroups(band))
+                if (difficulty <= 2 || g.band == band || band == 3)
+                    groups.append(g);
+            const WordGroup& group = rng.pick(groups);
+            QStringList members = group.words;
+            rng.shuffle(members);
+            const QStringList cells = members.mid(0, 3);
+            const QString answer = members[3];
+            QStringList pool;
+            for (const auto& g : wordGroups(band))
+                for (const auto& w : g.words)
+                    if (!oneFamily(cells + QStringList{w}) && !pool.contains(w) && wordBand(w) <= band)
+                        pool.append(w);
+            rng.shuffle(pool);
+            QStringList options{answer};
+            options += pool.mid(0, level.choices - 1);
+            if (options.size() < level.choices)
+                return std::nullopt;
+            rng.shuffle(options);
+            Item item;
+            item.stem.text = stem(cells);
+            item.choices = wordChoices(options);
+            item.answer = letter(int(options.indexOf(answer)));
+            item.explanation = explanation(QStringLiteral("%1, %2 and %3 are all %4, and so is %5.")
+                                               .arg(capitalised(cells[0]), cells[1], cells[2], group.name, answer),
+                                           item.answer);
+            item.extra["model"] = Json{{"kind", "verbal_classification"}, {"cells", wordsJson(cells)}, {"choices", wordsJson(options)}};
+            return item;
+        });
+    }
+
+    QString check(const Item& item, const PictureSet&) const override
+    {
+        try {
+            const Json& model = modelOf(item);
+            const QStringList cells = wordsFrom(json::requiredList(model, "cells"));
+            const QStringList options = wordsFrom(json::requiredList(model, "choices"));
+            if (cells.size() != 3 || !oneFamily(cells))
+                return QStringLiteral("the three words are not one family");
+            if (item.stem.text != stem(cells))
+                return QStringLiteral("the question does not show the words");
+            if (auto problem = checkWordChoices(item, options); !problem.isEmpty())
+                return problem;
+            QList<bool> fits;
+            for (const auto& o : options) {
+                if (cells.contains(o))
+                    return QStringLiteral("a choice repeats a word of the group");
+                fits.append(oneFamily(cells + QStringList{o}));
+            }
+            return checkOneFits(item, fits);
+        } catch (const std::exception& error) {
+            return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
+        }
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Kind> makeVerbalAnalogiesKind()
+{
+    return std::make_unique<VerbalAnalogiesKind>();
+}
+
+std::unique_ptr<Kind> makeAntonymsKind()
+{
+    return std::make_unique<AntonymsKind>();
+}
+
+std::unique_ptr<Kind> makeVerbalClassificationKind()
+{
+    return std::make_unique<VerbalClassificationKind>();
+}
+
+} // namespace quorla::gen

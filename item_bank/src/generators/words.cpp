@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "generators/words.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <stdexcept>
+
+namespace quorla::gen {
+
+extern const char* const wordTable;
+
+namespace {
+
+struct Pair {
+    QString relation;
+    int band;
+    QString a;
+    QString b;
+};
+
+struct WordList {
+    QList<Pair> pairs;
+    QList<WordGroup> groups;
+    QList<Essential> essentials;
+    QHash<QString, int> bands;
+    /** Each word's family of words meaning the same; the family's first word names it. */
+    QHash<QString, QString> family;
+
+    QString familyOf(const QString& w) const { return family.value(w, w); }
+};
+
+const WordList& list()
+{
+    static const WordList words = [] {
+        WordList l;
+        const auto note = [&](const QString& w, int band) {
+            auto it = l.bands.find(w);
+            if (it == l.bands.end() || *it > band)
+                l.bands.insert(w, band);
+        };
+        for (const QString& line : QString::fromUtf8(wordTable).split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList f = line.split(u'|');
+            if (f.size() < 4)
+                throw std::logic_error("word table line with a wrong number of fields: " + line.toStdString());
+            const int band = f[1].toInt();
+            if (f[0] == u"always") {
+                if (f.size() != 5)
+                    throw std::logic_error("word table line with a wrong number of fields: " + line.toStdString());
+                Essential e{f[2], band, f[3], f[4].split(u',')};
+                note(e.thing, band);
+                note(e.always, band);
+                for (const auto& w : e.sometimes)
+                    note(w, band);
+                l.essentials.append(e);
+                continue;
+            }
+            if (f.size() != 4)
+                throw std::logic_error("word table line with a wrong number of fields: " + line.toStdString());
+            if (f[0] == u"group") {
+                WordGroup g{f[2], band, f[3].split(u',')};
+                for (const auto& w : g.words)
+                    note(w, band);
+                l.groups.append(g);
+                continue;
+            }
+            if (!wordRelations().contains(f[0]))
+                throw std::logic_error("unknown word relation: " + line.toStdString());
+            l.pairs.append(Pair{f[0], band, f[2], f[3]});
+            note(f[2], band);
+            note(f[3], band);
+        }
+        // Families of words that mean the same, joined through shared members.
+        const std::function<QString(const QString&)> root = [&](const QString& w) -> QString {
+            const QString up = l.family.value(w, w);
+            return up == w ? w : root(up);
+        };
+        for (const auto& p : l.pairs)
+            if (p.relation == u"synonym") {
+                const QString ra = root(p.a), rb = root(p.b);
+                if (ra != rb)
+                    l.family.insert(rb, ra);
+            }
+        QHash<QString, QString> flat;
+        for (auto it = l.bands.constBegin(); it != l.bands.constEnd(); ++it)
+            flat.insert(it.key(), root(it.key()));
+        l.family = flat;
+        return l;
+    }();
+    return words;
+}
+
+} // namespace
+
+const QStringList& wordRelations()
+{
+    static const QStringList relations{"opposite", "synonym", "member", "part", "tool", "young", "cause", "degree", "sequence"};
+    return relations;
+}
+
+int wordBandForGrade(int grade)
+{
+    return grade >= 7 ? 7 : grade >= 5 ? 5 : 3;
+}
+
+int wordBand(const QString& word)
+{
+    return list().bands.value(word, 0);
+}
+
+QList<std::pair<QString, QString>> wordPairs(const QString& relation, int maxBand)
+{
+    QList<std::pair<QString, QString>> out;
+    for (const auto& p : list().pairs)
+        if (p.relation == relation && p.band <= maxBand)
+            out.append({p.a, p.b});
+    return out;
+}
+
+bool wordsRelated(const QString& relation, const QString& a, const QString& b)
+{
+    if (a == b)
+        return false;
+    const WordList& l = list();
+    if (relation == u"synonym")
+        return l.bands.contains(a) && l.familyOf(a) == l.familyOf(b);
+    if (relation == u"opposite") {
+        const QString fa = l.familyOf(a), fb = l.familyOf(b);
+        for (const auto& p : l.pairs)
+            if (p.relation == relation) {
+                const QString pa = l.familyOf(p.a), pb = l.familyOf(p.b);
+                if ((pa == fa && pb == fb) || (pa == fb && pb == fa))
+                    return true;
+            }
+        return false;
+    }
+    for (const auto& p : l.pairs)
+        if (p.relation == relation && p.a == a && p.b == b)
+            return true;
+    return false;
+}
+
+QList<WordGroup> wordGroups(int maxBand)
+{
+    QList<WordGroup> out;
+    for (const auto& g : list().groups)
+        if (g.band <= maxBand)
+            out.append(g);
+    return out;
+}
+
+bool oneFamily(const QStringList& words)
+{
+    for (const auto& g : list().groups) {
+        bool all = true;
+        for (const auto& w : words)
+            all = all && g.words.contains(w);
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+QList<Essential> essentials(int maxBand)
+{
+    QList<Essential> out;
+    for (const auto& e : list().essentials)
+        if (e.band <= maxBand)
+            out.append(e);
+    return out;
+}
+
+const Essential* essentialOf(const QString& thing)
+{
+    for (const auto& e : list().essentials)
+        if (e.thing == thing)
+            return &e;
+    return nullptr;
+}
+
+QStringList wordsUpTo(int maxBand)
+{
+    QStringList out;
+    for (auto it = list().bands.constBegin(); it != list().bands.constEnd(); ++it)
+        if (*it <= maxBand)
+            out.append(it.key());
+    out.sort();
+    return out;
+}
+
+} // namespace quorla::gen
