@@ -48,11 +48,13 @@ const Sentence* sentenceFor(const QStringList& words)
     return nullptr;
 }
 
-class SentenceArrangementKind final : public Kind {
+class SentenceArrangementKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("sentence_arrangement"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Sentence Arrangement"); }
+    SentenceArrangementKind()
+        : DrawnKind(QStringLiteral("sentence_arrangement"), QStringLiteral("Sentence Arrangement"))
+    {
+    }
+
     bool supports(const LevelSettings& level) const override { return level.reader && level.choices == 5; }
     QString measures() const override
     {
@@ -64,39 +66,37 @@ public:
                               "answer the question about the sentence.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
-        return retryUntilMade([&]() -> std::optional<Item> {
-            const int band = wordBandForGrade(level.grade);
-            QList<const Sentence*> pool;
-            for (const auto& s : sentences)
-                if (s.band <= band && (difficulty <= 2 || s.band == band || band == 3))
-                    pool.append(&s);
-            const Sentence& sentence = *rng.pick(pool);
-            const QStringList words = QString::fromLatin1(sentence.words).split(u' ');
-            // The name starts with a capital, so asking for the first word gives it away.
-            const int place = difficulty == 1 ? 4 : difficulty == 2 ? 1 : difficulty == 3 ? 3 : rng.between(1, 4);
-            QStringList shown = words;
-            rng.shuffle(shown);
-            if (shown == words)
-                return std::nullopt;
-            QStringList options = words;
-            rng.shuffle(options);
-            Item item;
-            item.stem.text = arrangementStem(shown, place);
-            for (int i = 0; i < options.size(); ++i)
-                item.choices.append(Choice{letter(i), options[i], std::nullopt, std::nullopt});
-            item.answer = letter(int(options.indexOf(words[place])));
-            item.explanation = explanation(QStringLiteral("The sentence is: %1. The %2 word is %3.")
-                                               .arg(words.join(u' '), places[place], words[place]),
-                                           item.answer);
-            item.extra["model"] = Json{{"kind", "sentence_arrangement"},
-                                       {"sentence", json::fromQStringList(words)},
-                                       {"shown", json::fromQStringList(shown)},
-                                       {"place", place},
-                                       {"choices", json::fromQStringList(options)}};
-            return item;
-        });
+        const int band = wordBandForGrade(level.grade);
+        QList<const Sentence*> pool;
+        for (const auto& s : sentences)
+            if (s.band <= band && (difficulty <= 2 || s.band == band || band == 3))
+                pool.append(&s);
+        const Sentence& sentence = *rng.pick(pool);
+        const QStringList words = QString::fromLatin1(sentence.words).split(u' ');
+        // The name starts with a capital, so asking for the first word gives it away.
+        const int place = difficulty == 1 ? 4 : difficulty == 2 ? 1 : difficulty == 3 ? 3 : rng.between(1, 4);
+        QStringList shown = words;
+        rng.shuffle(shown);
+        if (shown == words)
+            return std::nullopt;
+        QStringList options = words;
+        rng.shuffle(options);
+        Item item;
+        item.stem.text = arrangementStem(shown, place);
+        for (int i = 0; i < options.size(); ++i)
+            item.choices.append(Choice{letter(i), options[i], std::nullopt, std::nullopt});
+        item.answer = letter(int(options.indexOf(words[place])));
+        item.explanation = explanation(QStringLiteral("The sentence is: %1. The %2 word is %3.")
+                                           .arg(words.join(u' '), places[place], words[place]),
+                                       item.answer);
+        item.extra["model"] = Json{{"kind", "sentence_arrangement"},
+                                   {"sentence", json::fromQStringList(words)},
+                                   {"shown", json::fromQStringList(shown)},
+                                   {"place", place},
+                                   {"choices", json::fromQStringList(options)}};
+        return item;
     }
 
     QString check(const Item& item, const PictureSet&) const override

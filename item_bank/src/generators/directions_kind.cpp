@@ -165,11 +165,13 @@ QString directionsStem(const QList<Clue>& clues)
     return QStringLiteral("Mark the picture where %1.").arg(parts.join(QStringLiteral(", and ")));
 }
 
-class FollowingDirectionsKind final : public Kind {
+class FollowingDirectionsKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("following_directions"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Following Directions"); }
+    FollowingDirectionsKind()
+        : DrawnKind(QStringLiteral("following_directions"), QStringLiteral("Following Directions"))
+    {
+    }
+
     QString measures() const override
     {
         return QStringLiteral("Listening to a sentence with position words (above, below, inside, between, "
@@ -180,103 +182,101 @@ public:
         return QStringLiteral("Listen carefully to the whole sentence. Then find the picture that matches it.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        return retryUntilMade([&]() -> std::optional<Item> {
-            QStringList names = sceneThings;
-            rng.shuffle(names);
-            names = names.mid(0, 3);
-            const bool withBox = difficulty >= 2 && rng.chance(difficulty >= 3 ? 70 : 50);
-            QStringList refs = names;
+        QStringList names = sceneThings;
+        rng.shuffle(names);
+        names = names.mid(0, 3);
+        const bool withBox = difficulty >= 2 && rng.chance(difficulty >= 3 ? 70 : 50);
+        QStringList refs = names;
+        if (withBox)
+            refs.append(boxName);
+        const auto randomClue = [&](const QString& kind) {
+            QStringList pool = refs;
+            rng.shuffle(pool);
+            if (kind == u"inside")
+                return Clue{kind, names[rng.below(3)], {}, {}};
+            if (pool[0] == boxName)
+                std::swap(pool[0], pool[1]);
+            return Clue{kind, pool[0], pool[1], kind == u"between" ? pool[2] : QString()};
+        };
+        QStringList kinds;
+        switch (difficulty) {
+        case 1: kinds = {rng.chance(50) ? "above" : "below"}; break;
+        case 2: kinds = {withBox ? "inside" : "next to"}; break;
+        case 3: kinds = {rng.chance(50) ? "between" : withBox ? "inside" : "below"}; break;
+        case 4: kinds = {rng.chance(50) ? "above" : "below", withBox ? "inside" : "next to"}; break;
+        default: kinds = {"between", rng.chance(50) ? "above" : "below"}; break;
+        }
+        QList<Clue> clues;
+        for (const auto& k : kinds)
+            clues.append(randomClue(k));
+        if (clues.size() == 2 && clues[0].a == clues[1].a && clues[0].rel == clues[1].rel)
+            return std::nullopt;
+
+        const auto randomScene = [&] {
+            QList<Spot> spots;
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 3; ++c)
+                    spots.append(Spot{c, r});
+            rng.shuffle(spots);
+            Scene scene;
+            for (int i = 0; i < 3; ++i)
+                scene.things.append({names[i], spots[i]});
             if (withBox)
-                refs.append(boxName);
-            const auto randomClue = [&](const QString& kind) {
-                QStringList pool = refs;
-                rng.shuffle(pool);
-                if (kind == u"inside")
-                    return Clue{kind, names[rng.below(3)], {}, {}};
-                if (pool[0] == boxName)
-                    std::swap(pool[0], pool[1]);
-                return Clue{kind, pool[0], pool[1], kind == u"between" ? pool[2] : QString()};
-            };
-            QStringList kinds;
-            switch (difficulty) {
-            case 1: kinds = {rng.chance(50) ? "above" : "below"}; break;
-            case 2: kinds = {withBox ? "inside" : "next to"}; break;
-            case 3: kinds = {rng.chance(50) ? "between" : withBox ? "inside" : "below"}; break;
-            case 4: kinds = {rng.chance(50) ? "above" : "below", withBox ? "inside" : "next to"}; break;
-            default: kinds = {"between", rng.chance(50) ? "above" : "below"}; break;
-            }
-            QList<Clue> clues;
-            for (const auto& k : kinds)
-                clues.append(randomClue(k));
-            if (clues.size() == 2 && clues[0].a == clues[1].a && clues[0].rel == clues[1].rel)
-                return std::nullopt;
-
-            const auto randomScene = [&] {
-                QList<Spot> spots;
-                for (int r = 0; r < 2; ++r)
-                    for (int c = 0; c < 3; ++c)
-                        spots.append(Spot{c, r});
-                rng.shuffle(spots);
-                Scene scene;
-                for (int i = 0; i < 3; ++i)
-                    scene.things.append({names[i], spots[i]});
-                if (withBox)
-                    scene.box = rng.chance(50) ? spots[rng.below(3)] : spots[3];
-                return scene;
-            };
-            const auto allHold = [&](const Scene& s) {
-                for (const auto& c : clues)
-                    if (holds(c, s) != true)
-                        return false;
-                return true;
-            };
-            std::optional<Scene> answerScene;
-            for (int t = 0; t < 300 && !answerScene; ++t)
-                if (Scene s = randomScene(); allHold(s))
-                    answerScene = s;
-            if (!answerScene)
-                return std::nullopt;
-            // Wrong pictures: the harder the item, the more of the sentence they get right.
-            QList<Scene> options{*answerScene};
-            for (int t = 0; t < 400 && options.size() < level.choices; ++t) {
-                const Scene s = randomScene();
-                if (allHold(s) || options.contains(s))
-                    continue;
-                int right = 0;
-                for (const auto& c : clues)
-                    right += holds(c, s) == true ? 1 : 0;
-                if (clues.size() > 1 && right == 0 && t < 200)
-                    continue;
-                options.append(s);
-            }
-            if (options.size() < level.choices)
-                return std::nullopt;
-            rng.shuffle(options);
-            const int answer = int(options.indexOf(*answerScene));
-
-            Item item;
-            QStringList paths;
-            Json sceneList = Json::array();
-            for (const auto& s : options) {
-                paths.append(pictures.add(sceneSvg(s), sceneWidth, sceneHeight));
-                sceneList.push_back(s.toJson());
-            }
-            Json clueList = Json::array();
+                scene.box = rng.chance(50) ? spots[rng.below(3)] : spots[3];
+            return scene;
+        };
+        const auto allHold = [&](const Scene& s) {
             for (const auto& c : clues)
-                clueList.push_back(c.toJson());
-            item.choices = pictureChoices(paths);
-            item.answer = letter(answer);
-            item.stem.text = directionsStem(clues);
-            QStringList parts;
+                if (holds(c, s) != true)
+                    return false;
+            return true;
+        };
+        std::optional<Scene> answerScene;
+        for (int t = 0; t < 300 && !answerScene; ++t)
+            if (Scene s = randomScene(); allHold(s))
+                answerScene = s;
+        if (!answerScene)
+            return std::nullopt;
+        // Wrong pictures: the harder the item, the more of the sentence they get right.
+        QList<Scene> options{*answerScene};
+        for (int t = 0; t < 400 && options.size() < level.choices; ++t) {
+            const Scene s = randomScene();
+            if (allHold(s) || options.contains(s))
+                continue;
+            int right = 0;
             for (const auto& c : clues)
-                parts.append(c.words());
-            item.explanation = explanation(QStringLiteral("Only one picture shows %1.").arg(parts.join(QStringLiteral(", and "))), item.answer);
-            item.extra["layout"] = Json{{"type", "listen"}};
-            item.extra["model"] = Json{{"kind", "following_directions"}, {"clues", clueList}, {"choices", sceneList}};
-            return item;
-        });
+                right += holds(c, s) == true ? 1 : 0;
+            if (clues.size() > 1 && right == 0 && t < 200)
+                continue;
+            options.append(s);
+        }
+        if (options.size() < level.choices)
+            return std::nullopt;
+        rng.shuffle(options);
+        const int answer = int(options.indexOf(*answerScene));
+
+        Item item;
+        QStringList paths;
+        Json sceneList = Json::array();
+        for (const auto& s : options) {
+            paths.append(pictures.add(sceneSvg(s), sceneWidth, sceneHeight));
+            sceneList.push_back(s.toJson());
+        }
+        Json clueList = Json::array();
+        for (const auto& c : clues)
+            clueList.push_back(c.toJson());
+        item.choices = pictureChoices(paths);
+        item.answer = letter(answer);
+        item.stem.text = directionsStem(clues);
+        QStringList parts;
+        for (const auto& c : clues)
+            parts.append(c.words());
+        item.explanation = explanation(QStringLiteral("Only one picture shows %1.").arg(parts.join(QStringLiteral(", and "))), item.answer);
+        item.extra["layout"] = Json{{"type", "listen"}};
+        item.extra["model"] = Json{{"kind", "following_directions"}, {"clues", clueList}, {"choices", sceneList}};
+        return item;
     }
 
     QString check(const Item& item, const PictureSet&) const override

@@ -34,11 +34,13 @@ QString placesWord(int step)
     return n == 1 ? QStringLiteral("1 place") : QStringLiteral("%1 places").arg(n);
 }
 
-class LetterMatrixKind final : public Kind {
+class LetterMatrixKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("word_letter_matrix"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Word/Letter Matrix"); }
+    LetterMatrixKind()
+        : DrawnKind(QStringLiteral("word_letter_matrix"), QStringLiteral("Word/Letter Matrix"))
+    {
+    }
+
     bool supports(const LevelSettings& level) const override { return level.reader && level.choices >= 3; }
     QString measures() const override
     {
@@ -51,69 +53,67 @@ public:
                               "it to find the missing letter.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        return retryUntilMade([&]() -> std::optional<Item> {
-            int across = 1;
-            int down = 0;
-            bool linkedRows = false;
-            switch (difficulty) {
-            case 1: across = 1; break;
-            case 2: across = rng.between(2, 3); break;
-            case 3: across = rng.between(1, 2); down = rng.between(3, 5); linkedRows = true; break;
-            case 4: across = -rng.between(1, 3); down = rng.between(2, 4); linkedRows = true; break;
-            default: across = rng.between(2, 4) * (rng.chance(50) ? 1 : -1); down = rng.between(3, 6) * (rng.chance(50) ? 1 : -1); linkedRows = true; break;
-            }
-            QList<int> g(9);
-            for (int r = 0; r < 3; ++r) {
-                const int start = linkedRows ? -1 : rng.between(0, 25);
+        int across = 1;
+        int down = 0;
+        bool linkedRows = false;
+        switch (difficulty) {
+        case 1: across = 1; break;
+        case 2: across = rng.between(2, 3); break;
+        case 3: across = rng.between(1, 2); down = rng.between(3, 5); linkedRows = true; break;
+        case 4: across = -rng.between(1, 3); down = rng.between(2, 4); linkedRows = true; break;
+        default: across = rng.between(2, 4) * (rng.chance(50) ? 1 : -1); down = rng.between(3, 6) * (rng.chance(50) ? 1 : -1); linkedRows = true; break;
+        }
+        QList<int> g(9);
+        for (int r = 0; r < 3; ++r) {
+            const int start = linkedRows ? -1 : rng.between(0, 25);
+            for (int c = 0; c < 3; ++c)
+                g[r * 3 + c] = (linkedRows ? 0 : start) + c * across;
+        }
+        if (linkedRows) {
+            const int base = rng.between(0, 25);
+            for (int r = 0; r < 3; ++r)
                 for (int c = 0; c < 3; ++c)
-                    g[r * 3 + c] = (linkedRows ? 0 : start) + c * across;
-            }
-            if (linkedRows) {
-                const int base = rng.between(0, 25);
-                for (int r = 0; r < 3; ++r)
-                    for (int c = 0; c < 3; ++c)
-                        g[r * 3 + c] = base + r * down + c * across;
-            }
-            for (int v : g)
-                if (v < 0 || v > 25)
-                    return std::nullopt;
-            const int answerValue = g[8];
-            QList<int> near{answerValue + 1, answerValue - 1, g[7], g[5], answerValue + across, answerValue - 2, answerValue + 2};
-            rng.shuffle(near);
-            QList<int> options{answerValue};
-            for (int v : near)
-                if (options.size() < level.choices && v >= 0 && v <= 25 && !options.contains(v))
-                    options.append(v);
-            if (options.size() < level.choices)
+                    g[r * 3 + c] = base + r * down + c * across;
+        }
+        for (int v : g)
+            if (v < 0 || v > 25)
                 return std::nullopt;
-            rng.shuffle(options);
+        const int answerValue = g[8];
+        QList<int> near{answerValue + 1, answerValue - 1, g[7], g[5], answerValue + across, answerValue - 2, answerValue + 2};
+        rng.shuffle(near);
+        QList<int> options{answerValue};
+        for (int v : near)
+            if (options.size() < level.choices && v >= 0 && v <= 25 && !options.contains(v))
+                options.append(v);
+        if (options.size() < level.choices)
+            return std::nullopt;
+        rng.shuffle(options);
 
-            QString cells;
-            for (int i = 0; i < 8; ++i)
-                cells.append(QChar(u'A' + g[i]));
-            cells.append(u'?');
-            Item item;
-            item.assets = {pictures.add(letterGridSvg(cells), gridSide, gridSide, QStringLiteral("-stem"))};
-            for (int i = 0; i < options.size(); ++i)
-                item.choices.append(Choice{letter(i), QString(QChar(u'A' + options[i])), std::nullopt, std::nullopt});
-            item.answer = letter(int(options.indexOf(answerValue)));
-            item.stem.text = QStringLiteral("Which letter belongs where the question mark is?");
-            const QString direction = across > 0 ? QStringLiteral("forward") : QStringLiteral("back");
-            QString rule = QStringLiteral("Across each row, the letters move %1 %2 in the alphabet, like %3, %4, %5.")
-                               .arg(placesWord(across), direction, QString(cells[0]), QString(cells[1]), QString(cells[2]));
-            if (linkedRows)
-                rule += QStringLiteral(" Down each column they move %1 %2.").arg(placesWord(down), down > 0 ? QStringLiteral("forward") : QStringLiteral("back"));
-            item.explanation = explanation(QStringLiteral("%1 So the missing letter is %2.").arg(rule, QString(QChar(u'A' + answerValue))),
-                                           item.answer);
-            item.extra["model"] = Json{{"kind", "letter_grid"}, {"cells", cells.toStdString()}};
-            Json list = Json::array();
-            for (int v : options)
-                list.push_back(QString(QChar(u'A' + v)).toStdString());
-            item.extra["model"]["choices"] = list;
-            return item;
-        });
+        QString cells;
+        for (int i = 0; i < 8; ++i)
+            cells.append(QChar(u'A' + g[i]));
+        cells.append(u'?');
+        Item item;
+        item.assets = {pictures.add(letterGridSvg(cells), gridSide, gridSide, QStringLiteral("-stem"))};
+        for (int i = 0; i < options.size(); ++i)
+            item.choices.append(Choice{letter(i), QString(QChar(u'A' + options[i])), std::nullopt, std::nullopt});
+        item.answer = letter(int(options.indexOf(answerValue)));
+        item.stem.text = QStringLiteral("Which letter belongs where the question mark is?");
+        const QString direction = across > 0 ? QStringLiteral("forward") : QStringLiteral("back");
+        QString rule = QStringLiteral("Across each row, the letters move %1 %2 in the alphabet, like %3, %4, %5.")
+                           .arg(placesWord(across), direction, QString(cells[0]), QString(cells[1]), QString(cells[2]));
+        if (linkedRows)
+            rule += QStringLiteral(" Down each column they move %1 %2.").arg(placesWord(down), down > 0 ? QStringLiteral("forward") : QStringLiteral("back"));
+        item.explanation = explanation(QStringLiteral("%1 So the missing letter is %2.").arg(rule, QString(QChar(u'A' + answerValue))),
+                                       item.answer);
+        item.extra["model"] = Json{{"kind", "letter_grid"}, {"cells", cells.toStdString()}};
+        Json list = Json::array();
+        for (int v : options)
+            list.push_back(QString(QChar(u'A' + v)).toStdString());
+        item.extra["model"]["choices"] = list;
+        return item;
     }
 
     QString check(const Item& item, const PictureSet&) const override

@@ -132,11 +132,13 @@ QString auralStem(const QStringList& clues)
     return QStringLiteral("I am thinking of something that %1. Which picture shows it?").arg(joinedPhrases(phrases));
 }
 
-class AuralReasoningKind final : public Kind {
+class AuralReasoningKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("aural_reasoning"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Aural Reasoning"); }
+    AuralReasoningKind()
+        : DrawnKind(QStringLiteral("aural_reasoning"), QStringLiteral("Aural Reasoning"))
+    {
+    }
+
     QString measures() const override
     {
         return QStringLiteral("Listening to two or three clues, holding them in mind and finding the one "
@@ -148,70 +150,68 @@ public:
                               "that matches every clue.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        return retryUntilMade([&]() -> std::optional<Item> {
-            const int clueCount = difficulty <= 2 ? 1 : difficulty <= 4 ? 2 : 3;
-            const auto& vocabulary = objectVocabulary();
-            const ObjectInfo& target = vocabulary[rng.below(int(vocabulary.size()))];
-            QStringList sure;
-            for (const auto& c : cluesOf(target))
-                if (!c.endsWith(u'?') && (difficulty > 1 || c.startsWith(QStringLiteral("category:")) || c.startsWith(QStringLiteral("group:"))))
-                    sure.append(c);
-            std::sort(sure.begin(), sure.end());
-            if (sure.size() < clueCount)
-                return std::nullopt;
-            rng.shuffle(sure);
-            QStringList clues = sure.mid(0, clueCount);
-            // A family already says the kind of thing; saying both is no clue.
-            if (clues.size() > 1 && clues.contains(QStringLiteral("category:") + target.category)
-                && std::any_of(clues.begin(), clues.end(), [](const QString& c) { return c.startsWith(QStringLiteral("group:")); }))
-                return std::nullopt;
-            const auto meets = [&](const ObjectInfo& o, const QString& clue) { return cluesOf(o).contains(clue); };
-            const auto unsure = [&](const ObjectInfo& o) {
-                for (const auto& clue : clues)
-                    if (cluesOf(o).contains(clue + u'?'))
-                        return true;
-                return false;
-            };
-            // Wrong choices meet all clues but one where they can, so every clue counts.
-            QStringList options{target.name};
-            QList<const ObjectInfo*> nearMisses = objectsWhere([&](const ObjectInfo& o) {
-                int met = 0;
-                for (const auto& clue : clues)
-                    met += meets(o, clue) ? 1 : 0;
-                return o.name != target.name && !unsure(o) && met == clues.size() - 1 && clues.size() > 1;
-            });
-            QList<const ObjectInfo*> misses = objectsWhere([&](const ObjectInfo& o) {
-                for (const auto& clue : clues)
-                    if (meets(o, clue))
-                        return false;
-                return !unsure(o) && o.name != target.name;
-            });
-            rng.shuffle(nearMisses);
-            rng.shuffle(misses);
-            for (const auto* o : nearMisses.mid(0, difficulty >= 4 ? level.choices - 1 : 1))
-                options.append(o->name);
-            for (const auto* o : misses)
-                if (options.size() < level.choices && !options.contains(o->name))
-                    options.append(o->name);
-            if (options.size() < level.choices)
-                return std::nullopt;
-            rng.shuffle(options);
-
-            Item item;
-            item.choices = objectChoices(pictures, options);
-            item.answer = letter(int(options.indexOf(target.name)));
-            item.stem.text = auralStem(clues);
-            QStringList phrases;
-            for (const auto& c : clues)
-                phrases.append(cluePhrase(c));
-            item.explanation = explanation(QStringLiteral("Something that %1: that is the %2.").arg(joinedPhrases(phrases), target.name),
-                                           item.answer);
-            item.extra["layout"] = listenLayout();
-            item.extra["model"] = Json{{"kind", "aural_reasoning"}, {"clues", namesJson(clues)}, {"choices", namesJson(options)}};
-            return item;
+        const int clueCount = difficulty <= 2 ? 1 : difficulty <= 4 ? 2 : 3;
+        const auto& vocabulary = objectVocabulary();
+        const ObjectInfo& target = vocabulary[rng.below(int(vocabulary.size()))];
+        QStringList sure;
+        for (const auto& c : cluesOf(target))
+            if (!c.endsWith(u'?') && (difficulty > 1 || c.startsWith(QStringLiteral("category:")) || c.startsWith(QStringLiteral("group:"))))
+                sure.append(c);
+        std::sort(sure.begin(), sure.end());
+        if (sure.size() < clueCount)
+            return std::nullopt;
+        rng.shuffle(sure);
+        QStringList clues = sure.mid(0, clueCount);
+        // A family already says the kind of thing; saying both is no clue.
+        if (clues.size() > 1 && clues.contains(QStringLiteral("category:") + target.category)
+            && std::any_of(clues.begin(), clues.end(), [](const QString& c) { return c.startsWith(QStringLiteral("group:")); }))
+            return std::nullopt;
+        const auto meets = [&](const ObjectInfo& o, const QString& clue) { return cluesOf(o).contains(clue); };
+        const auto unsure = [&](const ObjectInfo& o) {
+            for (const auto& clue : clues)
+                if (cluesOf(o).contains(clue + u'?'))
+                    return true;
+            return false;
+        };
+        // Wrong choices meet all clues but one where they can, so every clue counts.
+        QStringList options{target.name};
+        QList<const ObjectInfo*> nearMisses = objectsWhere([&](const ObjectInfo& o) {
+            int met = 0;
+            for (const auto& clue : clues)
+                met += meets(o, clue) ? 1 : 0;
+            return o.name != target.name && !unsure(o) && met == clues.size() - 1 && clues.size() > 1;
         });
+        QList<const ObjectInfo*> misses = objectsWhere([&](const ObjectInfo& o) {
+            for (const auto& clue : clues)
+                if (meets(o, clue))
+                    return false;
+            return !unsure(o) && o.name != target.name;
+        });
+        rng.shuffle(nearMisses);
+        rng.shuffle(misses);
+        for (const auto* o : nearMisses.mid(0, difficulty >= 4 ? level.choices - 1 : 1))
+            options.append(o->name);
+        for (const auto* o : misses)
+            if (options.size() < level.choices && !options.contains(o->name))
+                options.append(o->name);
+        if (options.size() < level.choices)
+            return std::nullopt;
+        rng.shuffle(options);
+
+        Item item;
+        item.choices = objectChoices(pictures, options);
+        item.answer = letter(int(options.indexOf(target.name)));
+        item.stem.text = auralStem(clues);
+        QStringList phrases;
+        for (const auto& c : clues)
+            phrases.append(cluePhrase(c));
+        item.explanation = explanation(QStringLiteral("Something that %1: that is the %2.").arg(joinedPhrases(phrases), target.name),
+                                       item.answer);
+        item.extra["layout"] = listenLayout();
+        item.extra["model"] = Json{{"kind", "aural_reasoning"}, {"clues", namesJson(clues)}, {"choices", namesJson(options)}};
+        return item;
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -519,11 +519,13 @@ QString storyText(const Child& child, const QString& thing, int start, const QLi
     return sentences.join(u' ') + u' ' + question;
 }
 
-class ArithmeticReasoningKind final : public Kind {
+class ArithmeticReasoningKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("arithmetic_reasoning"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Arithmetic Reasoning"); }
+    ArithmeticReasoningKind()
+        : DrawnKind(QStringLiteral("arithmetic_reasoning"), QStringLiteral("Arithmetic Reasoning"))
+    {
+    }
+
     QString measures() const override
     {
         return QStringLiteral("Working out what happens in a short story with numbers (adding, taking "
@@ -537,76 +539,74 @@ public:
                               "picture that shows the right number.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        return retryUntilMade([&]() -> std::optional<Item> {
-            const bool reader = level.reader;
-            const int childIndex = rng.below(int(std::size(children)));
-            const QString thing = rng.pick(countables);
-            int start = 0;
-            QList<StoryStep> steps;
-            if (!reader) {
-                switch (difficulty) {
-                case 1: start = rng.between(1, 3); steps = {{"add", rng.between(1, 2)}}; break;
-                case 2: start = rng.between(3, 6); steps = {{"take", rng.between(1, 3)}}; break;
-                case 3: start = rng.between(2, 6); steps = {{rng.chance(50) ? "add" : "take", rng.between(2, 4)}}; break;
-                case 4: steps = {{"share", rng.between(2, 3)}}; start = steps[0].n * rng.between(2, 4); break;
-                default: start = rng.between(3, 6); steps = {{"add", rng.between(1, 3)}, {"take", rng.between(1, 4)}}; break;
-                }
-            } else {
-                const int scale = 1 + level.grade / 3;
-                switch (difficulty) {
-                case 1: start = rng.between(8, 20 * scale); steps = {{rng.chance(50) ? "add" : "take", rng.between(3, 9 * scale)}}; break;
-                case 2: start = rng.between(3, 9); steps = {{"times", rng.between(2, 5 + scale)}}; break;
-                case 3: steps = {{"share", rng.between(2, 6)}}; start = steps[0].n * rng.between(3, 4 + 2 * scale); break;
-                case 4: start = rng.between(10, 30 * scale); steps = {{"add", rng.between(4, 12)}, {"take", rng.between(5, 15)}}; break;
-                default: start = rng.between(2, 8); steps = {{"times", rng.between(2, 4)}, {"share", 2}}; break;
-                }
+        const bool reader = level.reader;
+        const int childIndex = rng.below(int(std::size(children)));
+        const QString thing = rng.pick(countables);
+        int start = 0;
+        QList<StoryStep> steps;
+        if (!reader) {
+            switch (difficulty) {
+            case 1: start = rng.between(1, 3); steps = {{"add", rng.between(1, 2)}}; break;
+            case 2: start = rng.between(3, 6); steps = {{"take", rng.between(1, 3)}}; break;
+            case 3: start = rng.between(2, 6); steps = {{rng.chance(50) ? "add" : "take", rng.between(2, 4)}}; break;
+            case 4: steps = {{"share", rng.between(2, 3)}}; start = steps[0].n * rng.between(2, 4); break;
+            default: start = rng.between(3, 6); steps = {{"add", rng.between(1, 3)}, {"take", rng.between(1, 4)}}; break;
             }
-            const std::optional<int> result = storyResult(start, steps);
-            if (!result || (!reader && (*result < 1 || *result > 10)) || (reader && *result < 1))
-                return std::nullopt;
+        } else {
+            const int scale = 1 + level.grade / 3;
+            switch (difficulty) {
+            case 1: start = rng.between(8, 20 * scale); steps = {{rng.chance(50) ? "add" : "take", rng.between(3, 9 * scale)}}; break;
+            case 2: start = rng.between(3, 9); steps = {{"times", rng.between(2, 5 + scale)}}; break;
+            case 3: steps = {{"share", rng.between(2, 6)}}; start = steps[0].n * rng.between(3, 4 + 2 * scale); break;
+            case 4: start = rng.between(10, 30 * scale); steps = {{"add", rng.between(4, 12)}, {"take", rng.between(5, 15)}}; break;
+            default: start = rng.between(2, 8); steps = {{"times", rng.between(2, 4)}, {"share", 2}}; break;
+            }
+        }
+        const std::optional<int> result = storyResult(start, steps);
+        if (!result || (!reader && (*result < 1 || *result > 10)) || (reader && *result < 1))
+            return std::nullopt;
 
-            QList<int> wrong{start, *result + 1, *result - 1, *result + 2, *result - 2};
-            for (const auto& s : steps)
-                wrong.append(s.n);
-            if (steps.size() == 1 && steps[0].op == u"add")
-                wrong.append(start - steps[0].n);
-            if (steps.size() == 1 && steps[0].op == u"take")
-                wrong.append(start + steps[0].n);
-            rng.shuffle(wrong);
-            QList<int> options{*result};
-            for (int w : wrong)
-                if (options.size() < level.choices && !options.contains(w) && w >= 1 && (reader || w <= 10))
-                    options.append(w);
-            if (options.size() < level.choices)
-                return std::nullopt;
-            rng.shuffle(options);
+        QList<int> wrong{start, *result + 1, *result - 1, *result + 2, *result - 2};
+        for (const auto& s : steps)
+            wrong.append(s.n);
+        if (steps.size() == 1 && steps[0].op == u"add")
+            wrong.append(start - steps[0].n);
+        if (steps.size() == 1 && steps[0].op == u"take")
+            wrong.append(start + steps[0].n);
+        rng.shuffle(wrong);
+        QList<int> options{*result};
+        for (int w : wrong)
+            if (options.size() < level.choices && !options.contains(w) && w >= 1 && (reader || w <= 10))
+                options.append(w);
+        if (options.size() < level.choices)
+            return std::nullopt;
+        rng.shuffle(options);
 
-            Item item;
-            Json stepList = Json::array();
-            for (const auto& s : steps)
-                stepList.push_back(Json{{"op", s.op.toStdString()}, {"n", s.n}});
-            Json optionList = Json::array();
+        Item item;
+        Json stepList = Json::array();
+        for (const auto& s : steps)
+            stepList.push_back(Json{{"op", s.op.toStdString()}, {"n", s.n}});
+        Json optionList = Json::array();
+        for (int o : options)
+            optionList.push_back(o);
+        if (reader) {
+            for (int i = 0; i < options.size(); ++i)
+                item.choices.append(Choice{letter(i), QString::number(options[i]), std::nullopt, std::nullopt});
+        } else {
+            QStringList paths;
             for (int o : options)
-                optionList.push_back(o);
-            if (reader) {
-                for (int i = 0; i < options.size(); ++i)
-                    item.choices.append(Choice{letter(i), QString::number(options[i]), std::nullopt, std::nullopt});
-            } else {
-                QStringList paths;
-                for (int o : options)
-                    paths.append(pictures.add(countSvg(thing, o)));
-                item.choices = pictureChoices(paths);
-                item.extra["layout"] = listenLayout();
-            }
-            item.answer = letter(int(options.indexOf(*result)));
-            item.stem.text = storyText(children[childIndex], thing, start, steps, reader);
-            item.explanation = explanation(workings(start, steps, *result, reader), item.answer);
-            item.extra["model"] = Json{{"kind", "arithmetic_reasoning"}, {"child", childIndex}, {"thing", thing.toStdString()},
-                                       {"start", start}, {"steps", stepList}, {"choices", optionList}};
-            return item;
-        });
+                paths.append(pictures.add(countSvg(thing, o)));
+            item.choices = pictureChoices(paths);
+            item.extra["layout"] = listenLayout();
+        }
+        item.answer = letter(int(options.indexOf(*result)));
+        item.stem.text = storyText(children[childIndex], thing, start, steps, reader);
+        item.explanation = explanation(workings(start, steps, *result, reader), item.answer);
+        item.extra["model"] = Json{{"kind", "arithmetic_reasoning"}, {"child", childIndex}, {"thing", thing.toStdString()},
+                                   {"start", start}, {"steps", stepList}, {"choices", optionList}};
+        return item;
     }
 
     QString check(const Item& item, const PictureSet&) const override

@@ -45,11 +45,13 @@ template <typename Check> QString guarded(Check check)
 // ---------------------------------------------------------------------------------------------
 // Picture analogies
 
-class PictureAnalogyKind final : public Kind {
+class PictureAnalogyKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("picture_analogies"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Picture Analogies"); }
+    PictureAnalogyKind()
+        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"))
+    {
+    }
+
     QString measures() const override
     {
         return QStringLiteral("Seeing how two things go together (what an animal eats, what belongs with "
@@ -62,10 +64,6 @@ public:
                               "at the picture below them. Find the picture that goes with it in the same way.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
-    {
-        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
-    }
 
     QString check(const Item& item, const PictureSet&) const override
     {
@@ -106,7 +104,7 @@ public:
     }
 
 private:
-    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         QList<Link> links;
         switch (difficulty) {
@@ -197,11 +195,13 @@ QSet<QString> sharedFeatures(const QStringList& names)
     return sure;
 }
 
-class PictureClassificationKind final : public Kind {
+class PictureClassificationKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("picture_classification"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Picture Classification"); }
+    PictureClassificationKind()
+        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"))
+    {
+    }
+
     QString measures() const override
     {
         return QStringLiteral("Sorting everyday things into groups (animals of the farm, things that fly, "
@@ -213,10 +213,6 @@ public:
                               "the picture below that belongs with them.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
-    {
-        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
-    }
 
     QString check(const Item& item, const PictureSet&) const override
     {
@@ -256,7 +252,7 @@ public:
     }
 
 private:
-    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         // The rule: a whole kind of thing for the easiest, a family, where things belong or what
         // they can do for harder ones.
@@ -416,11 +412,13 @@ QString stepWords(const Step& step, int countStep, int sizeStep, int turnStep)
     return parts.join(QStringLiteral(", "));
 }
 
-class PictureSeriesKind final : public Kind {
+class PictureSeriesKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("picture_series"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Picture Series"); }
+    PictureSeriesKind()
+        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"))
+    {
+    }
+
     QString measures() const override
     {
         return QStringLiteral("Seeing how a picture changes from one step to the next (more of it, bigger, "
@@ -432,10 +430,6 @@ public:
                               "each time. Find the picture that comes next.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
-    {
-        return retryUntilMade([&] { return tryMake(level, difficulty, rng, pictures); });
-    }
 
     QString check(const Item& item, const PictureSet&) const override
     {
@@ -492,7 +486,7 @@ public:
     }
 
 private:
-    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         // Things that look the same turned round are no use for turning.
         static const QStringList roundish{"spider", "octopus", "crab", "ladybug", "butterfly", "fly", "frog",

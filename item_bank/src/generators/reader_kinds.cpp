@@ -4,6 +4,7 @@
 // must follow from a few comparisons).
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
+#include "generators/text_items.h"
 #include "generators/words.h"
 #include "json_read.h"
 
@@ -24,45 +25,6 @@ QString withA(const QString& word)
     return (vowels.contains(word[0]) ? QStringLiteral("an ") : QStringLiteral("a ")) + word;
 }
 
-QList<Choice> textChoices(const QStringList& words)
-{
-    QList<Choice> out;
-    for (int i = 0; i < words.size(); ++i)
-        out.append(Choice{letter(i), words[i], std::nullopt, std::nullopt});
-    return out;
-}
-
-Json textsJson(const QStringList& words)
-{
-    Json list = Json::array();
-    for (const auto& w : words)
-        list.push_back(w.toStdString());
-    return list;
-}
-
-QStringList textsFrom(const Json& list)
-{
-    QStringList out;
-    for (const auto& w : list) {
-        if (!w.is_string())
-            throw JsonTypeError("a choice must be text");
-        out.append(json::toQString(w));
-    }
-    return out;
-}
-
-QString checkTextChoices(const Item& item, const QStringList& options)
-{
-    if (options.size() != item.choices.size())
-        return QStringLiteral("the description and the choices disagree in number");
-    for (int i = 0; i < options.size(); ++i) {
-        if (item.choices[i].text != options[i])
-            return QStringLiteral("choice %1 does not show its words").arg(letter(i));
-        if (options.indexOf(options[i]) != i)
-            return QStringLiteral("two choices are the same");
-    }
-    return {};
-}
 
 } // namespace
 
@@ -158,11 +120,13 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Logical selection: "A tree always has ____."
 
-class LogicalSelectionKind final : public Kind {
+class LogicalSelectionKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("logical_selection"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Logical Selection"); }
+    LogicalSelectionKind()
+        : DrawnKind(QStringLiteral("logical_selection"), QStringLiteral("Logical Selection"))
+    {
+    }
+
     bool supports(const LevelSettings& level) const override { return level.reader && level.choices >= 3; }
     QString measures() const override
     {
@@ -179,34 +143,32 @@ public:
         return QStringLiteral("%1 always has ____.").arg(capitalised(withA(thing)));
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
-        return retryUntilMade([&]() -> std::optional<Item> {
-            const int band = wordBandForGrade(level.grade);
-            QList<Essential> pool;
-            for (const auto& e : essentials(band))
-                if (difficulty <= 2 || e.band >= band - 2)
-                    pool.append(e);
-            if (pool.isEmpty())
-                return std::nullopt;
-            const Essential& e = rng.pick(pool);
-            QStringList wrong = e.sometimes;
-            rng.shuffle(wrong);
-            QStringList options{e.always};
-            options += wrong.mid(0, level.choices - 1);
-            if (options.size() < level.choices)
-                return std::nullopt;
-            rng.shuffle(options);
-            Item item;
-            item.stem.text = stem(e.thing);
-            item.choices = textChoices(options);
-            item.answer = letter(int(options.indexOf(e.always)));
-            item.explanation = explanation(QStringLiteral("Every %1 has %2. The other answers are true of some, but not of all.")
-                                               .arg(e.thing, e.always),
-                                           item.answer);
-            item.extra["model"] = Json{{"kind", "logical_selection"}, {"thing", e.thing.toStdString()}, {"choices", textsJson(options)}};
-            return item;
-        });
+        const int band = wordBandForGrade(level.grade);
+        QList<Essential> pool;
+        for (const auto& e : essentials(band))
+            if (difficulty <= 2 || e.band >= band - 2)
+                pool.append(e);
+        if (pool.isEmpty())
+            return std::nullopt;
+        const Essential& e = rng.pick(pool);
+        QStringList wrong = e.sometimes;
+        rng.shuffle(wrong);
+        QStringList options{e.always};
+        options += wrong.mid(0, level.choices - 1);
+        if (options.size() < level.choices)
+            return std::nullopt;
+        rng.shuffle(options);
+        Item item;
+        item.stem.text = stem(e.thing);
+        item.choices = textChoices(options);
+        item.answer = letter(int(options.indexOf(e.always)));
+        item.explanation = explanation(QStringLiteral("Every %1 has %2. The other answers are true of some, but not of all.")
+                                           .arg(e.thing, e.always),
+                                       item.answer);
+        item.extra["model"] = Json{{"kind", "logical_selection"}, {"thing", e.thing.toStdString()}, {"choices", textsJson(options)}};
+        return item;
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -289,11 +251,13 @@ std::optional<QString> extreme(const QList<std::pair<QString, QString>>& facts, 
     return std::nullopt;
 }
 
-class InferenceKind final : public Kind {
+class InferenceKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("inference"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Inference"); }
+    InferenceKind()
+        : DrawnKind(QStringLiteral("inference"), QStringLiteral("Inference"))
+    {
+    }
+
     bool supports(const LevelSettings& level) const override { return level.reader && level.choices >= 3; }
     QString measures() const override
     {
@@ -305,69 +269,67 @@ public:
                               "you, choose \"We cannot tell\".");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
-        return retryUntilMade([&]() -> std::optional<Item> {
-            const Measure& m = comparisons[rng.below(int(std::size(comparisons)))];
-            QStringList names = people;
-            rng.shuffle(names);
-            const int count = difficulty <= 2 ? 3 : 4;
-            names = names.mid(0, count);
-            // A chain from first to last; harder items tell it out of order or leave a gap.
-            QList<std::pair<QString, QString>> facts;
-            for (int i = 0; i + 1 < count; ++i)
-                facts.append({names[i], names[i + 1]});
-            if (difficulty >= 5 && rng.chance(50)) {
-                // Two people each beat a third, and nothing is said between those two.
-                facts = {{names[0], names[2]}, {names[1], names[2]}, {names[2], names[3]}};
-            }
-            if (difficulty >= 2)
-                rng.shuffle(facts);
-            const bool most = rng.chance(50);
-            const std::optional<QString> answer = extreme(facts, most);
-            const QString answerText = answer.value_or(cannotTell);
-            QStringList options;
-            for (const auto& [a, b] : facts)
-                for (const auto& n : {a, b})
-                    if (!options.contains(n))
-                        options.append(n);
-            options.append(cannotTell);
-            for (const auto& n : people)
-                if (options.size() < level.choices && !options.contains(n))
+        const Measure& m = comparisons[rng.below(int(std::size(comparisons)))];
+        QStringList names = people;
+        rng.shuffle(names);
+        const int count = difficulty <= 2 ? 3 : 4;
+        names = names.mid(0, count);
+        // A chain from first to last; harder items tell it out of order or leave a gap.
+        QList<std::pair<QString, QString>> facts;
+        for (int i = 0; i + 1 < count; ++i)
+            facts.append({names[i], names[i + 1]});
+        if (difficulty >= 5 && rng.chance(50)) {
+            // Two people each beat a third, and nothing is said between those two.
+            facts = {{names[0], names[2]}, {names[1], names[2]}, {names[2], names[3]}};
+        }
+        if (difficulty >= 2)
+            rng.shuffle(facts);
+        const bool most = rng.chance(50);
+        const std::optional<QString> answer = extreme(facts, most);
+        const QString answerText = answer.value_or(cannotTell);
+        QStringList options;
+        for (const auto& [a, b] : facts)
+            for (const auto& n : {a, b})
+                if (!options.contains(n))
                     options.append(n);
-            if (!options.contains(answerText))
-                return std::nullopt;
-            while (options.size() > level.choices) {
-                const int drop = rng.below(int(options.size()));
-                if (options[drop] != answerText)
-                    options.removeAt(drop);
-            }
-            rng.shuffle(options);
-            Item item;
-            item.stem.text = inferenceStem(m, facts, most);
-            item.choices = textChoices(options);
-            item.answer = letter(int(options.indexOf(answerText)));
-            const QString word = QString::fromLatin1(most ? m.most : m.least);
-            // A full chain can be said in order: "From tallest to shortest: Ava, Ben, Cara."
-            QString order;
-            if (answer && facts.size() + 1 == count) {
-                QStringList chain = names;
-                if (!most)
-                    std::reverse(chain.begin(), chain.end());
-                if (extreme(facts, true) == names.first())
-                    order = QStringLiteral(" From %1 to %2: %3.").arg(QString::fromLatin1(most ? m.most : m.least),
-                                                                       QString::fromLatin1(most ? m.least : m.most), chain.join(QStringLiteral(", ")));
-            }
-            item.explanation = explanation(answer ? QStringLiteral("Put the people in order using each fact.%3 %1 is the %2.").arg(*answer, word, order)
-                                                  : QStringLiteral("Put the people in order using each fact. The facts do not say who is the %1.").arg(word),
-                                           item.answer);
-            Json factList = Json::array();
-            for (const auto& [a, b] : facts)
-                factList.push_back(Json::array({a.toStdString(), b.toStdString()}));
-            item.extra["model"] = Json{{"kind", "inference"}, {"measure", int(&m - comparisons)}, {"most", most},
-                                       {"facts", factList}, {"choices", textsJson(options)}};
-            return item;
-        });
+        options.append(cannotTell);
+        for (const auto& n : people)
+            if (options.size() < level.choices && !options.contains(n))
+                options.append(n);
+        if (!options.contains(answerText))
+            return std::nullopt;
+        while (options.size() > level.choices) {
+            const int drop = rng.below(int(options.size()));
+            if (options[drop] != answerText)
+                options.removeAt(drop);
+        }
+        rng.shuffle(options);
+        Item item;
+        item.stem.text = inferenceStem(m, facts, most);
+        item.choices = textChoices(options);
+        item.answer = letter(int(options.indexOf(answerText)));
+        const QString word = QString::fromLatin1(most ? m.most : m.least);
+        // A full chain can be said in order: "From tallest to shortest: Ava, Ben, Cara."
+        QString order;
+        if (answer && facts.size() + 1 == count) {
+            QStringList chain = names;
+            if (!most)
+                std::reverse(chain.begin(), chain.end());
+            if (extreme(facts, true) == names.first())
+                order = QStringLiteral(" From %1 to %2: %3.").arg(QString::fromLatin1(most ? m.most : m.least),
+                                                                   QString::fromLatin1(most ? m.least : m.most), chain.join(QStringLiteral(", ")));
+        }
+        item.explanation = explanation(answer ? QStringLiteral("Put the people in order using each fact.%3 %1 is the %2.").arg(*answer, word, order)
+                                              : QStringLiteral("Put the people in order using each fact. The facts do not say who is the %1.").arg(word),
+                                       item.answer);
+        Json factList = Json::array();
+        for (const auto& [a, b] : facts)
+            factList.push_back(Json::array({a.toStdString(), b.toStdString()}));
+        item.extra["model"] = Json{{"kind", "inference"}, {"measure", int(&m - comparisons)}, {"most", most},
+                                   {"facts", factList}, {"choices", textsJson(options)}};
+        return item;
     }
 
     QString check(const Item& item, const PictureSet&) const override

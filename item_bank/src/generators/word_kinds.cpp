@@ -3,6 +3,7 @@
 // classification and sentence completion. Every checker looks the words up in the list afresh.
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
+#include "generators/text_items.h"
 #include "generators/words.h"
 #include "json_read.h"
 
@@ -33,46 +34,14 @@ int bandOf(const LevelSettings& level)
     return wordBandForGrade(level.grade);
 }
 
-QList<Choice> wordChoices(const QStringList& words)
-{
-    QList<Choice> out;
-    for (int i = 0; i < words.size(); ++i)
-        out.append(Choice{letter(i), words[i], std::nullopt, std::nullopt});
-    return out;
-}
-
-Json wordsJson(const QStringList& words)
-{
-    Json list = Json::array();
-    for (const auto& w : words)
-        list.push_back(w.toStdString());
-    return list;
-}
-
-QStringList wordsFrom(const Json& list)
-{
-    QStringList out;
-    for (const auto& w : list) {
-        if (!w.is_string())
-            throw JsonTypeError("a word must be text");
-        out.append(json::toQString(w));
-    }
-    return out;
-}
-
 // The common checks on word choices: they show the described words, are distinct and known.
 QString checkWordChoices(const Item& item, const QStringList& options)
 {
-    if (options.size() != item.choices.size())
-        return QStringLiteral("the description and the choices disagree in number");
-    for (int i = 0; i < options.size(); ++i) {
-        if (item.choices[i].text != options[i])
-            return QStringLiteral("choice %1 does not show its word").arg(letter(i));
-        if (options.indexOf(options[i]) != i)
-            return QStringLiteral("two choices are the same");
-        if (!wordBand(options[i]))
-            return QStringLiteral("%1 is not in the word list").arg(options[i]);
-    }
+    if (auto problem = checkTextChoices(item, options); !problem.isEmpty())
+        return problem;
+    for (const auto& word : options)
+        if (!wordBand(word))
+            return QStringLiteral("%1 is not in the word list").arg(word);
     return {};
 }
 
@@ -143,11 +112,13 @@ QStringList wrongWords(const QString& relation, const QString& c, const QStringL
 
 // ---------------------------------------------------------------------------------------------
 
-class VerbalAnalogiesKind final : public Kind {
+class VerbalAnalogiesKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("verbal_analogies"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Verbal Analogies"); }
+    VerbalAnalogiesKind()
+        : DrawnKind(QStringLiteral("verbal_analogies"), QStringLiteral("Verbal Analogies"))
+    {
+    }
+
     bool supports(const LevelSettings& level) const override { return level.reader && level.choices >= 3; }
     QString measures() const override
     {
@@ -160,41 +131,39 @@ public:
                               "third word in the same way.");
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
-        return retryUntilMade([&]() -> std::optional<Item> {
-            QStringList relations;
-            switch (difficulty) {
-            case 1: relations = {"opposite", "young"}; break;
-            case 2: relations = {"member", "part", "synonym"}; break;
-            case 3: relations = {"tool", "degree", "sequence", "part"}; break;
-            default: relations = {"cause", "degree", "tool", "member", "synonym", "sequence"}; break;
-            }
-            const int band = bandOf(level);
-            const QString relation = rng.pick(relations);
-            const auto pairs = wordPairs(relation, band);
-            if (pairs.size() < 4)
-                return std::nullopt;
-            const auto [a, b] = rng.pick(pairs);
-            const auto [c, d] = rng.pick(pairs);
-            if (a == c || a == d || b == c || b == d || wordsRelated(relation, c, b))
-                return std::nullopt;
-            QStringList options{d};
-            options += wrongWords(relation, c, {a, b, d}, band, level.choices - 1, rng);
-            if (options.size() < level.choices)
-                return std::nullopt;
-            rng.shuffle(options);
-            Item item;
-            item.stem.text = QStringLiteral("%1 is to %2 as %3 is to ____.").arg(capitalised(a), b, c);
-            item.choices = wordChoices(options);
-            item.answer = letter(int(options.indexOf(d)));
-            item.explanation = explanation(relationSentence(relation, a, b) + QStringLiteral(" In the same way, ")
-                                               + relationSentence(relation, c, d).left(1).toLower() + relationSentence(relation, c, d).mid(1),
-                                           item.answer);
-            item.extra["model"] = Json{{"kind", "verbal_analogy"}, {"relation", relation.toStdString()},
-                                       {"cells", wordsJson({a, b, c})}, {"choices", wordsJson(options)}};
-            return item;
-        });
+        QStringList relations;
+        switch (difficulty) {
+        case 1: relations = {"opposite", "young"}; break;
+        case 2: relations = {"member", "part", "synonym"}; break;
+        case 3: relations = {"tool", "degree", "sequence", "part"}; break;
+        default: relations = {"cause", "degree", "tool", "member", "synonym", "sequence"}; break;
+        }
+        const int band = bandOf(level);
+        const QString relation = rng.pick(relations);
+        const auto pairs = wordPairs(relation, band);
+        if (pairs.size() < 4)
+            return std::nullopt;
+        const auto [a, b] = rng.pick(pairs);
+        const auto [c, d] = rng.pick(pairs);
+        if (a == c || a == d || b == c || b == d || wordsRelated(relation, c, b))
+            return std::nullopt;
+        QStringList options{d};
+        options += wrongWords(relation, c, {a, b, d}, band, level.choices - 1, rng);
+        if (options.size() < level.choices)
+            return std::nullopt;
+        rng.shuffle(options);
+        Item item;
+        item.stem.text = QStringLiteral("%1 is to %2 as %3 is to ____.").arg(capitalised(a), b, c);
+        item.choices = textChoices(options);
+        item.answer = letter(int(options.indexOf(d)));
+        item.explanation = explanation(relationSentence(relation, a, b) + QStringLiteral(" In the same way, ")
+                                           + relationSentence(relation, c, d).left(1).toLower() + relationSentence(relation, c, d).mid(1),
+                                       item.answer);
+        item.extra["model"] = Json{{"kind", "verbal_analogy"}, {"relation", relation.toStdString()},
+                                   {"cells", textsJson({a, b, c})}, {"choices", textsJson(options)}};
+        return item;
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -202,8 +171,8 @@ public:
         try {
             const Json& model = modelOf(item);
             const QString relation = json::requiredString(model, "relation");
-            const QStringList cells = wordsFrom(json::requiredList(model, "cells"));
-            const QStringList options = wordsFrom(json::requiredList(model, "choices"));
+            const QStringList cells = textsFrom(json::requiredList(model, "cells"));
+            const QStringList options = textsFrom(json::requiredList(model, "choices"));
             if (!wordRelations().contains(relation) || cells.size() != 3)
                 return QStringLiteral("an analogy needs a relation and three words");
             if (!wordsRelated(relation, cells[0], cells[1]))
@@ -224,11 +193,13 @@ public:
 
 // ---------------------------------------------------------------------------------------------
 
-class AntonymsKind final : public Kind {
+class AntonymsKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("antonyms"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Antonyms"); }
+    AntonymsKind()
+        : DrawnKind(QStringLiteral("antonyms"), QStringLiteral("Antonyms"))
+    {
+    }
+
     bool supports(const LevelSettings& level) const override { return level.reader && level.choices >= 3; }
     QString measures() const override
     {
@@ -244,31 +215,29 @@ public:
         return QStringLiteral("Which word means the opposite of %1?").arg(word.toUpper());
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
-        return retryUntilMade([&]() -> std::optional<Item> {
-            const int band = bandOf(level);
-            // Harder items ask about the words of the level's own band.
-            QList<std::pair<QString, QString>> pairs;
-            for (const auto& p : wordPairs(QStringLiteral("opposite"), band))
-                if (difficulty <= 2 || wordBand(p.first) == band || wordBand(p.second) == band || band == 3)
-                    pairs.append(p);
-            auto [c, d] = rng.pick(pairs);
-            if (rng.chance(50))
-                std::swap(c, d);
-            QStringList options{d};
-            options += wrongWords(QStringLiteral("opposite"), c, {d}, band, level.choices - 1, rng);
-            if (options.size() < level.choices)
-                return std::nullopt;
-            rng.shuffle(options);
-            Item item;
-            item.stem.text = stem(c);
-            item.choices = wordChoices(options);
-            item.answer = letter(int(options.indexOf(d)));
-            item.explanation = explanation(QStringLiteral("%1 is the opposite of %2.").arg(capitalised(d), c), item.answer);
-            item.extra["model"] = Json{{"kind", "antonym"}, {"word", c.toStdString()}, {"choices", wordsJson(options)}};
-            return item;
-        });
+        const int band = bandOf(level);
+        // Harder items ask about the words of the level's own band.
+        QList<std::pair<QString, QString>> pairs;
+        for (const auto& p : wordPairs(QStringLiteral("opposite"), band))
+            if (difficulty <= 2 || wordBand(p.first) == band || wordBand(p.second) == band || band == 3)
+                pairs.append(p);
+        auto [c, d] = rng.pick(pairs);
+        if (rng.chance(50))
+            std::swap(c, d);
+        QStringList options{d};
+        options += wrongWords(QStringLiteral("opposite"), c, {d}, band, level.choices - 1, rng);
+        if (options.size() < level.choices)
+            return std::nullopt;
+        rng.shuffle(options);
+        Item item;
+        item.stem.text = stem(c);
+        item.choices = textChoices(options);
+        item.answer = letter(int(options.indexOf(d)));
+        item.explanation = explanation(QStringLiteral("%1 is the opposite of %2.").arg(capitalised(d), c), item.answer);
+        item.extra["model"] = Json{{"kind", "antonym"}, {"word", c.toStdString()}, {"choices", textsJson(options)}};
+        return item;
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -276,7 +245,7 @@ public:
         try {
             const Json& model = modelOf(item);
             const QString word = json::requiredString(model, "word");
-            const QStringList options = wordsFrom(json::requiredList(model, "choices"));
+            const QStringList options = textsFrom(json::requiredList(model, "choices"));
             if (item.stem.text != stem(word))
                 return QStringLiteral("the question does not show the word");
             if (auto problem = checkWordChoices(item, options); !problem.isEmpty())
@@ -300,11 +269,13 @@ public:
 
 // ---------------------------------------------------------------------------------------------
 
-class VerbalClassificationKind final : public Kind {
+class VerbalClassificationKind final : public DrawnKind {
 public:
-    QString key() const override { return QStringLiteral("verbal_classification"); }
-    int version() const override { return 1; }
-    QString name() const override { return QStringLiteral("Verbal Classification"); }
+    VerbalClassificationKind()
+        : DrawnKind(QStringLiteral("verbal_classification"), QStringLiteral("Verbal Classification"))
+    {
+    }
+
     bool supports(const LevelSettings& level) const override { return level.reader && level.choices >= 3; }
     QString measures() const override
     {
@@ -320,48 +291,46 @@ public:
         return QStringLiteral("%1, %2, %3. Which word belongs with them?").arg(words[0], words[1], words[2]);
     }
 
-    Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
+    std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
-        return retryUntilMade([&]() -> std::optional<Item> {
-            const int band = bandOf(level);
-            QList<WordGroup> groups;
-            for (const auto& g : wordGroups(band))
-                if (difficulty <= 2 || g.band == band || band == 3)
-                    groups.append(g);
-            const WordGroup& group = rng.pick(groups);
-            QStringList members = group.words;
-            rng.shuffle(members);
-            const QStringList cells = members.mid(0, 3);
-            const QString answer = members[3];
-            QStringList pool;
-            for (const auto& g : wordGroups(band))
-                for (const auto& w : g.words)
-                    if (!oneFamily(cells + QStringList{w}) && !pool.contains(w) && wordBand(w) <= band)
-                        pool.append(w);
-            rng.shuffle(pool);
-            QStringList options{answer};
-            options += pool.mid(0, level.choices - 1);
-            if (options.size() < level.choices)
-                return std::nullopt;
-            rng.shuffle(options);
-            Item item;
-            item.stem.text = stem(cells);
-            item.choices = wordChoices(options);
-            item.answer = letter(int(options.indexOf(answer)));
-            item.explanation = explanation(QStringLiteral("%1, %2 and %3 are all %4, and so is %5.")
-                                               .arg(capitalised(cells[0]), cells[1], cells[2], group.name, answer),
-                                           item.answer);
-            item.extra["model"] = Json{{"kind", "verbal_classification"}, {"cells", wordsJson(cells)}, {"choices", wordsJson(options)}};
-            return item;
-        });
+        const int band = bandOf(level);
+        QList<WordGroup> groups;
+        for (const auto& g : wordGroups(band))
+            if (difficulty <= 2 || g.band == band || band == 3)
+                groups.append(g);
+        const WordGroup& group = rng.pick(groups);
+        QStringList members = group.words;
+        rng.shuffle(members);
+        const QStringList cells = members.mid(0, 3);
+        const QString answer = members[3];
+        QStringList pool;
+        for (const auto& g : wordGroups(band))
+            for (const auto& w : g.words)
+                if (!oneFamily(cells + QStringList{w}) && !pool.contains(w) && wordBand(w) <= band)
+                    pool.append(w);
+        rng.shuffle(pool);
+        QStringList options{answer};
+        options += pool.mid(0, level.choices - 1);
+        if (options.size() < level.choices)
+            return std::nullopt;
+        rng.shuffle(options);
+        Item item;
+        item.stem.text = stem(cells);
+        item.choices = textChoices(options);
+        item.answer = letter(int(options.indexOf(answer)));
+        item.explanation = explanation(QStringLiteral("%1, %2 and %3 are all %4, and so is %5.")
+                                           .arg(capitalised(cells[0]), cells[1], cells[2], group.name, answer),
+                                       item.answer);
+        item.extra["model"] = Json{{"kind", "verbal_classification"}, {"cells", textsJson(cells)}, {"choices", textsJson(options)}};
+        return item;
     }
 
     QString check(const Item& item, const PictureSet&) const override
     {
         try {
             const Json& model = modelOf(item);
-            const QStringList cells = wordsFrom(json::requiredList(model, "cells"));
-            const QStringList options = wordsFrom(json::requiredList(model, "choices"));
+            const QStringList cells = textsFrom(json::requiredList(model, "cells"));
+            const QStringList options = textsFrom(json::requiredList(model, "choices"));
             if (cells.size() != 3 || !oneFamily(cells))
                 return QStringLiteral("the three words are not one family");
             if (item.stem.text != stem(cells))
