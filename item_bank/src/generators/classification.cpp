@@ -81,7 +81,6 @@ public:
                               "Find the picture below that is alike in the same way.");
     }
 
-
     QString check(const Item& item, const PictureSet&) const override
     {
         const Json& model = modelOf(item);

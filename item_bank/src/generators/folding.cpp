@@ -262,7 +262,6 @@ public:
                               "layers. Find the picture that shows the paper when it is opened up again.");
     }
 
-
     QString check(const Item& item, const PictureSet&) const override
     {
         const FoldSolution given = FoldSolution::fromJson(json::requiredObject(item.extra, "solution"));

@@ -77,7 +77,6 @@ public:
                               "a pattern. Find the picture that belongs in the empty box at the bottom.");
     }
 
-
     QString check(const Item& item, const PictureSet&) const override
     {
         const Json& model = modelOf(item);

@@ -105,7 +105,12 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
             const QString signature = QString::fromStdString(modelOf(item).dump());
             if (seen.contains(signature))
                 continue;
-            const QString problem = kind.check(item, own);
+            QString problem;
+            try {
+                problem = kind.check(item, own);
+            } catch (const std::exception& error) {
+                problem = QString::fromUtf8(error.what());
+            }
             if (!problem.isEmpty()) {
                 ++out.dropped;
                 continue;

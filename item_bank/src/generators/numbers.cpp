@@ -735,7 +735,6 @@ public:
                               "use it to find the missing number.");
     }
 
-
     QString check(const Item& item, const PictureSet&) const override
     {
         const Json& model = modelOf(item);
@@ -839,7 +838,6 @@ public:
         return QStringLiteral("In every row, the two numbers turn into the number after the arrow by the "
                               "same rule. Find the rule, and use it on the last row.");
     }
-
 
     QString check(const Item& item, const PictureSet&) const override
     {

@@ -147,7 +147,6 @@ public:
                               "in the empty space, so the pattern keeps going.");
     }
 
-
     QString check(const Item& item, const PictureSet&) const override
     {
         const Json& model = modelOf(item);

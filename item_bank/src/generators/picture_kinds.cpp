@@ -64,7 +64,6 @@ public:
                               "at the picture below them. Find the picture that goes with it in the same way.");
     }
 
-
     QString check(const Item& item, const PictureSet&) const override
     {
         return guarded([&]() -> QString {
@@ -212,7 +211,6 @@ public:
         return QStringLiteral("Look at the three pictures in the top row. They are alike in some way. Find "
                               "the picture below that belongs with them.");
     }
-
 
     QString check(const Item& item, const PictureSet&) const override
     {
@@ -429,7 +427,6 @@ public:
         return QStringLiteral("Look at the pictures in the row, from left to right. They change a little "
                               "each time. Find the picture that comes next.");
     }
-
 
     QString check(const Item& item, const PictureSet&) const override
     {

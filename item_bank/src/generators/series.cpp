@@ -74,7 +74,6 @@ public:
                               "pattern. Find the picture that comes next, in the empty box.");
     }
 
-
     QString check(const Item& item, const PictureSet&) const override
     {
         const Json& model = modelOf(item);
