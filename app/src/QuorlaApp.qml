@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import Quorla
+
+/** The application for a ready state: the root switch on the theme's page background. */
+Rectangle {
+    id: root
+
+    color: Theme.background
+
+    RootSwitch {
+        id: root_switch
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: root_switch.screen === "intro" ? intro
+                       : root_switch.screen === "picker" ? picker : home
+    }
+
+    Component {
+        id: intro
+        PlaceholderScreen { objectName: "intro"; heading: "Welcome to Quorla" }
+    }
+    Component {
+        id: picker
+        PlaceholderScreen { objectName: "picker"; heading: "Who's practising today?" }
+    }
+    Component {
+        id: home
+        PlaceholderScreen { objectName: "home"; heading: "Home" }
+    }
+}

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as the program shows it: splash first, then the application or the start-up error.
+#include "../content/library_fixture.h"
+#include "../fakes/fake_platform.h"
+#include "main.h"
+#include "startup.h"
+
+#include <QCoroTimer>
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorla;
+using namespace ::fixtures;
+
+namespace {
+
+QCoro::Task<std::unique_ptr<AppState>> failingAfter(std::chrono::milliseconds delay)
+{
+    co_await QCoro::sleepFor(delay);
+    throw std::runtime_error("The store could not be opened");
+}
+
+/** The item with this key anywhere under `root`, whether shown or not. */
+QQuickItem* find(QObject* root, const QString& key)
+{
+    auto* item = qobject_cast<QQuickItem*>(root);
+    if (!item)
+        return nullptr;
+    if (item->objectName() == key)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = find(child, key))
+            return found;
+    }
+    return nullptr;
+}
+
+/** The item with this key, only while it is shown. */
+QQuickItem* shown(QObject* root, const QString& key)
+{
+    QQuickItem* item = find(root, key);
+    return item && item->isVisible() ? item : nullptr;
+}
+
+} // namespace
+
+class TestBootScreen : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    std::unique_ptr<QQmlApplicationEngine> load(Boot& boot)
+    {
+        auto engine = std::make_unique<QQmlApplicationEngine>();
+        engine->setInitialProperties({{QStringLiteral("boot"), QVariant::fromValue(&boot)}});
+        engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quorla/Main.qml")));
+        return engine;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+        loadFonts();
+    }
+
+    void failureShowsTheErrorAfterTheSplash()
+    {
+        Boot boot(std::chrono::milliseconds(400));
+        QElapsedTimer clock;
+        clock.start();
+        boot.begin(failingAfter(std::chrono::milliseconds(20)));
+        const auto engine = load(boot);
+        QCOMPARE(engine->rootObjects().size(), 1);
+        auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        QVERIFY(window);
+        QCOMPARE(window->title(), QStringLiteral("Quorla Gifted Test Prep"));
+        QObject* root = window->contentItem();
+        QVERIFY(shown(root, "splash"));
+        QVERIFY(!find(root, "error"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(find(root, "error"), 3000);
+        QVERIFY(clock.elapsed() >= 380);
+        QCOMPARE(find(root, "error-heading")->property("text").toString(),
+                 QStringLiteral("Quorla couldn't start"));
+        QCOMPARE(find(root, "error-text")->property("text").toString(),
+                 QStringLiteral("The store could not be opened"));
+        // The splash fades out over 450 ms and is then gone.
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(root, "splash"), 2000);
+        QVERIFY(!find(root, "app"));
+    }
+
+    void readyStateShowsTheIntroductionOnFirstStart()
+    {
+        FakePlatform platform;
+        StartupOptions options;
+        options.distribution = Distribution::website;
+        options.packs = optionsFor(deadBase());
+        options.feed = deadBase().resolved(QUrl("downloads/desktop.json"));
+        Boot boot(std::chrono::milliseconds(200));
+        boot.begin(startApplication(platform.services(),
+                                    StartupPaths::forDevice(m_dir.filePath("support"), m_dir.filePath("app/bin")),
+                                    options));
+        const auto engine = load(boot);
+        QObject* root = qobject_cast<QQuickWindow*>(engine->rootObjects().first())->contentItem();
+        QVERIFY(shown(root, "splash"));
+        QTRY_VERIFY_WITH_TIMEOUT(find(root, "app"), 5000);
+        QVERIFY(shown(root, "intro"));
+        QVERIFY(!find(root, "error"));
+    }
+};
+
+QTEST_MAIN(TestBootScreen)
+#include "tst_boot_screen.moc"
