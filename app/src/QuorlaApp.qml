@@ -21,7 +21,7 @@ Rectangle {
 
     Component {
         id: intro
-        PlaceholderScreen { objectName: "intro"; heading: "Welcome to Quorla" }
+        IntroScreen { objectName: "intro" }
     }
     Component {
         id: picker

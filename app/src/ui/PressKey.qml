@@ -6,7 +6,7 @@ import Quorla
 Item {
     id: root
 
-    default property alias content: face.data
+    default property alias content: inner.data
     property color face: Theme.surfaceLowest
     property color edge: Theme.shade(root.face, -0.14)
     property real radius: 18
@@ -22,8 +22,8 @@ Item {
     readonly property real edgeLeft: shownDepth - sink
     readonly property int motionMs: Theme.calm() ? 0 : 90
 
-    implicitWidth: face.implicitWidth
-    implicitHeight: face.implicitHeight + shownDepth
+    implicitWidth: inner.childrenRect.width + 2 * padding
+    implicitHeight: inner.childrenRect.height + 2 * padding + shownDepth
 
     onEnabledChanged: if (!enabled) pressed = false
 
@@ -57,13 +57,16 @@ Item {
         width: root.width
         height: root.height - root.shownDepth
         radius: root.radius
-        implicitWidth: (childrenRect.width > 0 ? childrenRect.width : 0) + 2 * root.padding
-        implicitHeight: (childrenRect.height > 0 ? childrenRect.height : 0) + 2 * root.padding
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.shade(root.face, 0.05) }
             GradientStop { position: 1; color: root.face }
         }
         Behavior on y { NumberAnimation { duration: root.motionMs; easing.type: Easing.OutCubic } }
+        Item {
+            id: inner
+            anchors.fill: parent
+            anchors.margins: root.padding
+        }
     }
 
     MouseArea {

@@ -112,6 +112,7 @@ private Q_SLOTS:
         QVERIFY(shown(root, "splash"));
         QTRY_VERIFY_WITH_TIMEOUT(find(root, "app"), 5000);
         QVERIFY(shown(root, "intro"));
+        QVERIFY(shown(root, "get-started"));
         QVERIFY(!find(root, "error"));
     }
 };
