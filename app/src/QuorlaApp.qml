@@ -19,9 +19,23 @@ Rectangle {
                        : root_switch.screen === "picker" ? picker : home
     }
 
+    // The grown-ups' way in. The child editor opens over the picker once it exists; until then a
+    // passed gate from the introduction leads to the picker.
+    ParentalGateDialog {
+        id: gate
+        objectName: "gate"
+        onAnswered: passed => {
+            if (passed && root_switch.screen === "intro")
+                AppState.markIntroSeen()
+        }
+    }
+
     Component {
         id: intro
-        IntroScreen { objectName: "intro" }
+        IntroScreen {
+            objectName: "intro"
+            onStartRequested: gate.ask()
+        }
     }
     Component {
         id: picker

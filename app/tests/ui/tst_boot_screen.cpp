@@ -10,6 +10,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +115,56 @@ private Q_SLOTS:
         QVERIFY(shown(root, "intro"));
         QVERIFY(shown(root, "get-started"));
         QVERIFY(!find(root, "error"));
+    }
+
+    void getStartedGoesThroughTheGate()
+    {
+        FakePlatform platform;
+        StartupOptions options;
+        options.distribution = Distribution::website;
+        options.packs = optionsFor(deadBase());
+        options.feed = deadBase().resolved(QUrl("downloads/desktop.json"));
+        QTemporaryDir support;
+        Boot boot(std::chrono::milliseconds(0));
+        boot.begin(startApplication(platform.services(),
+                                    StartupPaths::forDevice(support.filePath("support"), support.filePath("app/bin")),
+                                    options));
+        const auto engine = load(boot);
+        auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QObject* root = window->contentItem();
+        QTRY_VERIFY_WITH_TIMEOUT(shown(root, "get-started"), 5000);
+        QTRY_COMPARE(find(root, "app")->opacity(), 1.0);
+        const auto click = [window, root](const QString& key) {
+            QQuickItem* item = shown(root, key);
+            QVERIFY2(item, qPrintable(key));
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        };
+
+        // Cancelling leaves the introduction in place.
+        click("get-started");
+        QTRY_VERIFY(shown(root, "gate-answer"));
+        click("gate-cancel");
+        QTRY_VERIFY(!shown(root, "gate-answer"));
+        QVERIFY(!boot.state()->introSeen());
+        QVERIFY(shown(root, "intro"));
+
+        // A new opening with the right product lets the grown-up in.
+        click("get-started");
+        QTRY_VERIFY(shown(root, "gate-answer"));
+        const QString question = find(root, "gate-question")->property("text").toString();
+        const QRegularExpressionMatch factors = QRegularExpression("(\\d+) \u00D7 (\\d+)").match(question);
+        QVERIFY2(factors.hasMatch(), qPrintable(question));
+        const int product = factors.captured(1).toInt() * factors.captured(2).toInt();
+        QTRY_VERIFY(find(root, "gate-answer")->hasActiveFocus());
+        // Letters never reach the field.
+        for (const char c : "x" + QByteArray::number(product))
+            QTest::keyClick(window, c);
+        QCOMPARE(find(root, "gate-answer")->property("text").toString(), QString::number(product));
+        click("gate-ok");
+        QTRY_VERIFY(boot.state()->introSeen());
+        QTRY_VERIFY(shown(root, "picker"));
     }
 };
 
