@@ -9,6 +9,9 @@ Rectangle {
 
     color: Theme.background
 
+    // From here on the palette and appearance the grown-up chose colour every screen.
+    Component.onCompleted: Theme.follow(AppState)
+
     RootSwitch {
         id: root_switch
     }

@@ -2,6 +2,7 @@
 #include "theme.h"
 
 #include <QDBusInterface>
+#include <QEasingCurve>
 #include <QDBusReply>
 #include <QGuiApplication>
 #include <QPalette>
@@ -285,21 +286,27 @@ Theme::Theme(QObject* parent) : QObject(parent), m_current(lightThemeFor(AppStat
     m_current = themeFor(AppState::Palette::forest, AppState::Appearance::system, desktopDark());
     m_from = m_current;
     m_target = m_current;
-    m_blend.setStartValue(0.0);
-    m_blend.setEndValue(1.0);
-    m_blend.setDuration(changeMs);
-    m_blend.setEasingCurve(QEasingCurve::InOutCubic);
-    connect(&m_blend, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        const double t = value.toDouble();
-        m_current.scheme = m_from.scheme.lerp(m_target.scheme, t);
-        m_current.colours = m_from.colours.lerp(m_target.colours, t);
-        Q_EMIT changed();
-    });
+    m_blend.setInterval(16);
+    m_blend.setTimerType(Qt::PreciseTimer);
+    connect(&m_blend, &QTimer::timeout, this, &Theme::step);
 }
 
-Theme* Theme::create(QQmlEngine*, QJSEngine*)
+void Theme::step()
 {
-    Theme* theme = &instance();
+    const double linear = std::min(1.0, double(m_blendClock.elapsed()) / changeMs);
+    const double t = QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(linear);
+    m_current.scheme = m_from.scheme.lerp(m_target.scheme, t);
+    m_current.colours = m_from.colours.lerp(m_target.colours, t);
+    if (linear >= 1.0) {
+        m_blend.stop();
+        m_current = m_target;
+    }
+    Q_EMIT changed();
+}
+
+Theme* ThemeScope::create(QQmlEngine*, QJSEngine*)
+{
+    Theme* theme = &Theme::instance();
     QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
     return theme;
 }
@@ -353,6 +360,7 @@ void Theme::setTarget(const ThemeData& target, bool animate)
     m_from = m_current;
     m_target = target;
     if (animate) {
+        m_blendClock.start();
         m_blend.start();
         return;
     }

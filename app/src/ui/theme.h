@@ -7,7 +7,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QVariantAnimation>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <array>
 #include <optional>
@@ -105,8 +106,6 @@ struct ThemeData {
  */
 class Theme : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool dark READ dark NOTIFY changed)
     Q_PROPERTY(quorla::QuorlaColors colors READ colors NOTIFY changed)
     Q_PROPERTY(QColor background READ background NOTIFY changed)
@@ -136,7 +135,6 @@ public:
     static constexpr int changeMs = 200;
 
     explicit Theme(QObject* parent = nullptr);
-    static Theme* create(QQmlEngine* engine, QJSEngine* scriptEngine);
     /** The one theme the application draws with. */
     static Theme& instance();
 
@@ -144,7 +142,7 @@ public:
     static void setFontFamilies(const QString& body, const QString& display, const QString& icons);
 
     /** Follows the state's palette and appearance from now on. */
-    void follow(AppState* state);
+    Q_INVOKABLE void follow(quorla::AppState* state);
     /** The theme for a palette and appearance, given whether the desktop itself is dark. */
     [[nodiscard]] static ThemeData themeFor(AppState::Palette palette, AppState::Appearance appearance,
                                             bool desktopDark);
@@ -187,12 +185,27 @@ Q_SIGNALS:
 
 private:
     void refresh();
+    void step();
 
     QPointer<AppState> m_state;
     ThemeData m_current;
     ThemeData m_from;
     ThemeData m_target;
-    QVariantAnimation m_blend;
+    // A plain timer, not a property animation: the window's animation driver only ticks while
+    // something in the scene asks for frames, and a theme change alone does not.
+    QTimer m_blend;
+    QElapsedTimer m_blendClock;
+};
+
+/** Gives QML the one theme as the singleton `Theme`, so C++ and the screens share it. */
+struct ThemeScope {
+    Q_GADGET
+    QML_FOREIGN(quorla::Theme)
+    QML_NAMED_ELEMENT(Theme)
+    QML_SINGLETON
+
+public:
+    static Theme* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 };
 
 } // namespace quorla

@@ -4,6 +4,7 @@
 #include "../fakes/fake_platform.h"
 #include "main.h"
 #include "startup.h"
+#include "ui/theme.h"
 
 #include <QCoroTimer>
 #include <QElapsedTimer>
@@ -109,12 +110,24 @@ private Q_SLOTS:
                                     StartupPaths::forDevice(m_dir.filePath("support"), m_dir.filePath("app/bin")),
                                     options));
         const auto engine = load(boot);
-        QObject* root = qobject_cast<QQuickWindow*>(engine->rootObjects().first())->contentItem();
+        auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        // Animations advance with the window's frames.
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QObject* root = window->contentItem();
         QVERIFY(shown(root, "splash"));
         QTRY_VERIFY_WITH_TIMEOUT(find(root, "app"), 5000);
         QVERIFY(shown(root, "intro"));
         QVERIFY(shown(root, "get-started"));
         QVERIFY(!find(root, "error"));
+
+        // The theme follows the grown-up's appearance and palette choices.
+        QCOMPARE(engine->singletonInstance<Theme*>(qmlTypeId("Quorla", 1, 0, "Theme")), &Theme::instance());
+        boot.state()->setAppearance(AppState::Appearance::dark);
+        QTRY_COMPARE(Theme::instance().background().rgba(), QRgb(0xFF0E1828));
+        boot.state()->setAppearance(AppState::Appearance::light);
+        boot.state()->setPalette(AppState::Palette::ocean);
+        QTRY_COMPARE(Theme::instance().background().rgba(), QRgb(0xFFF1F5FB));
+        QCOMPARE(Theme::instance().colors().hero.rgba(), QRgb(0xFF1E3A8A));
     }
 
     void getStartedGoesThroughTheGate()
