@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects as GE
 import Quorla
 
 /** The forest-green screen with the bobbing owl while the application starts. */
@@ -62,7 +63,15 @@ Rectangle {
                 y: -8 * root.bob
                 radius: 0.3 * root.b
                 color: Theme.mint
-                clip: true
+                // The picture is cut to the tile's rounded corners.
+                layer.enabled: true
+                layer.effect: GE.OpacityMask {
+                    maskSource: Rectangle {
+                        width: tile.width
+                        height: tile.height
+                        radius: tile.radius
+                    }
+                }
                 Image {
                     anchors.centerIn: parent
                     width: parent.width * 1.3
