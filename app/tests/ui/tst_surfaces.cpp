@@ -55,7 +55,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("qml");
         for (const char* type : {"PressKey", "ClayTile", "TubeBar", "RaisedPanel", "StarCoin", "OwlPodium",
-                                 "HeroCard", "HeroBackdrop", "Glass", "Waves", "KeyButton", "Rings"})
+                                 "HeroCard", "HeroBackdrop", "Glass", "Waves", "KeyButton", "Rings", "BrandMark"})
             QTest::newRow(type) << QByteArray(type) + " { width: 200; height: 120 }";
         QTest::newRow("filled coin") << QByteArray("StarCoin { filled: true }");
         QTest::newRow("active waves") << QByteArray("Waves { width: 40; height: 40; active: true; phase: 0.3 }");
