@@ -386,8 +386,6 @@ namespace {
 std::optional<bool> gnomeAnimations()
 {
     static const std::optional<bool> answer = []() -> std::optional<bool> {
-        if (qEnvironmentVariableIsSet("QUORLA_REDUCED_MOTION"))
-            return qEnvironmentVariable("QUORLA_REDUCED_MOTION") != QStringLiteral("1");
         QDBusInterface portal(QStringLiteral("org.freedesktop.portal.Desktop"),
                               QStringLiteral("/org/freedesktop/portal/desktop"),
                               QStringLiteral("org.freedesktop.portal.Settings"));
