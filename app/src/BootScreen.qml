@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import Quorla
+
+/** The splash while the start-up runs, then a 450 ms cross-fade to the application or the error. */
+Item {
+    id: root
+
+    required property Boot boot
+
+    readonly property int fadeMs: 450
+
+    SplashScreen {
+        objectName: "splash"
+        anchors.fill: parent
+        opacity: root.boot.status === Boot.Status.waiting ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: root.fadeMs } }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.boot.status === Boot.Status.failed
+        opacity: active ? 1 : 0
+        visible: active
+        Behavior on opacity { NumberAnimation { duration: root.fadeMs } }
+        sourceComponent: StartupErrorScreen {
+            objectName: "error"
+            message: root.boot.error
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.boot.status === Boot.Status.ready
+        opacity: active ? 1 : 0
+        visible: active
+        Behavior on opacity { NumberAnimation { duration: root.fadeMs } }
+        sourceComponent: QuorlaApp {
+            objectName: "app"
+        }
+    }
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import Quorla
+
+/**
+ * The themed button on a raised key: filled in the primary colour, or outlined on the lowest
+ * surface. Disabled buttons are flat.
+ */
+Button {
+    id: root
+
+    property bool outlined: false
+    readonly property color base: outlined ? Theme.surfaceLowest : Theme.primary
+    readonly property color edgeColour: outlined ? (Theme.dark ? Theme.shade(base, 0.08) : "#E6DFD0")
+                                                 : Theme.shade(base, -0.14)
+    readonly property color faceColour: hovered ? Theme.shade(base, Theme.dark ? 0.04 : 0.03) : base
+    readonly property real sink: down ? 3 : 0
+
+    implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(52, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: 22
+    rightPadding: 22
+    font.family: Theme.bodyFont
+    font.weight: Font.ExtraBold
+    font.pixelSize: 16
+
+    contentItem: Text {
+        text: root.text
+        font: root.font
+        color: root.outlined ? Theme.primary : Theme.onPrimary
+        opacity: root.enabled ? 1 : 0.45
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        transform: Translate { y: root.enabled ? root.sink : 0 }
+    }
+
+    background: Item {
+        Rectangle {
+            objectName: "button-edge"
+            visible: root.enabled
+            y: root.down ? 1 : 4
+            width: parent.width
+            height: parent.height
+            radius: 18
+            color: root.edgeColour
+        }
+        Rectangle {
+            objectName: "button-face"
+            y: root.enabled ? root.sink : 0
+            width: parent.width
+            height: parent.height
+            radius: 18
+            color: root.enabled ? root.faceColour : Theme.alpha(Theme.onSurface, 0.12)
+            gradient: root.enabled ? faceGradient : null
+            border.width: root.visualFocus ? 3 : 0
+            border.color: Theme.gold
+            Gradient {
+                id: faceGradient
+                GradientStop { position: 0; color: Theme.shade(root.faceColour, 0.04) }
+                GradientStop { position: 1; color: root.faceColour }
+            }
+        }
+    }
+}

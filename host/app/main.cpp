@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop program: one window, the system's services, then the application library.
+#include "desktop_dialogs.h"
+#include "desktop_services.h"
+#include "espeak_synthesizer.h"
+#include "main.h"
+#include "qt_audio_player.h"
+#include "sqlite_preferences.h"
+
+#include "quorla_config.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+/** The window comes back where and how large the user left it. */
+void keepGeometry(QQuickWindow* window)
+{
+    QSettings settings;
+    const QRect saved = settings.value(QStringLiteral("window/geometry")).toRect();
+    if (saved.isValid() && saved.width() >= window->minimumWidth() && saved.height() >= window->minimumHeight())
+        window->setGeometry(saved);
+    if (settings.value(QStringLiteral("window/maximized"), false).toBool())
+        window->showMaximized();
+    QObject::connect(qApp, &QGuiApplication::aboutToQuit, window, [window] {
+        QSettings settings;
+        const bool maximized = window->visibility() == QWindow::Maximized;
+        settings.setValue(QStringLiteral("window/maximized"), maximized);
+        if (!maximized)
+            settings.setValue(QStringLiteral("window/geometry"), window->geometry());
+    });
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("quorla"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Quorla"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorla Gifted Test Prep"));
+    QGuiApplication::setApplicationVersion(QString::fromUtf8(quorla::config::version));
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.quorla.Quorla"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/brand/owl-icon.png")));
+    // Closing the one window ends the program; nothing needs saving because every change is stored.
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dataDir);
+
+    // The services, in the order the application expects them to be registered.
+    quorla::PlatformServices services;
+    services.makeAudioPlayer = [] { return std::make_unique<quorla::QtAudioPlayer>(); };
+    quorla::QtConnectivity connectivity;
+    services.connectivity = &connectivity;
+    quorla::PortalFileDialogs fileDialogs;
+    services.fileDialogs = &fileDialogs;
+    quorla::DesktopNotifications notifications;
+    services.notifications = &notifications;
+    quorla::QtTimeZoneInfo timeZone;
+    services.timeZone = &timeZone;
+    quorla::EspeakSynthesizer speech;
+    services.speech = &speech;
+    quorla::BuildPackageInfo packageInfo;
+    services.packageInfo = &packageInfo;
+    quorla::DesktopSharing sharing(&fileDialogs);
+    services.sharing = &sharing;
+    std::unique_ptr<quorla::SqlitePreferences> preferences;
+    try {
+        preferences = quorla::SqlitePreferences::open(dataDir + QStringLiteral("/preferences.sqlite"));
+        services.preferences = preferences.get();
+    } catch (const std::exception& failure) {
+        // The start-up sequence reports the missing store on its error screen.
+        qWarning().noquote() << "Preferences not opened:" << failure.what();
+    }
+    quorla::DesktopUrlOpener urlOpener;
+    services.urlOpener = &urlOpener;
+    quorla::QtClipboard clipboard;
+    services.clipboard = &clipboard;
+
+    QQmlApplicationEngine engine;
+    const std::unique_ptr<quorla::Boot> boot = quorla::appMain(engine, services);
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst()))
+        keepGeometry(window);
+    const int code = QGuiApplication::exec();
+    // The screens go before the state they read.
+    engine.clearComponentCache();
+    return code;
+}
