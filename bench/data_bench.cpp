@@ -70,15 +70,19 @@ void record(benchmark::State& state, const std::string& name, const std::vector<
     state.counters["p99_ms"] = p99;
 }
 
-void BM_AddAttempt(benchmark::State& state)
+// Records answers into a store that already holds `state.range(0)` of them, with or without the
+// safe copy, and keeps the p99 under `label`.
+void timeAddAttempt(benchmark::State& state, bool withSafeCopy, const std::string& label)
 {
     const int stored = int(state.range(0));
     QTemporaryDir dir;
     auto preferences = SqlitePreferences::open(dir.filePath(QStringLiteral("preferences.sqlite")));
     const QString childId = makeAttempt(0, {}).childId;
     preferences->write(LocalStore::attemptsKey(childId), attemptsText(stored));
-    auto store = fixtures::run(
-        LocalStore::open(*preferences, dir.filePath(QStringLiteral("household-safe-copy.json"))));
+    const std::optional<QString> safeCopy = withSafeCopy
+        ? std::optional<QString>(dir.filePath(QStringLiteral("household-safe-copy.json")))
+        : std::nullopt;
+    auto store = fixtures::run(LocalStore::open(*preferences, safeCopy));
 
     std::vector<double> samples;
     int i = stored;
@@ -88,27 +92,18 @@ void BM_AddAttempt(benchmark::State& state)
         fixtures::run(store->addAttempt(std::move(answer)));
         samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
     }
-    record(state, "addAttempt/" + std::to_string(stored), samples);
+    record(state, label + std::to_string(stored), samples);
+}
+
+void BM_AddAttempt(benchmark::State& state)
+{
+    timeAddAttempt(state, true, "addAttempt/");
 }
 
 // The same answer without the safe copy, to show what the copy adds.
 void BM_AddAttemptWithoutCopy(benchmark::State& state)
 {
-    const int stored = int(state.range(0));
-    QTemporaryDir dir;
-    auto preferences = SqlitePreferences::open(dir.filePath(QStringLiteral("preferences.sqlite")));
-    const QString childId = makeAttempt(0, {}).childId;
-    preferences->write(LocalStore::attemptsKey(childId), attemptsText(stored));
-    auto store = fixtures::run(LocalStore::open(*preferences, std::nullopt));
-    std::vector<double> samples;
-    int i = stored;
-    for (auto _ : state) {
-        Attempt answer = makeAttempt(i++, QDateTime::currentDateTimeUtc());
-        const auto begin = Clock::now();
-        fixtures::run(store->addAttempt(std::move(answer)));
-        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
-    }
-    record(state, "without copy/" + std::to_string(stored), samples);
+    timeAddAttempt(state, false, "without copy/");
 }
 
 // Reading the list back into records, which every append begins with.
