@@ -3,7 +3,10 @@ import QtQuick
 import QtQuick.Controls
 import Quorla
 
-/** The application for a ready state: the root switch on the theme's page background. */
+/**
+ * The application for a ready state: the root switch on the theme's page background, with the
+ * grown-ups' pages stacked over it once the gate lets them through.
+ */
 Rectangle {
     id: root
 
@@ -16,36 +19,102 @@ Rectangle {
         id: root_switch
     }
 
+    /** True while the picker is on show with nothing over it. */
+    readonly property bool pickerShown: root_switch.screen === "picker" && pages.depth === 0
+
+    /** Shows the gate and runs `open` only when the grown-up passes it. */
+    function behindGate(open) {
+        gate.then = passed => { if (passed) open() }
+        gate.ask()
+    }
+    /** Leaves the top page; the last one goes too, back to what the root switch shows. */
+    function closePage() {
+        if (pages.depth > 1)
+            pages.pop()
+        else
+            pages.clear(StackView.PopTransition)
+    }
+    function openEditor(childId) {
+        pages.push(editorPage, { childId: childId })
+    }
+
     Loader {
         anchors.fill: parent
+        visible: pages.depth === 0 || pages.busy
         sourceComponent: root_switch.screen === "intro" ? intro
                        : root_switch.screen === "picker" ? picker : home
     }
 
-    // The grown-ups' way in. The child editor opens over the picker once it exists; until then a
-    // passed gate from the introduction leads to the picker.
+    StackView {
+        id: pages
+        objectName: "pages"
+        anchors.fill: parent
+        visible: depth > 0
+        readonly property int motionMs: Theme.calm() ? 0 : 220
+        pushEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: pages.motionMs } }
+        pushExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: pages.motionMs } }
+        popEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: pages.motionMs } }
+        popExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: pages.motionMs } }
+    }
+
     ParentalGateDialog {
         id: gate
         objectName: "gate"
+        property var then: null
         onAnswered: passed => {
-            if (passed && root_switch.screen === "intro")
-                AppState.markIntroSeen()
+            const next = then
+            then = null
+            if (next)
+                next(passed)
         }
+    }
+
+    SnackBar {
+        id: snack
     }
 
     Component {
         id: intro
         IntroScreen {
             objectName: "intro"
-            onStartRequested: gate.ask()
+            // The editor opens at once and the introduction is marked as seen without waiting for
+            // it, so leaving the editor lands on the picker.
+            onStartRequested: root.behindGate(() => {
+                root.openEditor("")
+                AppState.markIntroSeen()
+            })
         }
     }
     Component {
         id: picker
-        PlaceholderScreen { objectName: "picker"; heading: "Who's practising today?" }
+        ProfilesScreen {
+            objectName: "picker"
+            onParentRequested: root.behindGate(() => { if (root.pickerShown) pages.push(parentPage) })
+            onAddChildRequested: root.behindGate(() => { if (root.pickerShown) root.openEditor("") })
+        }
     }
     Component {
         id: home
-        PlaceholderScreen { objectName: "home"; heading: "Home" }
+        PlaceholderScreen {
+            objectName: "home"
+            heading: "Home"
+        }
+    }
+    Component {
+        id: editorPage
+        ChildEditor {
+            objectName: "editor"
+            onDone: root.closePage()
+            onCloseRequested: root.closePage()
+            onMessage: text => snack.show(text)
+        }
+    }
+    Component {
+        id: parentPage
+        ParentScreen {
+            objectName: "parent"
+            onEditRequested: childId => root.openEditor(childId)
+            onCloseRequested: root.closePage()
+        }
     }
 }

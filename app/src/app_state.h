@@ -150,6 +150,8 @@ public:
     void setDeviceVoiceFactory(VoiceFactory factory) { m_deviceVoiceFactory = std::move(factory); }
     void setConnectionCheck(ConnectionCheck check) { m_onWifiOrCable = std::move(check); }
     void setClock(Clock clock) { m_now = std::move(clock); }
+    /** The local time by the state's clock; screens that count today's answers ask this. */
+    [[nodiscard]] QDateTime currentTime() const { return m_now(); }
 
     /** Settings member names as the settings document stores them. */
     [[nodiscard]] static QString appearanceName(Appearance appearance);

@@ -46,13 +46,15 @@ QCoro::Task<QByteArray> squareJpegInBackground(QByteArray bytes)
 {
     // Only the bytes go in and come back; nothing is shared with the worker. Failures come back
     // as an empty result rather than an exception crossing threads.
-    const QByteArray jpeg = co_await QtConcurrent::run([bytes] {
+    // A named future: g++ 12 can destroy the temporaries of a co_await expression twice.
+    QFuture<QByteArray> work = QtConcurrent::run([bytes] {
         try {
             return squareJpeg(bytes);
         } catch (const std::exception&) {
             return QByteArray();
         }
     });
+    const QByteArray jpeg = co_await work;
     if (jpeg.isEmpty())
         throw PictureFormatError();
     co_return jpeg;

@@ -25,14 +25,34 @@ Button {
     font.weight: Font.ExtraBold
     font.pixelSize: 16
 
-    contentItem: Text {
-        text: root.text
-        font: root.font
-        color: root.outlined ? Theme.primary : Theme.onPrimary
+    /** A Material icon name shown before the text, or none. */
+    property string glyph: ""
+
+    contentItem: Item {
+        implicitWidth: label.implicitWidth + (root.glyph ? glyphText.implicitWidth + 8 : 0)
+        implicitHeight: Math.max(label.implicitHeight, root.glyph ? glyphText.implicitHeight : 0)
         opacity: root.enabled ? 1 : 0.45
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
         transform: Translate { y: root.enabled ? root.sink : 0 }
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            Text {
+                id: glyphText
+                visible: root.glyph.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.glyph
+                font.family: Theme.iconFont
+                font.pixelSize: 20
+                color: label.color
+            }
+            Text {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.text
+                font: root.font
+                color: root.outlined ? Theme.primary : Theme.onPrimary
+            }
+        }
     }
 
     background: Item {

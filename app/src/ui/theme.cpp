@@ -178,6 +178,7 @@ ColourScheme ColourScheme::lerp(const ColourScheme& other, double t) const
     r.primary = mix(primary, other.primary, t);
     r.onPrimary = mix(onPrimary, other.onPrimary, t);
     r.primaryContainer = mix(primaryContainer, other.primaryContainer, t);
+    r.onPrimaryContainer = mix(onPrimaryContainer, other.onPrimaryContainer, t);
     r.secondary = mix(secondary, other.secondary, t);
     r.secondaryContainer = mix(secondaryContainer, other.secondaryContainer, t);
     r.onSecondaryContainer = mix(onSecondaryContainer, other.onSecondaryContainer, t);
@@ -226,6 +227,7 @@ ThemeData lightThemeFor(AppState::Palette palette)
     s.primary = seed;
     s.onPrimary = Qt::white;
     s.primaryContainer = tone(seed, 0.90, 0.9);
+    s.onPrimaryContainer = tone(seed, 0.16, 0.8);
     s.secondary = tone(seed, 0.36, 0.35);
     s.secondaryContainer = tone(seed, 0.90, 0.4);
     s.onSecondaryContainer = tone(seed, 0.12, 0.4);
@@ -258,6 +260,7 @@ const ThemeData& nightTheme()
         s.primary = argb(0xFF8FD6BF);
         s.onPrimary = argb(0xFF0B2A22);
         s.primaryContainer = tone(seed, 0.24, 0.8);
+        s.onPrimaryContainer = argb(0xFFB8F0DD);
         s.secondary = argb(0xFF9CC3F0);
         s.secondaryContainer = argb(0xFF24426A);
         s.onSecondaryContainer = argb(0xFFE1ECFB);

@@ -56,6 +56,7 @@ struct ColourScheme {
     QColor primary;
     QColor onPrimary;
     QColor primaryContainer;
+    QColor onPrimaryContainer;
     QColor secondary;
     QColor secondaryContainer;
     QColor onSecondaryContainer;
@@ -112,6 +113,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor primary READ primary NOTIFY changed)
     Q_PROPERTY(QColor onPrimary READ onPrimary NOTIFY changed)
     Q_PROPERTY(QColor primaryContainer READ primaryContainer NOTIFY changed)
+    Q_PROPERTY(QColor onPrimaryContainer READ onPrimaryContainer NOTIFY changed)
     Q_PROPERTY(QColor secondary READ secondary NOTIFY changed)
     Q_PROPERTY(QColor surface READ surface NOTIFY changed)
     Q_PROPERTY(QColor surfaceLowest READ surfaceLowest NOTIFY changed)
@@ -162,6 +164,7 @@ public:
     [[nodiscard]] QColor primary() const { return m_current.scheme.primary; }
     [[nodiscard]] QColor onPrimary() const { return m_current.scheme.onPrimary; }
     [[nodiscard]] QColor primaryContainer() const { return m_current.scheme.primaryContainer; }
+    [[nodiscard]] QColor onPrimaryContainer() const { return m_current.scheme.onPrimaryContainer; }
     [[nodiscard]] QColor secondary() const { return m_current.scheme.secondary; }
     [[nodiscard]] QColor surface() const { return m_current.scheme.surface; }
     [[nodiscard]] QColor surfaceLowest() const { return m_current.scheme.surfaceContainerLowest; }

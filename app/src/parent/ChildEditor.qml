@@ -1,0 +1,426 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorla
+
+/**
+ * The form that creates and edits a child's profile. `childId` empty makes a new child. Closes
+ * itself through `done` after a save or a delete; `closeRequested` is the back button, which drops
+ * every change.
+ */
+Rectangle {
+    id: root
+
+    property string childId: ""
+
+    /** The profile was saved (its map) or deleted (null); the page can go. */
+    signal done(var profile)
+    signal closeRequested()
+    /** A message for the grown-up, such as a picture that could not be used. */
+    signal message(string text)
+
+    color: Theme.background
+    Keys.onEscapePressed: root.closeRequested()
+
+    ChildEditorForm {
+        id: form
+        childId: root.childId
+        onSaved: profile => root.done(profile)
+        onRemoved: root.done(null)
+        onFailed: text => root.message(text)
+    }
+
+    ConfirmDialog {
+        id: confirmDelete
+        title: "Delete " + form.storedNickname + "?"
+        text: "This removes the profile and all of its practice history from this device."
+        confirmText: "Delete"
+        onAnswered: yes => { if (yes) form.remove() }
+    }
+
+    DatePickerDialog {
+        id: datePicker
+        first: form.firstDate
+        last: form.lastDate
+        start: form.pickerStart
+        onPicked: day => form.testDate = day
+    }
+
+    Loader {
+        id: camera
+        active: false
+        source: "CameraDialog.qml"
+        onLoaded: item.ask()
+        Connections {
+            target: camera.item
+            function onCaptured(image) { form.useCameraImage(image); camera.active = false }
+            function onFailed() { form.cameraFailed(); camera.active = false }
+            function onCancelled() { camera.active = false }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // The title bar: back, then the title.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 16
+            Layout.topMargin: 8
+            spacing: 4
+            RoundButton {
+                objectName: "editor-back"
+                flat: true
+                text: "arrow_back"
+                font.family: Theme.iconFont
+                font.pixelSize: 24
+                Accessible.name: "Back"
+                onClicked: root.closeRequested()
+            }
+            Text {
+                objectName: "editor-title"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                text: form.title
+                font.family: Theme.displayFont
+                font.weight: Font.DemiBold
+                font.pixelSize: 22
+                color: Theme.onSurface
+            }
+        }
+
+        Flickable {
+            id: scroller
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: width
+            contentHeight: fields.implicitHeight + 32
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: fields
+                width: Math.min(scroller.width - 32, Responsive.readingWidth(scroller.width))
+                x: (scroller.width - width) / 2
+                y: 16
+                spacing: 0
+
+                TextField {
+                    id: nickname
+                    objectName: "nickname"
+                    Layout.fillWidth: true
+                    placeholderText: "Nickname"
+                    maximumLength: 20
+                    font.family: Theme.bodyFont
+                    font.pixelSize: 18
+                    text: form.name
+                    focus: true
+                    inputMethodHints: Qt.ImhNoPredictiveText
+                    Accessible.name: "Nickname"
+                    onTextEdited: {
+                        const typed = form.capitalisedAsTyped(form.name, text, cursorPosition)
+                        if (typed !== text) {
+                            const at = cursorPosition
+                            text = typed
+                            cursorPosition = at
+                        }
+                        form.name = text
+                    }
+                    onAccepted: form.save()
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    Layout.leftMargin: 4
+                    Layout.rightMargin: 4
+                    Text {
+                        objectName: "nickname-help"
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: form.nicknameError.length > 0 ? form.nicknameError
+                                                            : "A first name or nickname. Please don't use a full name."
+                        font.family: Theme.bodyFont
+                        font.weight: Font.DemiBold
+                        font.pixelSize: 13
+                        color: form.nicknameError.length > 0 ? Theme.error : Theme.onSurfaceVariant
+                    }
+                    Text {
+                        objectName: "nickname-counter"
+                        text: nickname.length + "/20"
+                        font.family: Theme.bodyFont
+                        font.pixelSize: 13
+                        color: Theme.onSurfaceVariant
+                    }
+                }
+
+                Text {
+                    Layout.topMargin: 20
+                    text: "Avatar"
+                    font.family: Theme.displayFont
+                    font.weight: Font.DemiBold
+                    font.pixelSize: 18
+                    color: Theme.onSurface
+                }
+                Flow {
+                    Layout.topMargin: 10
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    AvatarChoice {
+                        objectName: "avatar-photo"
+                        visible: form.photo.length > 0
+                        photo: form.photo
+                        avatar: form.avatar
+                        ringed: true
+                        Accessible.name: "Photo"
+                    }
+                    Repeater {
+                        model: Household.avatarKeys
+                        delegate: AvatarChoice {
+                            required property string modelData
+                            objectName: "avatar-" + modelData
+                            avatar: modelData
+                            ringed: form.photo.length === 0 && form.avatar === modelData
+                            Accessible.name: modelData
+                            onChosen: form.chooseAvatar(modelData)
+                        }
+                    }
+                }
+                Flow {
+                    Layout.topMargin: 14
+                    Layout.fillWidth: true
+                    spacing: 10
+                    KeyButton {
+                        objectName: "choose-photo"
+                        outlined: true
+                        glyph: "photo_library"
+                        text: "Choose a photo"
+                        enabled: !form.busy
+                        onClicked: form.choosePhoto()
+                    }
+                    KeyButton {
+                        objectName: "take-photo"
+                        visible: form.canTakePhoto
+                        outlined: true
+                        glyph: "photo_camera"
+                        text: "Take a photo"
+                        enabled: !form.busy
+                        onClicked: camera.active = true
+                    }
+                    Button {
+                        objectName: "remove-photo"
+                        visible: form.photo.length > 0
+                        flat: true
+                        height: 52
+                        text: "Remove photo"
+                        font.family: Theme.bodyFont
+                        font.weight: Font.ExtraBold
+                        onClicked: form.removePhoto()
+                        contentItem: Row {
+                            spacing: 6
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "close"
+                                font.family: Theme.iconFont
+                                font.pixelSize: 20
+                                color: Theme.primary
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "Remove photo"
+                                font.family: Theme.bodyFont
+                                font.weight: Font.ExtraBold
+                                font.pixelSize: 16
+                                color: Theme.primary
+                            }
+                        }
+                    }
+                }
+                Text {
+                    Layout.topMargin: 8
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    text: "Photos stay on this device: they're never uploaded or shared."
+                    font.family: Theme.bodyFont
+                    font.weight: Font.DemiBold
+                    font.pixelSize: 13
+                    color: Theme.onSurfaceVariant
+                }
+
+                RowLayout {
+                    Layout.topMargin: 22
+                    Layout.fillWidth: true
+                    spacing: 12
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        spacing: 4
+                        FieldLabel { text: "Grade" }
+                        ComboBox {
+                            id: grade
+                            objectName: "grade"
+                            Layout.fillWidth: true
+                            model: Household.gradeKeys
+                            displayText: Household.gradeLabel(form.grade)
+                            currentIndex: Household.gradeKeys.indexOf(form.grade)
+                            font.family: Theme.bodyFont
+                            font.pixelSize: 16
+                            delegate: ItemDelegate {
+                                required property string modelData
+                                required property int index
+                                objectName: "grade-" + modelData
+                                width: grade.width
+                                text: Household.gradeLabel(modelData)
+                                font: grade.font
+                                highlighted: grade.highlightedIndex === index
+                            }
+                            onActivated: index => form.grade = Household.gradeKeys[index]
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        spacing: 4
+                        FieldLabel { text: "Test" }
+                        ComboBox {
+                            id: test
+                            objectName: "test"
+                            Layout.fillWidth: true
+                            model: Household.tests
+                            textRole: "name"
+                            valueRole: "id"
+                            displayText: Household.testName(form.test)
+                            currentIndex: indexOfValue(form.test)
+                            font.family: Theme.bodyFont
+                            font.pixelSize: 16
+                            delegate: ItemDelegate {
+                                required property var modelData
+                                required property int index
+                                objectName: "test-" + modelData.id
+                                width: test.width
+                                text: modelData.name
+                                font: test.font
+                                highlighted: test.highlightedIndex === index
+                            }
+                            onActivated: index => form.test = Household.tests[index].id
+                        }
+                    }
+                }
+
+                RowLayout {
+                    Layout.topMargin: 22
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Text {
+                        text: "event"
+                        font.family: Theme.iconFont
+                        font.pixelSize: 24
+                        color: Theme.onSurfaceVariant
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Text {
+                            text: "Test date (optional)"
+                            font.family: Theme.bodyFont
+                            font.weight: Font.Bold
+                            font.pixelSize: 16
+                            color: Theme.onSurface
+                        }
+                        Text {
+                            objectName: "test-date-text"
+                            text: form.testDateText
+                            font.family: Theme.bodyFont
+                            font.weight: Font.DemiBold
+                            font.pixelSize: 14
+                            color: Theme.onSurfaceVariant
+                        }
+                    }
+                    RoundButton {
+                        objectName: "test-date-clear"
+                        visible: form.testDate.length > 0
+                        flat: true
+                        text: "close"
+                        font.family: Theme.iconFont
+                        font.pixelSize: 22
+                        Accessible.name: "Clear the test date"
+                        onClicked: form.clearTestDate()
+                    }
+                    RoundButton {
+                        objectName: "test-date-pick"
+                        flat: true
+                        text: "calendar_month"
+                        font.family: Theme.iconFont
+                        font.pixelSize: 22
+                        Accessible.name: "Choose the test date"
+                        onClicked: datePicker.ask()
+                    }
+                }
+
+                KeyButton {
+                    objectName: "save-child"
+                    Layout.topMargin: 28
+                    Layout.fillWidth: true
+                    text: "Save"
+                    enabled: !form.busy
+                    onClicked: form.save()
+                }
+                Button {
+                    objectName: "delete-child"
+                    visible: !form.isNew
+                    Layout.topMargin: 12
+                    Layout.alignment: Qt.AlignHCenter
+                    flat: true
+                    text: "Delete this profile"
+                    font.family: Theme.bodyFont
+                    font.weight: Font.ExtraBold
+                    font.pixelSize: 15
+                    palette.buttonText: Theme.error
+                    enabled: !form.busy
+                    onClicked: confirmDelete.ask()
+                }
+            }
+        }
+    }
+
+    component FieldLabel: Text {
+        font.family: Theme.bodyFont
+        font.weight: Font.Bold
+        font.pixelSize: 13
+        color: Theme.onSurfaceVariant
+    }
+
+    component AvatarChoice: Item {
+        id: choice
+        property alias avatar: picture.avatar
+        property alias photo: picture.photo
+        property bool ringed: false
+        signal chosen()
+        width: 52
+        height: 52
+        Accessible.role: Accessible.RadioButton
+        Accessible.checked: ringed
+        Avatar {
+            id: picture
+            anchors.centerIn: parent
+            size: choice.ringed ? 44 : 52
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: "transparent"
+            border.width: 3
+            border.color: Theme.primary
+            visible: choice.ringed
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: choice.chosen()
+        }
+    }
+}
