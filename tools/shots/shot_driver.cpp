@@ -1,0 +1,473 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Loaded into the real program with LD_PRELOAD by scripts/screenshots, never linked or installed:
+// it walks the screens by their keys from a plan file and saves what the window shows. The program
+// itself reads no arguments and no environment; only this library does.
+//
+// Plan lines (one step each, "#" starts a comment):
+//   wait KEY          until an object with objectName KEY is shown and has stopped moving and fading
+//   click KEY         a left click on the centre of KEY
+//   type KEY TEXT...  click KEY for the keyboard focus, then type the rest of the line
+//   key NAME          one key (Return, Escape, Tab, Ctrl+A …) to the item with the focus
+//   gate              answer the open grown-ups' gate with the right product
+//   sleep MS          let animations settle
+//   shot NAME         save the window as NAME.png in QUORLA_SHOT_DIR
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeySequence>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+#include <QtGui/qtestsupport_gui.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr int stepTimeoutMs = 10000;
+constexpr int settleMs = 100;
+
+struct Step {
+    int line = 0;
+    QString command;
+    QString key;  // the object key, or the picture's name, the key name or the milliseconds
+    QString text; // what `type` types
+    [[nodiscard]] QString describe() const
+    {
+        QString words = command;
+        if (!key.isEmpty())
+            words += QLatin1Char(' ') + key;
+        if (!text.isEmpty())
+            words += QLatin1Char(' ') + text;
+        return words;
+    }
+};
+
+/** A failed step: what went wrong, said for the person reading the script's output. */
+struct StepFailure {
+    QString message;
+};
+
+void say(const QString& text)
+{
+    std::fprintf(stderr, "quorla_shot_driver: %s\n", qPrintable(text));
+    std::fflush(stderr);
+}
+
+/** The plan as steps; an unreadable or malformed plan is reported before anything runs. */
+std::optional<QList<Step>> readPlan(const QString& path, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = QStringLiteral("cannot read the plan %1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    static const QSet<QString> withKey{QStringLiteral("wait"), QStringLiteral("click"), QStringLiteral("type"),
+                                       QStringLiteral("key"), QStringLiteral("sleep"), QStringLiteral("shot")};
+    QList<Step> steps;
+    QTextStream in(&file);
+    int number = 0;
+    while (!in.atEnd()) {
+        ++number;
+        QString line = in.readLine();
+        if (const qsizetype hash = line.indexOf(QLatin1Char('#')); hash >= 0)
+            line.truncate(hash);
+        line = line.trimmed();
+        if (line.isEmpty())
+            continue;
+        static const QRegularExpression space(QStringLiteral("\\s+"));
+        const QStringList words = line.split(space);
+        Step step;
+        step.line = number;
+        step.command = words.first();
+        if (step.command == QLatin1String("gate")) {
+            if (words.size() != 1) {
+                error = QStringLiteral("%1 line %2: gate takes nothing more").arg(path).arg(number);
+                return std::nullopt;
+            }
+        } else if (withKey.contains(step.command)) {
+            const bool typing = step.command == QLatin1String("type");
+            if (words.size() < 2 || (typing && words.size() < 3) || (!typing && words.size() > 2)) {
+                error = QStringLiteral("%1 line %2: \"%3\" wants %4")
+                            .arg(path)
+                            .arg(number)
+                            .arg(line, typing ? QStringLiteral("a key and a text") : QStringLiteral("one word"));
+                return std::nullopt;
+            }
+            step.key = words.at(1);
+            if (typing) {
+                // The text is the rest of the line as written, inner spaces kept.
+                const qsizetype start = line.indexOf(step.key, step.command.size()) + step.key.size();
+                step.text = line.mid(start).trimmed();
+            }
+            bool numberOk = true;
+            if (step.command == QLatin1String("sleep") && (step.key.toInt(&numberOk) < 0 || !numberOk)) {
+                error = QStringLiteral("%1 line %2: sleep wants milliseconds").arg(path).arg(number);
+                return std::nullopt;
+            }
+            if (step.command == QLatin1String("key") && QKeySequence::fromString(step.key).isEmpty()) {
+                error = QStringLiteral("%1 line %2: no key is called \"%3\"").arg(path).arg(number).arg(step.key);
+                return std::nullopt;
+            }
+        } else {
+            error = QStringLiteral("%1 line %2: unknown step \"%3\"").arg(path).arg(number).arg(step.command);
+            return std::nullopt;
+        }
+        steps.append(step);
+    }
+    return steps;
+}
+
+QList<QQuickWindow*> quickWindows()
+{
+    QList<QQuickWindow*> windows;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible())
+            windows.append(quick);
+    }
+    return windows;
+}
+
+/** Items count when they and every parent are visible; popups and others by their `visible`. */
+bool shown(QObject* object)
+{
+    if (auto* item = qobject_cast<QQuickItem*>(object))
+        return item->isVisible() && item->width() > 0 && item->height() > 0;
+    const QVariant visible = object->property("visible");
+    return !visible.isValid() || visible.toBool();
+}
+
+/**
+ * Every object under the windows: the item trees (popups' items sit under the overlay there) and the
+ * object trees (popups themselves and plain objects such as the gate hang off their QML parents).
+ */
+template <typename Visit>
+void walk(Visit&& visit)
+{
+    QSet<QObject*> seen;
+    QList<QObject*> pending;
+    for (QQuickWindow* window : quickWindows()) {
+        pending.append(window);
+        pending.append(window->contentItem());
+    }
+    while (!pending.isEmpty()) {
+        QObject* object = pending.takeLast();
+        if (!object || seen.contains(object))
+            continue;
+        seen.insert(object);
+        if (visit(object))
+            return;
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            const QList<QQuickItem*> items = item->childItems();
+            for (QQuickItem* child : items)
+                pending.append(child);
+        }
+        const QObjectList children = object->children();
+        for (QObject* child : children)
+            pending.append(child);
+    }
+}
+
+QObject* findShown(const QString& key)
+{
+    QObject* found = nullptr;
+    walk([&](QObject* object) {
+        if (object->objectName() == key && shown(object)) {
+            found = object;
+            return true;
+        }
+        return false;
+    });
+    return found;
+}
+
+/** Where an object shows and how opaque, to tell when its transitions are over. */
+struct Look {
+    QRectF rect;
+    qreal opacity = 1;
+    friend bool operator==(const Look&, const Look&) = default;
+};
+
+Look lookOf(QObject* object)
+{
+    Look look;
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        look.rect = item->mapRectToScene(item->boundingRect());
+        for (QQuickItem* up = item; up; up = up->parentItem())
+            look.opacity *= up->opacity();
+    } else if (const QVariant opacity = object->property("opacity"); opacity.isValid()) {
+        look.opacity = opacity.toReal();
+    }
+    return look;
+}
+
+bool inherits(const QMetaObject* type, const char* className)
+{
+    for (; type; type = type->superClass()) {
+        if (qstrcmp(type->className(), className) == 0)
+            return true;
+    }
+    return false;
+}
+
+/** The gate still waiting for an answer; each opening of the dialog makes a new one. */
+QObject* findOpenGate()
+{
+    QObject* found = nullptr;
+    walk([&](QObject* object) {
+        if (inherits(object->metaObject(), "quorla::ParentalGate") && !object->property("done").toBool()
+            && !object->property("question").toString().isEmpty()) {
+            found = object;
+            return true;
+        }
+        return false;
+    });
+    return found;
+}
+
+/** Runs the plan once the program's own event loop turns, then ends the program with its outcome. */
+class Driver : public QObject {
+public:
+    Driver(QList<Step> steps, QString outDir, QString error)
+        : m_steps(std::move(steps))
+        , m_outDir(std::move(outDir))
+        , m_error(std::move(error))
+    {
+    }
+
+    void startWhenRunning()
+    {
+        // Events can be processed before exec() while the program loads its screens; the plan
+        // waits for the main loop so that its own waiting never stalls the program's start.
+        if (QThread::currentThread()->loopLevel() < 1) {
+            QTimer::singleShot(50, this, [this] { startWhenRunning(); });
+            return;
+        }
+        if (!m_error.isEmpty()) {
+            say(m_error);
+            QCoreApplication::exit(2);
+            return;
+        }
+        int code = 0;
+        for (const Step& step : std::as_const(m_steps)) {
+            try {
+                run(step);
+            } catch (const StepFailure& failure) {
+                say(QStringLiteral("plan line %1 (%2) failed: %3").arg(step.line).arg(step.describe(), failure.message));
+                code = 1;
+                break;
+            }
+        }
+        QCoreApplication::exit(code);
+    }
+
+private:
+    void run(const Step& step)
+    {
+        if (step.command == QLatin1String("wait"))
+            waitFor(step.key);
+        else if (step.command == QLatin1String("click"))
+            click(step.key);
+        else if (step.command == QLatin1String("type"))
+            type(step.key, step.text);
+        else if (step.command == QLatin1String("key"))
+            pressKey(step.key);
+        else if (step.command == QLatin1String("gate"))
+            answerGate();
+        else if (step.command == QLatin1String("sleep"))
+            QTest::qWait(step.key.toInt());
+        else if (step.command == QLatin1String("shot"))
+            shoot(step.key);
+    }
+
+    /** Waits for KEY to be shown and to stay put: no fade, slide or resize for a moment. */
+    QObject* waitFor(const QString& key)
+    {
+        QPointer<QObject> last;
+        Look lastLook;
+        QElapsedTimer still;
+        const bool ok = QTest::qWaitFor(
+            [&] {
+                QObject* found = findShown(key);
+                if (!found) {
+                    last = nullptr;
+                    return false;
+                }
+                const Look look = lookOf(found);
+                if (found != last || look != lastLook) {
+                    last = found;
+                    lastLook = look;
+                    still.start();
+                    return false;
+                }
+                return still.elapsed() >= settleMs;
+            },
+            stepTimeoutMs);
+        if (!ok) {
+            if (last)
+                throw StepFailure{QStringLiteral("\"%1\" kept moving or fading for %2 s").arg(key).arg(stepTimeoutMs / 1000)};
+            throw StepFailure{QStringLiteral("no shown object \"%1\" within %2 s").arg(key).arg(stepTimeoutMs / 1000)};
+        }
+        return last;
+    }
+
+    QQuickItem* waitForItem(const QString& key)
+    {
+        auto* item = qobject_cast<QQuickItem*>(waitFor(key));
+        if (!item)
+            throw StepFailure{QStringLiteral("\"%1\" is not an item on the screen").arg(key)};
+        return item;
+    }
+
+    /** The window must hold the keyboard focus for its items to take it. */
+    static void activate(QQuickWindow* window)
+    {
+        if (window->isActive())
+            return;
+        window->requestActivate();
+        if (!QTest::qWaitForWindowActive(window, stepTimeoutMs))
+            throw StepFailure{QStringLiteral("the window did not become active")};
+    }
+
+    void click(const QString& key)
+    {
+        QQuickItem* item = waitForItem(key);
+        if (!QTest::qWaitFor([&] { return item->isEnabled(); }, stepTimeoutMs))
+            throw StepFailure{QStringLiteral("\"%1\" stays disabled").arg(key)};
+        QQuickWindow* window = item->window();
+        if (!window || !QTest::qWaitForWindowExposed(window, stepTimeoutMs))
+            throw StepFailure{QStringLiteral("the window of \"%1\" is not on the screen").arg(key)};
+        activate(window);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        if (!window->contentItem()->contains(centre))
+            throw StepFailure{QStringLiteral("the centre of \"%1\" lies outside the window").arg(key)};
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QCoreApplication::processEvents();
+    }
+
+    void type(const QString& key, const QString& text)
+    {
+        click(key);
+        QQuickItem* item = waitForItem(key);
+        if (!QTest::qWaitFor([&] { return item->hasActiveFocus(); }, stepTimeoutMs))
+            throw StepFailure{QStringLiteral("\"%1\" did not take the keyboard focus").arg(key)};
+        for (const QChar character : text) {
+            const char latin = character.toLatin1();
+            const Qt::Key code = latin != 0 ? QTest::asciiToKey(latin) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, item->window(), code, QString(character), Qt::NoModifier);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    static QQuickWindow* focusedWindow()
+    {
+        if (auto* focused = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow()))
+            return focused;
+        const QList<QQuickWindow*> windows = quickWindows();
+        if (windows.isEmpty())
+            throw StepFailure{QStringLiteral("no window is shown")};
+        return windows.first();
+    }
+
+    void pressKey(const QString& name)
+    {
+        QQuickWindow* window = focusedWindow();
+        activate(window);
+        const QKeyCombination combination = QKeySequence::fromString(name)[0];
+        QTest::keyClick(window, combination.key(), combination.keyboardModifiers());
+        QCoreApplication::processEvents();
+    }
+
+    void answerGate()
+    {
+        QObject* found = nullptr;
+        if (!QTest::qWaitFor([&] { return (found = findOpenGate()) != nullptr; }, stepTimeoutMs))
+            throw StepFailure{QStringLiteral("no grown-ups' gate is open")};
+        const QPointer<QObject> gate(found);
+        const QString question = gate->property("question").toString();
+        static const QRegularExpression product(QStringLiteral("(\\d+)\\s*[×xX*]\\s*(\\d+)"));
+        const QRegularExpressionMatch match = product.match(question);
+        if (!match.hasMatch())
+            throw StepFailure{QStringLiteral("cannot read the question \"%1\"").arg(question)};
+        const int answer = match.captured(1).toInt() * match.captured(2).toInt();
+        const int triesBefore = gate->property("triesLeft").toInt();
+
+        type(QStringLiteral("gate-answer"), QString::number(answer));
+        click(QStringLiteral("gate-ok"));
+        const bool settled = QTest::qWaitFor(
+            [&] { return !gate || gate->property("done").toBool() || gate->property("triesLeft").toInt() != triesBefore; },
+            stepTimeoutMs);
+        if (!settled)
+            throw StepFailure{QStringLiteral("the gate did not answer \"%1\" for \"%2\"").arg(answer).arg(question)};
+        if (gate && !gate->property("done").toBool())
+            throw StepFailure{QStringLiteral("the gate refused %1 for \"%2\": %3")
+                                  .arg(answer)
+                                  .arg(question, gate->property("error").toString())};
+    }
+
+    void shoot(const QString& name)
+    {
+        const QList<QQuickWindow*> windows = quickWindows();
+        if (windows.isEmpty())
+            throw StepFailure{QStringLiteral("no window is shown")};
+        QQuickWindow* window = windows.first();
+        if (!QTest::qWaitForWindowExposed(window, stepTimeoutMs))
+            throw StepFailure{QStringLiteral("the window is not on the screen")};
+        // A few drawn frames first: a canvas paints on one frame and shows on the next, and a grab
+        // alone may be the window's first frame.
+        const auto frames = std::make_shared<QAtomicInt>(0);
+        const QMetaObject::Connection counting = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [frames] { frames->ref(); }, Qt::DirectConnection);
+        for (int frame = 1; frame <= 3; ++frame) {
+            window->update();
+            if (!QTest::qWaitFor([&] { return frames->loadAcquire() >= frame; }, stepTimeoutMs)) {
+                QObject::disconnect(counting);
+                throw StepFailure{QStringLiteral("the window drew no frame")};
+            }
+        }
+        QObject::disconnect(counting);
+        const QImage picture = window->grabWindow();
+        if (picture.isNull())
+            throw StepFailure{QStringLiteral("the window gave no picture")};
+        const QString path = QDir(m_outDir).filePath(name + QStringLiteral(".png"));
+        if (!picture.save(path, "PNG"))
+            throw StepFailure{QStringLiteral("cannot write %1").arg(path)};
+        say(QStringLiteral("wrote %1").arg(path));
+    }
+
+    QList<Step> m_steps;
+    QString m_outDir;
+    QString m_error; // a plan that cannot run ends the program as soon as its loop turns
+};
+
+void startDriver()
+{
+    const QByteArray planPath = qgetenv("QUORLA_SHOT_PLAN");
+    if (planPath.isEmpty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    QString error;
+    std::optional<QList<Step>> steps = readPlan(QString::fromLocal8Bit(planPath), error);
+    const QString outDir = QString::fromLocal8Bit(qgetenv("QUORLA_SHOT_DIR"));
+    if (steps && (outDir.isEmpty() || !QDir().mkpath(outDir)))
+        error = QStringLiteral("QUORLA_SHOT_DIR names no folder that can be written");
+    auto* driver = new Driver(error.isEmpty() ? std::move(*steps) : QList<Step>(), outDir, error);
+    driver->setParent(QCoreApplication::instance());
+    QTimer::singleShot(0, driver, [driver] { driver->startWhenRunning(); });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startDriver)
