@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorla Gifted Test Prep"));
     QGuiApplication::setApplicationVersion(QString::fromUtf8(quorla::config::version));
     QGuiApplication::setDesktopFileName(QStringLiteral("app.quorla.Quorla"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/brand/owl-icon.png")));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/brand/app-icon.png")));
     // Closing the one window ends the program; nothing needs saving because every change is stored.
     QGuiApplication::setQuitOnLastWindowClosed(true);
 
@@ -85,14 +85,13 @@ int main(int argc, char* argv[])
     quorla::QtClipboard clipboard;
     services.clipboard = &clipboard;
 
+    // The start-up state is declared before the engine so that it outlives the screens reading it.
+    std::unique_ptr<quorla::Boot> boot;
     QQmlApplicationEngine engine;
-    const std::unique_ptr<quorla::Boot> boot = quorla::appMain(engine, services);
+    boot = quorla::appMain(engine, services);
     if (engine.rootObjects().isEmpty())
         return 1;
     if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst()))
         keepGeometry(window);
-    const int code = QGuiApplication::exec();
-    // The screens go before the state they read.
-    engine.clearComponentCache();
-    return code;
+    return QGuiApplication::exec();
 }

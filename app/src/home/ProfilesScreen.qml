@@ -155,7 +155,9 @@ Item {
             spacing: 0
             Text {
                 objectName: "picker-heading"
-                Layout.fillWidth: true
+                // Lined up with the cards: across the rows, or over the one column.
+                Layout.preferredWidth: root.flowing ? parent.width : Math.min(parent.width, 640)
+                Layout.alignment: Qt.AlignHCenter
                 text: "Who's practicing?"
                 horizontalAlignment: root.flowing ? Text.AlignHCenter : Text.AlignLeft
                 font.family: Theme.displayFont
@@ -165,7 +167,8 @@ Item {
             }
             Text {
                 Layout.topMargin: 4
-                Layout.fillWidth: true
+                Layout.preferredWidth: root.flowing ? parent.width : Math.min(parent.width, 640)
+                Layout.alignment: Qt.AlignHCenter
                 text: "Tap your picture to start."
                 horizontalAlignment: root.flowing ? Text.AlignHCenter : Text.AlignLeft
                 font.family: Theme.bodyFont

@@ -39,6 +39,8 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: if (!_finished) { camera.stop(); root.cancelled() }
 
+    Overlay.modal: Rectangle { color: Theme.alpha("#000000", Theme.dark ? 0.55 : 0.4) }
+
     background: Rectangle {
         radius: 28
         color: Theme.surfaceHigh
@@ -75,12 +77,9 @@ Popup {
         RowLayout {
             Layout.alignment: Qt.AlignRight
             spacing: 12
-            Button {
+            TextAction {
                 objectName: "camera-cancel"
                 text: "Cancel"
-                flat: true
-                font.family: Theme.bodyFont
-                font.weight: Font.ExtraBold
                 onClicked: root.close()
             }
             KeyButton {

@@ -71,12 +71,9 @@ Rectangle {
             Layout.rightMargin: 16
             Layout.topMargin: 8
             spacing: 4
-            RoundButton {
+            IconAction {
                 objectName: "editor-back"
-                flat: true
-                text: "arrow_back"
-                font.family: Theme.iconFont
-                font.pixelSize: 24
+                glyph: "arrow_back"
                 Accessible.name: "Back"
                 onClicked: root.closeRequested()
             }
@@ -109,14 +106,13 @@ Rectangle {
                 y: 16
                 spacing: 0
 
-                TextField {
+                FieldLabel { text: "Nickname"; Layout.bottomMargin: 4 }
+                FormField {
                     id: nickname
                     objectName: "nickname"
                     Layout.fillWidth: true
-                    placeholderText: "Nickname"
                     maximumLength: 20
-                    font.family: Theme.bodyFont
-                    font.pixelSize: 18
+                    failed: form.nicknameError.length > 0
                     text: form.name
                     focus: true
                     inputMethodHints: Qt.ImhNoPredictiveText
@@ -150,6 +146,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "nickname-counter"
+                        Layout.alignment: Qt.AlignTop
                         text: nickname.length + "/20"
                         font.family: Theme.bodyFont
                         font.pixelSize: 13
@@ -211,33 +208,13 @@ Rectangle {
                         enabled: !form.busy
                         onClicked: camera.active = true
                     }
-                    Button {
+                    TextAction {
                         objectName: "remove-photo"
                         visible: form.photo.length > 0
-                        flat: true
                         height: 52
+                        glyph: "close"
                         text: "Remove photo"
-                        font.family: Theme.bodyFont
-                        font.weight: Font.ExtraBold
                         onClicked: form.removePhoto()
-                        contentItem: Row {
-                            spacing: 6
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: "close"
-                                font.family: Theme.iconFont
-                                font.pixelSize: 20
-                                color: Theme.primary
-                            }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: "Remove photo"
-                                font.family: Theme.bodyFont
-                                font.weight: Font.ExtraBold
-                                font.pixelSize: 16
-                                color: Theme.primary
-                            }
-                        }
                     }
                 }
                 Text {
@@ -260,22 +237,20 @@ Rectangle {
                         Layout.preferredWidth: 1
                         spacing: 4
                         FieldLabel { text: "Grade" }
-                        ComboBox {
+                        FormCombo {
                             id: grade
                             objectName: "grade"
                             Layout.fillWidth: true
                             model: Household.gradeKeys
                             displayText: Household.gradeLabel(form.grade)
                             currentIndex: Household.gradeKeys.indexOf(form.grade)
-                            font.family: Theme.bodyFont
-                            font.pixelSize: 16
-                            delegate: ItemDelegate {
+                            delegate: FormCombo.Entry {
                                 required property string modelData
                                 required property int index
                                 objectName: "grade-" + modelData
-                                width: grade.width
-                                text: Household.gradeLabel(modelData)
-                                font: grade.font
+                                width: grade.width - 16
+                                label: Household.gradeLabel(modelData)
+                                chosen: modelData === form.grade
                                 highlighted: grade.highlightedIndex === index
                             }
                             onActivated: index => form.grade = Household.gradeKeys[index]
@@ -286,7 +261,7 @@ Rectangle {
                         Layout.preferredWidth: 1
                         spacing: 4
                         FieldLabel { text: "Test" }
-                        ComboBox {
+                        FormCombo {
                             id: test
                             objectName: "test"
                             Layout.fillWidth: true
@@ -295,15 +270,13 @@ Rectangle {
                             valueRole: "id"
                             displayText: Household.testName(form.test)
                             currentIndex: indexOfValue(form.test)
-                            font.family: Theme.bodyFont
-                            font.pixelSize: 16
-                            delegate: ItemDelegate {
+                            delegate: FormCombo.Entry {
                                 required property var modelData
                                 required property int index
                                 objectName: "test-" + modelData.id
-                                width: test.width
-                                text: modelData.name
-                                font: test.font
+                                width: test.width - 16
+                                label: modelData.name
+                                chosen: modelData.id === form.test
                                 highlighted: test.highlightedIndex === index
                             }
                             onActivated: index => form.test = Household.tests[index].id
@@ -325,6 +298,7 @@ Rectangle {
                         Layout.fillWidth: true
                         spacing: 2
                         Text {
+                            Layout.fillWidth: true
                             text: "Test date (optional)"
                             font.family: Theme.bodyFont
                             font.weight: Font.Bold
@@ -333,6 +307,7 @@ Rectangle {
                         }
                         Text {
                             objectName: "test-date-text"
+                            Layout.fillWidth: true
                             text: form.testDateText
                             font.family: Theme.bodyFont
                             font.weight: Font.DemiBold
@@ -340,22 +315,17 @@ Rectangle {
                             color: Theme.onSurfaceVariant
                         }
                     }
-                    RoundButton {
+                    IconAction {
                         objectName: "test-date-clear"
                         visible: form.testDate.length > 0
-                        flat: true
-                        text: "close"
-                        font.family: Theme.iconFont
-                        font.pixelSize: 22
+                        glyph: "close"
                         Accessible.name: "Clear the test date"
                         onClicked: form.clearTestDate()
                     }
-                    RoundButton {
+                    IconAction {
                         objectName: "test-date-pick"
-                        flat: true
-                        text: "calendar_month"
-                        font.family: Theme.iconFont
-                        font.pixelSize: 22
+                        glyph: "calendar_month"
+                        tint: Theme.primary
                         Accessible.name: "Choose the test date"
                         onClicked: datePicker.ask()
                     }
@@ -369,17 +339,14 @@ Rectangle {
                     enabled: !form.busy
                     onClicked: form.save()
                 }
-                Button {
+                TextAction {
                     objectName: "delete-child"
                     visible: !form.isNew
                     Layout.topMargin: 12
                     Layout.alignment: Qt.AlignHCenter
-                    flat: true
+                    glyph: "delete"
+                    tint: Theme.error
                     text: "Delete this profile"
-                    font.family: Theme.bodyFont
-                    font.weight: Font.ExtraBold
-                    font.pixelSize: 15
-                    palette.buttonText: Theme.error
                     enabled: !form.busy
                     onClicked: confirmDelete.ask()
                 }

@@ -23,12 +23,9 @@ Rectangle {
             Layout.leftMargin: 8
             Layout.topMargin: 8
             spacing: 4
-            RoundButton {
+            IconAction {
                 objectName: "parent-back"
-                flat: true
-                text: "arrow_back"
-                font.family: Theme.iconFont
-                font.pixelSize: 24
+                glyph: "arrow_back"
                 Accessible.name: "Back"
                 onClicked: root.closeRequested()
             }

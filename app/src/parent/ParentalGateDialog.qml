@@ -42,6 +42,8 @@ Popup {
         }
     }
 
+    Overlay.modal: Rectangle { color: Theme.alpha("#000000", Theme.dark ? 0.55 : 0.4) }
+
     background: Rectangle {
         radius: 28
         color: Theme.surfaceHigh
@@ -72,15 +74,14 @@ Popup {
             font.pixelSize: 32
             color: Theme.onSurface
         }
-        TextField {
+        FormField {
             id: answerField
             objectName: "gate-answer"
             Layout.fillWidth: true
             placeholderText: "Answer"
+            failed: root.gate ? root.gate.error.length > 0 : false
             inputMethodHints: Qt.ImhDigitsOnly
             validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-            font.family: Theme.bodyFont
-            font.pixelSize: 18
             text: root.gate ? root.gate.answer : ""
             onTextEdited: if (root.gate) root.gate.answer = text
             onAccepted: if (root.gate) root.gate.check()
@@ -98,12 +99,9 @@ Popup {
             Layout.alignment: Qt.AlignRight
             Layout.topMargin: 8
             spacing: 12
-            Button {
+            TextAction {
                 objectName: "gate-cancel"
                 text: "Cancel"
-                flat: true
-                font.family: Theme.bodyFont
-                font.weight: Font.ExtraBold
                 onClicked: if (root.gate) root.gate.cancel()
             }
             KeyButton {

@@ -40,6 +40,8 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: _finish(false)
 
+    Overlay.modal: Rectangle { color: Theme.alpha("#000000", Theme.dark ? 0.55 : 0.4) }
+
     background: Rectangle {
         radius: 28
         color: Theme.surfaceHigh
@@ -70,12 +72,9 @@ Popup {
             Layout.alignment: Qt.AlignRight
             Layout.topMargin: 8
             spacing: 12
-            Button {
+            TextAction {
                 objectName: "confirm-cancel"
                 text: "Cancel"
-                flat: true
-                font.family: Theme.bodyFont
-                font.weight: Font.ExtraBold
                 onClicked: root._finish(false)
             }
             KeyButton {

@@ -48,6 +48,8 @@ Popup {
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
+    Overlay.modal: Rectangle { color: Theme.alpha("#000000", Theme.dark ? 0.55 : 0.4) }
+
     background: Rectangle {
         radius: 28
         color: Theme.surfaceHigh
@@ -58,13 +60,10 @@ Popup {
 
         RowLayout {
             Layout.fillWidth: true
-            RoundButton {
+            IconAction {
                 objectName: "date-previous"
                 enabled: root.canGoBack
-                flat: true
-                text: "chevron_left"
-                font.family: Theme.iconFont
-                font.pixelSize: 24
+                glyph: "chevron_left"
                 Accessible.name: "Previous month"
                 onClicked: root.step(-1)
             }
@@ -78,13 +77,10 @@ Popup {
                 font.pixelSize: 20
                 color: Theme.onSurface
             }
-            RoundButton {
+            IconAction {
                 objectName: "date-next"
                 enabled: root.canGoOn
-                flat: true
-                text: "chevron_right"
-                font.family: Theme.iconFont
-                font.pixelSize: 24
+                glyph: "chevron_right"
                 Accessible.name: "Next month"
                 onClicked: root.step(1)
             }
@@ -143,13 +139,10 @@ Popup {
             }
         }
 
-        Button {
+        TextAction {
             objectName: "date-cancel"
             Layout.alignment: Qt.AlignRight
             text: "Cancel"
-            flat: true
-            font.family: Theme.bodyFont
-            font.weight: Font.ExtraBold
             onClicked: root.close()
         }
     }

@@ -177,7 +177,8 @@ private Q_SLOTS:
         QCOMPARE(find(root, "gate-answer")->property("text").toString(), QString::number(product));
         click("gate-ok");
         QTRY_VERIFY(boot.state()->introSeen());
-        QTRY_VERIFY(shown(root, "picker"));
+        // The child editor opens for the first child.
+        QTRY_VERIFY(shown(root, "editor"));
     }
 };
 
