@@ -156,6 +156,42 @@ TestCase {
         verify(!shown("editor"))
     }
 
+    function test_emptyPickerSetsUpBehindTheGate() {
+        AppState.markIntroSeen()
+        start()
+        verify(waitShown("picker-empty"))
+        // Each press asks again: a cancelled gate opens nothing and lets no later press through.
+        click("setup")
+        click("gate-cancel")
+        waitGone("gate-answer")
+        verify(!shown("editor"))
+        click("setup")
+        passGate()
+        waitShown("editor")
+        compare(shown("editor-title").text, "Add a child")
+    }
+
+    function test_lockButtonAsksEveryTime() {
+        Fixture.addChild("Ada", "1")
+        start()
+        click("parent-button")
+        passGate()
+        waitShown("parent")
+        click("parent-back")
+        waitGone("parent")
+        click("parent-button")
+        verify(waitShown("gate-answer"), "the gate asks again")
+        click("gate-cancel")
+        waitGone("gate-answer")
+        verify(!shown("parent"))
+    }
+
+    function test_cameraDialogLoads() {
+        const app = start()
+        const camera = createTemporaryQmlObject("import Quorla; CameraDialog {}", app)
+        verify(camera, "the camera dialog and its multimedia types load")
+    }
+
     function test_editorRefusesNicknames_data() {
         return [
             { tag: "empty", typed: "", message: "Please enter a nickname" },
