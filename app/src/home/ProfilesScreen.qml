@@ -36,6 +36,10 @@ Item {
         anchors.fill: parent
         spacing: 0
 
+        UpdateBanner {
+            Layout.fillWidth: true
+        }
+
         RowLayout {
             Layout.fillWidth: true
             Layout.leftMargin: 20

@@ -21,6 +21,19 @@ namespace {
 
 const QDateTime fixedNow(QDate(2026, 3, 10), QTime(17, 0));
 
+/** Says a newer version exists while `newer` is set; downloads nothing. */
+class TestUpdater final : public Updater {
+public:
+    bool newer = false;
+    QCoro::Task<bool> available() override
+    {
+        const bool answer = newer;
+        co_return answer;
+    }
+    QCoro::Task<bool> download() override { co_return false; }
+    void install() override {}
+};
+
 } // namespace
 
 /** What the QML cases may arrange; every call finishes before it returns. */
@@ -28,18 +41,29 @@ class Fixture : public QObject {
     Q_OBJECT
 
 public:
-    Fixture(FakePlatform& platform, AppState& state, QTemporaryDir& dir)
+    Fixture(FakePlatform& platform, AppState& state, QTemporaryDir& dir, TestUpdater& updater)
         : m_platform(platform)
         , m_state(state)
         , m_dir(dir)
+        , m_updater(updater)
     {
     }
 
-    /** An empty household that has never been set up, with no child chosen. */
+    /** An empty household that has never been set up, with no child chosen and no update. */
     Q_INVOKABLE void reset()
     {
         waitForTask(m_state.deleteAll());
         m_platform.fileDialogs.answer.reset();
+        m_updater.newer = false;
+        m_state.updates()->undismiss();
+        waitForTask(m_state.updates()->check());
+    }
+
+    /** The update check finds a newer version. */
+    Q_INVOKABLE void offerUpdate()
+    {
+        m_updater.newer = true;
+        waitForTask(m_state.updates()->check());
     }
 
     /** Stores a child and returns its id. */
@@ -133,6 +157,7 @@ private:
     FakePlatform& m_platform;
     AppState& m_state;
     QTemporaryDir& m_dir;
+    TestUpdater& m_updater;
 };
 
 class Setup : public QObject {
@@ -151,12 +176,14 @@ public Q_SLOTS:
         auto library = waitForTask(PackLibrary::open(QStringLiteral(":"), std::nullopt, m_dir.filePath("installed"),
                                                      fixtures::optionsFor(fixtures::deadBase())));
         auto store = waitForTask(LocalStore::open(m_platform.preferences, std::nullopt));
-        m_state = std::make_unique<AppState>(std::move(library), std::move(store), nullptr, nullptr,
-                                             m_platform.services());
+        auto updater = std::make_unique<TestUpdater>();
+        m_updater = updater.get();
+        m_state = std::make_unique<AppState>(std::move(library), std::move(store), nullptr,
+                                             std::make_unique<AppUpdates>(std::move(updater)), m_platform.services());
         m_state->setClock([] { return fixedNow; });
         waitForTask(m_state->loadHousehold());
         AppScope::setInstance(m_state.get());
-        m_fixture = std::make_unique<Fixture>(m_platform, *m_state, m_dir);
+        m_fixture = std::make_unique<Fixture>(m_platform, *m_state, m_dir, *m_updater);
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -174,6 +201,7 @@ private:
     QTemporaryDir m_dir;
     FakePlatform m_platform;
     std::unique_ptr<AppState> m_state;
+    TestUpdater* m_updater = nullptr;
     std::unique_ptr<Fixture> m_fixture;
 };
 

@@ -186,6 +186,18 @@ TestCase {
         verify(!shown("parent"))
     }
 
+    function test_pickerOffersANewVersion() {
+        Fixture.addChild("Ada", "1")
+        start()
+        waitShown("picker")
+        verify(!shown("update-banner"), "no strip while there is nothing new")
+        Fixture.offerUpdate()
+        compare(waitShown("update-message").text, "A new version of Quorla is ready.")
+        compare(shown("update-now").text, "Update")
+        click("update-not-now")
+        waitGone("update-banner")
+    }
+
     function test_cameraDialogLoads() {
         const app = start()
         const camera = createTemporaryQmlObject("import Quorla; CameraDialog {}", app)
