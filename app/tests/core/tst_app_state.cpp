@@ -46,18 +46,6 @@ public:
     }
 };
 
-class FakeUpdater final : public Updater {
-public:
-    bool newer = true;
-    QCoro::Task<bool> available() override
-    {
-        const bool answer = newer;
-        co_return answer;
-    }
-    QCoro::Task<bool> download() override { co_return false; }
-    void install() override {}
-};
-
 const QDateTime fixedNow(QDate(2026, 3, 10), QTime(17, 0));
 
 ChildProfile childFor(const QString& id, const QString& grade)

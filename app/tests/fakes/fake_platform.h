@@ -4,6 +4,7 @@
 #include "fake_file_dialogs.h"
 #include "memory_preferences.h"
 #include "platform/platform_services.h"
+#include "update/app_updates.h"
 
 #include <QList>
 #include <QStringList>
@@ -117,6 +118,19 @@ public:
         ++stops;
         co_return;
     }
+};
+
+/** Says a newer version exists while `newer` is set; downloads and installs nothing. */
+class FakeUpdater final : public Updater {
+public:
+    bool newer = true;
+    QCoro::Task<bool> available() override
+    {
+        const bool answer = newer;
+        co_return answer;
+    }
+    QCoro::Task<bool> download() override { co_return false; }
+    void install() override {}
 };
 
 class FakeConnectivity final : public Connectivity {

@@ -21,19 +21,6 @@ namespace {
 
 const QDateTime fixedNow(QDate(2026, 3, 10), QTime(17, 0));
 
-/** Says a newer version exists while `newer` is set; downloads nothing. */
-class TestUpdater final : public Updater {
-public:
-    bool newer = false;
-    QCoro::Task<bool> available() override
-    {
-        const bool answer = newer;
-        co_return answer;
-    }
-    QCoro::Task<bool> download() override { co_return false; }
-    void install() override {}
-};
-
 } // namespace
 
 /** What the QML cases may arrange; every call finishes before it returns. */
@@ -41,7 +28,7 @@ class Fixture : public QObject {
     Q_OBJECT
 
 public:
-    Fixture(FakePlatform& platform, AppState& state, QTemporaryDir& dir, TestUpdater& updater)
+    Fixture(FakePlatform& platform, AppState& state, QTemporaryDir& dir, FakeUpdater& updater)
         : m_platform(platform)
         , m_state(state)
         , m_dir(dir)
@@ -157,7 +144,7 @@ private:
     FakePlatform& m_platform;
     AppState& m_state;
     QTemporaryDir& m_dir;
-    TestUpdater& m_updater;
+    FakeUpdater& m_updater;
 };
 
 class Setup : public QObject {
@@ -176,7 +163,8 @@ public Q_SLOTS:
         auto library = waitForTask(PackLibrary::open(QStringLiteral(":"), std::nullopt, m_dir.filePath("installed"),
                                                      fixtures::optionsFor(fixtures::deadBase())));
         auto store = waitForTask(LocalStore::open(m_platform.preferences, std::nullopt));
-        auto updater = std::make_unique<TestUpdater>();
+        auto updater = std::make_unique<FakeUpdater>();
+        updater->newer = false;
         m_updater = updater.get();
         m_state = std::make_unique<AppState>(std::move(library), std::move(store), nullptr,
                                              std::make_unique<AppUpdates>(std::move(updater)), m_platform.services());
@@ -201,7 +189,7 @@ private:
     QTemporaryDir m_dir;
     FakePlatform m_platform;
     std::unique_ptr<AppState> m_state;
-    TestUpdater* m_updater = nullptr;
+    FakeUpdater* m_updater = nullptr;
     std::unique_ptr<Fixture> m_fixture;
 };
 
