@@ -27,6 +27,28 @@ Item {
 
     onEnabledChanged: if (!enabled) pressed = false
 
+    // Reachable with Tab and pressed with Space or Enter, like any button.
+    activeFocusOnTab: enabled
+    Accessible.onPressAction: if (enabled) tapped()
+    Keys.onPressed: event => {
+        if (!enabled || event.isAutoRepeat)
+            return
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            pressed = true
+            event.accepted = true
+        }
+    }
+    Keys.onReleased: event => {
+        if (!pressed || event.isAutoRepeat)
+            return
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            pressed = false
+            event.accepted = true
+            tapped()
+        }
+    }
+    onActiveFocusChanged: if (!activeFocus) pressed = false
+
     ClayShadow {
         visible: root.enabled && !Theme.dark
         x: face.x
@@ -66,6 +88,15 @@ Item {
             id: inner
             anchors.fill: parent
             anchors.margins: root.padding
+        }
+        Rectangle {
+            objectName: "key-focus"
+            anchors.fill: parent
+            radius: root.radius
+            color: "transparent"
+            border.width: 3
+            border.color: Theme.gold
+            visible: root.activeFocus
         }
     }
 

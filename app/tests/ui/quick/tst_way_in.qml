@@ -275,6 +275,18 @@ TestCase {
         compare(third.index, 2)
     }
 
+    function test_cardIsPressedFromTheKeyboard() {
+        const id = Fixture.addChild("Ada", "1")
+        start()
+        const card = waitShown("profile-" + id)
+        verify(card.activeFocusOnTab)
+        card.forceActiveFocus()
+        verify(findChild(card, "key-focus").visible, "the focused card shows its ring")
+        keyClick(Qt.Key_Space)
+        waitShown("home")
+        compare(Household.current.id, id)
+    }
+
     function test_twoChildrenInANarrowWindowStandInAColumn() {
         const a = Fixture.addChild("Ada", "1")
         const b = Fixture.addChild("Ben", "3")
