@@ -369,8 +369,12 @@ Rectangle {
         signal chosen()
         width: 52
         height: 52
+        activeFocusOnTab: true
         Accessible.role: Accessible.RadioButton
         Accessible.checked: ringed
+        Accessible.onPressAction: choice.chosen()
+        Keys.onSpacePressed: choice.chosen()
+        Keys.onReturnPressed: choice.chosen()
         Avatar {
             id: picture
             anchors.centerIn: parent
@@ -383,6 +387,15 @@ Rectangle {
             border.width: 3
             border.color: Theme.primary
             visible: choice.ringed
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: width / 2
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.gold
+            visible: choice.activeFocus
         }
         MouseArea {
             anchors.fill: parent

@@ -353,7 +353,9 @@ TestCase {
         passGate()
         click("parent-child-" + id)
         type("nickname", "m")
-        click("avatar-rocket")
+        // Avatars are chosen from the keyboard as well.
+        shown("avatar-rocket").forceActiveFocus()
+        keyClick(Qt.Key_Space)
         click("save-child")
         waitGone("editor")
         const after = JSON.parse(Fixture.storedChild(id))
