@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(section.items.size(), 15);
         QVERIFY(section.dropped < 15);
         for (const Item& item : section.items) {
-            QCOMPARE(kind->check(item, pictures), QString());
+            QCOMPARE(kind->problemWith(item, pictures), QString());
             QCOMPARE(item.choices.size(), level.choices);
             QVERIFY(item.explanation.text->endsWith(QStringLiteral("That is answer %1.").arg(item.answer)));
             for (const auto& path : item.assets)
@@ -128,7 +128,7 @@ private Q_SLOTS:
 
             Item wrongKey = item;
             wrongKey.answer = item.choices[other].id;
-            QVERIFY(!kind->check(wrongKey, pictures).isEmpty());
+            QVERIFY(!kind->problemWith(wrongKey, pictures).isEmpty());
 
             // A second right answer: another choice made the same as the key, picture and all.
             Item twoRight = item;
@@ -137,17 +137,17 @@ private Q_SLOTS:
             Json model = twoRight.extra["model"];
             model["choices"][std::size_t(other)] = model["choices"][std::size_t(right)];
             twoRight.extra["model"] = model;
-            QVERIFY(!kind->check(twoRight, pictures).isEmpty());
+            QVERIFY(!kind->problemWith(twoRight, pictures).isEmpty());
 
             // A picture that does not show what the description says.
             Item swapped = item;
             std::swap(swapped.choices[right].image, swapped.choices[other].image);
             std::swap(swapped.choices[right].text, swapped.choices[other].text);
-            QVERIFY(!kind->check(swapped, pictures).isEmpty());
+            QVERIFY(!kind->problemWith(swapped, pictures).isEmpty());
 
             Item noEnding = item;
             noEnding.explanation.text = QStringLiteral("Look closely.");
-            QVERIFY(!kind->check(noEnding, pictures).isEmpty());
+            QVERIFY(!kind->problemWith(noEnding, pictures).isEmpty());
         }
     }
 
@@ -273,12 +273,12 @@ private Q_SLOTS:
         item.extra["layout"] = Json{{"type", "row"}, {"cells", cells}};
         item.extra["model"] = Json{{"cells", {"eagle", "helicopter", "bee"}}, {"choices", {"kite", "airplane", "car"}}};
         // A kite does fly, in a way: it may not stand as a wrong choice.
-        QVERIFY(classification.check(item, pictures).contains(QStringLiteral("might belong")));
+        QVERIFY(classification.problemWith(item, pictures).contains(QStringLiteral("might belong")));
         item.choices = objectChoices(pictures, {"truck", "airplane", "car"});
         item.extra["model"]["choices"] = {"truck", "airplane", "car"};
-        QCOMPARE(classification.check(item, pictures), QString());
+        QCOMPARE(classification.problemWith(item, pictures), QString());
         item.extra["model"]["choices"] = {"truck", "unicorn", "car"};
-        QVERIFY(!classification.check(item, pictures).isEmpty());
+        QVERIFY(!classification.problemWith(item, pictures).isEmpty());
 
         const Kind& analogies = *kindFor(QStringLiteral("picture_analogies"));
         Item analogy;
@@ -292,7 +292,7 @@ private Q_SLOTS:
         analogy.extra["layout"] = Json{{"type", "matrix2x2"}, {"cells", shown}};
         analogy.extra["model"] = Json{{"link", "eats"}, {"cells", {"mouse", "cheese", "rabbit"}}, {"choices", {"carrot", "lettuce", "car"}}};
         // A rabbit eats lettuce too.
-        QCOMPARE(analogies.check(analogy, pictures), QStringLiteral("choices A and B both fit"));
+        QCOMPARE(analogies.problemWith(analogy, pictures), QStringLiteral("choices A and B both fit"));
         (void)level;
         (void)battery;
     }

@@ -101,37 +101,33 @@ public:
 
     QString check(const Item& item, const PictureSet&) const override
     {
-        try {
-            const Json& model = modelOf(item);
-            const QStringList words = json::stringListOr(model, "sentence");
-            const QStringList shown = json::stringListOr(model, "shown");
-            const QStringList options = json::stringListOr(model, "choices");
-            const int place = int(json::requiredInteger(model, "place"));
-            if (!sentenceFor(words))
-                return QStringLiteral("not a sentence of the list");
-            if (place < 0 || place >= words.size())
-                return QStringLiteral("no such place in the sentence");
-            QStringList a = shown, b = words;
-            a.sort();
-            b.sort();
-            if (a != b || item.stem.text != arrangementStem(shown, place))
-                return QStringLiteral("the question does not show the sentence's words");
-            if (options.size() != item.choices.size())
-                return QStringLiteral("the description and the choices disagree in number");
-            QList<bool> fits;
-            for (int i = 0; i < options.size(); ++i) {
-                if (item.choices[i].text != options[i])
-                    return QStringLiteral("choice %1 does not show its word").arg(letter(i));
-                if (options.indexOf(options[i]) != i)
-                    return QStringLiteral("two choices are the same");
-                if (!words.contains(options[i]))
-                    return QStringLiteral("%1 is not in the sentence").arg(options[i]);
-                fits.append(options[i] == words[place]);
-            }
-            return checkOneFits(item, fits);
-        } catch (const std::exception& error) {
-            return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
+        const Json& model = modelOf(item);
+        const QStringList words = json::stringListOr(model, "sentence");
+        const QStringList shown = json::stringListOr(model, "shown");
+        const QStringList options = json::stringListOr(model, "choices");
+        const int place = int(json::requiredInteger(model, "place"));
+        if (!sentenceFor(words))
+            return QStringLiteral("not a sentence of the list");
+        if (place < 0 || place >= words.size())
+            return QStringLiteral("no such place in the sentence");
+        QStringList a = shown, b = words;
+        a.sort();
+        b.sort();
+        if (a != b || item.stem.text != arrangementStem(shown, place))
+            return QStringLiteral("the question does not show the sentence's words");
+        if (options.size() != item.choices.size())
+            return QStringLiteral("the description and the choices disagree in number");
+        QList<bool> fits;
+        for (int i = 0; i < options.size(); ++i) {
+            if (item.choices[i].text != options[i])
+                return QStringLiteral("choice %1 does not show its word").arg(letter(i));
+            if (options.indexOf(options[i]) != i)
+                return QStringLiteral("two choices are the same");
+            if (!words.contains(options[i]))
+                return QStringLiteral("%1 is not in the sentence").arg(options[i]);
+            fits.append(options[i] == words[place]);
         }
+        return checkOneFits(item, fits);
     }
 };
 

@@ -281,44 +281,40 @@ public:
 
     QString check(const Item& item, const PictureSet&) const override
     {
-        try {
-            const Json& model = modelOf(item);
-            QList<Clue> clues;
-            for (const auto& c : json::requiredList(model, "clues"))
-                clues.append(Clue::fromJson(c));
-            QList<Scene> scenes;
-            for (const auto& s : json::requiredList(model, "choices"))
-                scenes.append(Scene::fromJson(s));
-            if (clues.isEmpty())
-                return QStringLiteral("no directions");
-            const Json* layout = item.layout();
-            if (!layout || layout->value("type", std::string()) != "listen" || item.stem.text != directionsStem(clues))
-                return QStringLiteral("the spoken directions do not match");
-            const QStringList images = choiceImages(item);
-            if (images.size() != scenes.size())
-                return QStringLiteral("the description and the choices disagree in number");
-            QList<bool> fits;
-            for (int i = 0; i < scenes.size(); ++i) {
-                if (!scenes[i].valid())
-                    return QStringLiteral("picture %1 cannot be drawn").arg(letter(i));
-                if (images[i] != PictureSet::pathFor(sceneSvg(scenes[i])))
-                    return QStringLiteral("choice %1 does not show its scene").arg(letter(i));
-                for (int j = 0; j < i; ++j)
-                    if (scenes[i] == scenes[j])
-                        return QStringLiteral("choices %1 and %2 are the same").arg(letter(j), letter(i));
-                bool all = true;
-                for (const auto& c : clues) {
-                    const std::optional<bool> h = holds(c, scenes[i]);
-                    if (!h)
-                        return QStringLiteral("the directions name something not in picture %1").arg(letter(i));
-                    all = all && *h;
-                }
-                fits.append(all);
+        const Json& model = modelOf(item);
+        QList<Clue> clues;
+        for (const auto& c : json::requiredList(model, "clues"))
+            clues.append(Clue::fromJson(c));
+        QList<Scene> scenes;
+        for (const auto& s : json::requiredList(model, "choices"))
+            scenes.append(Scene::fromJson(s));
+        if (clues.isEmpty())
+            return QStringLiteral("no directions");
+        const Json* layout = item.layout();
+        if (!layout || layout->value("type", std::string()) != "listen" || item.stem.text != directionsStem(clues))
+            return QStringLiteral("the spoken directions do not match");
+        const QStringList images = choiceImages(item);
+        if (images.size() != scenes.size())
+            return QStringLiteral("the description and the choices disagree in number");
+        QList<bool> fits;
+        for (int i = 0; i < scenes.size(); ++i) {
+            if (!scenes[i].valid())
+                return QStringLiteral("picture %1 cannot be drawn").arg(letter(i));
+            if (images[i] != PictureSet::pathFor(sceneSvg(scenes[i])))
+                return QStringLiteral("choice %1 does not show its scene").arg(letter(i));
+            for (int j = 0; j < i; ++j)
+                if (scenes[i] == scenes[j])
+                    return QStringLiteral("choices %1 and %2 are the same").arg(letter(j), letter(i));
+            bool all = true;
+            for (const auto& c : clues) {
+                const std::optional<bool> h = holds(c, scenes[i]);
+                if (!h)
+                    return QStringLiteral("the directions name something not in picture %1").arg(letter(i));
+                all = all && *h;
             }
-            return checkOneFits(item, fits);
-        } catch (const std::exception& error) {
-            return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
+            fits.append(all);
         }
+        return checkOneFits(item, fits);
     }
 };
 

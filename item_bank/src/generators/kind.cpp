@@ -105,13 +105,7 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
             const QString signature = QString::fromStdString(modelOf(item).dump());
             if (seen.contains(signature))
                 continue;
-            QString problem;
-            try {
-                problem = kind.check(item, own);
-            } catch (const std::exception& error) {
-                problem = QString::fromUtf8(error.what());
-            }
-            if (!problem.isEmpty()) {
+            if (!kind.problemWith(item, own).isEmpty()) {
                 ++out.dropped;
                 continue;
             }
@@ -130,6 +124,15 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
                                          .toStdString());
     }
     return out;
+}
+
+QString Kind::problemWith(const Item& item, const PictureSet& pictures) const
+{
+    try {
+        return check(item, pictures);
+    } catch (const std::exception& error) {
+        return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
+    }
 }
 
 QString letter(int index)

@@ -72,7 +72,15 @@ public:
     [[nodiscard]] virtual bool supports(const LevelSettings& level) const { return level.choices >= 3; }
 
     virtual Item make(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const = 0;
-    /** Empty when the item is sound; otherwise the first problem found. */
+    /**
+     * Empty when the item is sound; otherwise the first problem found. A description that cannot
+     * be read is a problem too, never an exception: checkers may read the model with the strict
+     * readers and let them throw.
+     */
+    [[nodiscard]] QString problemWith(const Item& item, const PictureSet& pictures) const;
+
+protected:
+    /** The kind's own checker; may throw on a description it cannot read. */
     [[nodiscard]] virtual QString check(const Item& item, const PictureSet& pictures) const = 0;
 };
 

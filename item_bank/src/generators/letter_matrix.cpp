@@ -118,45 +118,41 @@ public:
 
     QString check(const Item& item, const PictureSet&) const override
     {
-        try {
-            const Json& model = modelOf(item);
-            const QString cells = json::requiredString(model, "cells");
-            if (cells.size() != 9 || cells[8] != u'?')
-                return QStringLiteral("a letter grid has nine cells, the last one empty");
-            QList<int> g;
-            for (int i = 0; i < 8; ++i) {
-                if (cells[i] < u'A' || cells[i] > u'Z')
-                    return QStringLiteral("cell %1 is not a capital letter").arg(i + 1);
-                g.append(cells[i].unicode() - u'A');
-            }
-            if (item.assets.size() != 1 || item.assets[0] != PictureSet::pathFor(letterGridSvg(cells), QStringLiteral("-stem")))
-                return QStringLiteral("the picture does not show the grid");
-            const int step = g[1] - g[0];
-            if (step == 0 || g[2] - g[1] != step || g[4] - g[3] != step || g[5] - g[4] != step || g[7] - g[6] != step)
-                return QStringLiteral("the rows do not share one step");
-            // Where the columns step evenly too, they must agree with the rows about the gap.
-            const int down = g[3] - g[0];
-            const bool columns = g[6] - g[3] == down && g[4] - g[1] == down && g[7] - g[4] == down;
-            const int expected = g[7] + step;
-            if (expected < 0 || expected > 25 || (columns && g[5] + down != expected))
-                return QStringLiteral("the gap has no letter");
-            QStringList options;
-            for (const auto& o : json::requiredList(model, "choices"))
-                options.append(json::toQString(o));
-            if (options.size() != item.choices.size())
-                return QStringLiteral("the description and the choices disagree in number");
-            QList<bool> fits;
-            for (int i = 0; i < options.size(); ++i) {
-                if (item.choices[i].text != options[i] || options[i].size() != 1)
-                    return QStringLiteral("choice %1 does not show its letter").arg(letter(i));
-                if (options.indexOf(options[i]) != i)
-                    return QStringLiteral("two choices are the same");
-                fits.append(options[i][0].unicode() - u'A' == expected);
-            }
-            return checkOneFits(item, fits);
-        } catch (const std::exception& error) {
-            return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
+        const Json& model = modelOf(item);
+        const QString cells = json::requiredString(model, "cells");
+        if (cells.size() != 9 || cells[8] != u'?')
+            return QStringLiteral("a letter grid has nine cells, the last one empty");
+        QList<int> g;
+        for (int i = 0; i < 8; ++i) {
+            if (cells[i] < u'A' || cells[i] > u'Z')
+                return QStringLiteral("cell %1 is not a capital letter").arg(i + 1);
+            g.append(cells[i].unicode() - u'A');
         }
+        if (item.assets.size() != 1 || item.assets[0] != PictureSet::pathFor(letterGridSvg(cells), QStringLiteral("-stem")))
+            return QStringLiteral("the picture does not show the grid");
+        const int step = g[1] - g[0];
+        if (step == 0 || g[2] - g[1] != step || g[4] - g[3] != step || g[5] - g[4] != step || g[7] - g[6] != step)
+            return QStringLiteral("the rows do not share one step");
+        // Where the columns step evenly too, they must agree with the rows about the gap.
+        const int down = g[3] - g[0];
+        const bool columns = g[6] - g[3] == down && g[4] - g[1] == down && g[7] - g[4] == down;
+        const int expected = g[7] + step;
+        if (expected < 0 || expected > 25 || (columns && g[5] + down != expected))
+            return QStringLiteral("the gap has no letter");
+        QStringList options;
+        for (const auto& o : json::requiredList(model, "choices"))
+            options.append(json::toQString(o));
+        if (options.size() != item.choices.size())
+            return QStringLiteral("the description and the choices disagree in number");
+        QList<bool> fits;
+        for (int i = 0; i < options.size(); ++i) {
+            if (item.choices[i].text != options[i] || options[i].size() != 1)
+                return QStringLiteral("choice %1 does not show its letter").arg(letter(i));
+            if (options.indexOf(options[i]) != i)
+                return QStringLiteral("two choices are the same");
+            fits.append(options[i][0].unicode() - u'A' == expected);
+        }
+        return checkOneFits(item, fits);
     }
 };
 

@@ -15,15 +15,6 @@ namespace quorla::gen {
 
 namespace {
 
-template <typename Check> QString guarded(Check check)
-{
-    try {
-        return check();
-    } catch (const std::exception& error) {
-        return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
-    }
-}
-
 QString capitalised(QString text)
 {
     if (!text.isEmpty())
@@ -216,36 +207,34 @@ public:
 
     QString check(const Item& item, const PictureSet&) const override
     {
-        return guarded([&]() -> QString {
-            const Json& model = modelOf(item);
-            QStringList clues;
-            for (const auto& c : json::requiredList(model, "clues"))
-                clues.append(json::toQString(c));
-            const QStringList options = objectNames(json::requiredList(model, "choices"));
-            if (clues.isEmpty())
-                return QStringLiteral("no clues");
-            for (const auto& c : clues)
-                if (cluePhrase(c).isEmpty())
-                    return QStringLiteral("a clue cannot be said: ") + c;
-            if (!isListening(item) || item.stem.text != auralStem(clues))
-                return QStringLiteral("the spoken question does not give the clues");
-            if (auto problem = checkObjectPaths(choiceImages(item), options); !problem.isEmpty())
-                return problem;
-            if (QSet<QString>(options.begin(), options.end()).size() != options.size())
-                return QStringLiteral("two choices are the same");
-            QList<bool> fits;
-            for (const auto& option : options) {
-                const QSet<QString> has = cluesOf(*objectNamed(option));
-                bool all = true;
-                for (const auto& c : clues) {
-                    if (has.contains(c + u'?'))
-                        return QStringLiteral("%1 might meet the clues").arg(withArticle(option));
-                    all = all && has.contains(c);
-                }
-                fits.append(all);
+        const Json& model = modelOf(item);
+        QStringList clues;
+        for (const auto& c : json::requiredList(model, "clues"))
+            clues.append(json::toQString(c));
+        const QStringList options = objectNames(json::requiredList(model, "choices"));
+        if (clues.isEmpty())
+            return QStringLiteral("no clues");
+        for (const auto& c : clues)
+            if (cluePhrase(c).isEmpty())
+                return QStringLiteral("a clue cannot be said: ") + c;
+        if (!isListening(item) || item.stem.text != auralStem(clues))
+            return QStringLiteral("the spoken question does not give the clues");
+        if (auto problem = checkObjectPaths(choiceImages(item), options); !problem.isEmpty())
+            return problem;
+        if (QSet<QString>(options.begin(), options.end()).size() != options.size())
+            return QStringLiteral("two choices are the same");
+        QList<bool> fits;
+        for (const auto& option : options) {
+            const QSet<QString> has = cluesOf(*objectNamed(option));
+            bool all = true;
+            for (const auto& c : clues) {
+                if (has.contains(c + u'?'))
+                    return QStringLiteral("%1 might meet the clues").arg(withArticle(option));
+                all = all && has.contains(c);
             }
-            return checkOneFits(item, fits);
-        });
+            fits.append(all);
+        }
+        return checkOneFits(item, fits);
     }
 };
 
@@ -390,34 +379,32 @@ public:
     {
         if (!isListening(item))
             return checkWrittenCompletion(item);
-        return guarded([&]() -> QString {
-            const Json& model = modelOf(item);
-            const Frame* frame = frameNamed(json::requiredString(model, "frame"));
-            if (!frame)
-                return QStringLiteral("unknown sentence");
-            const QString subjectName = json::requiredString(model, "subject");
-            const ObjectInfo* subject = objectNamed(subjectName);
-            const bool needsSubject = QString::fromLatin1(frame->key) == u"eats" || QString::fromLatin1(frame->key) == u"from";
-            if (needsSubject && !subject)
-                return QStringLiteral("the sentence needs its subject");
-            if (QString::fromLatin1(frame->key) == u"from" && !objectNamed(subject->from))
-                return QStringLiteral("the subject comes from nothing pictured");
-            const QStringList options = objectNames(json::requiredList(model, "choices"));
-            if (!isListening(item) || item.stem.text != completionStem(*frame, subjectName))
-                return QStringLiteral("the spoken sentence does not match");
-            if (auto problem = checkObjectPaths(choiceImages(item), options); !problem.isEmpty())
-                return problem;
-            if (QSet<QString>(options.begin(), options.end()).size() != options.size())
-                return QStringLiteral("two choices are the same");
-            QList<bool> fits;
-            for (const auto& option : options) {
-                const Fact fact = completes(*frame, subject, *objectNamed(option));
-                if (fact == Fact::unsure)
-                    return QStringLiteral("%1 might finish the sentence too").arg(withArticle(option));
-                fits.append(fact == Fact::yes && option != subjectName);
-            }
-            return checkOneFits(item, fits);
-        });
+        const Json& model = modelOf(item);
+        const Frame* frame = frameNamed(json::requiredString(model, "frame"));
+        if (!frame)
+            return QStringLiteral("unknown sentence");
+        const QString subjectName = json::requiredString(model, "subject");
+        const ObjectInfo* subject = objectNamed(subjectName);
+        const bool needsSubject = QString::fromLatin1(frame->key) == u"eats" || QString::fromLatin1(frame->key) == u"from";
+        if (needsSubject && !subject)
+            return QStringLiteral("the sentence needs its subject");
+        if (QString::fromLatin1(frame->key) == u"from" && !objectNamed(subject->from))
+            return QStringLiteral("the subject comes from nothing pictured");
+        const QStringList options = objectNames(json::requiredList(model, "choices"));
+        if (!isListening(item) || item.stem.text != completionStem(*frame, subjectName))
+            return QStringLiteral("the spoken sentence does not match");
+        if (auto problem = checkObjectPaths(choiceImages(item), options); !problem.isEmpty())
+            return problem;
+        if (QSet<QString>(options.begin(), options.end()).size() != options.size())
+            return QStringLiteral("two choices are the same");
+        QList<bool> fits;
+        for (const auto& option : options) {
+            const Fact fact = completes(*frame, subject, *objectNamed(option));
+            if (fact == Fact::unsure)
+                return QStringLiteral("%1 might finish the sentence too").arg(withArticle(option));
+            fits.append(fact == Fact::yes && option != subjectName);
+        }
+        return checkOneFits(item, fits);
     }
 };
 
@@ -611,44 +598,42 @@ public:
 
     QString check(const Item& item, const PictureSet&) const override
     {
-        return guarded([&]() -> QString {
-            const Json& model = modelOf(item);
-            const int childIndex = int(json::requiredInteger(model, "child"));
-            if (childIndex < 0 || childIndex >= int(std::size(children)))
-                return QStringLiteral("unknown child");
-            const QString thing = json::requiredString(model, "thing");
-            if (!objectNamed(thing))
-                return QStringLiteral("nothing to count");
-            const int start = int(json::requiredInteger(model, "start"));
-            QList<StoryStep> steps;
-            for (const auto& s : json::requiredList(model, "steps"))
-                steps.append(StoryStep{json::requiredString(s, "op"), int(json::requiredInteger(s, "n"))});
-            QList<int> options;
-            for (const auto& o : json::requiredList(model, "choices")) {
-                if (!o.is_number_integer())
-                    return QStringLiteral("a choice is not a number");
-                options.append(o.get<int>());
-            }
-            const std::optional<int> result = storyResult(start, steps);
-            if (!result || steps.isEmpty())
-                return QStringLiteral("the story does not work out in whole numbers");
-            const bool reader = !isListening(item);
-            if (item.stem.text != storyText(children[childIndex], thing, start, steps, reader))
-                return QStringLiteral("the story does not match its numbers");
-            if (options.size() != item.choices.size())
-                return QStringLiteral("the description and the choices disagree in number");
-            for (int i = 0; i < options.size(); ++i) {
-                if (options.indexOf(options[i]) != i)
-                    return QStringLiteral("two choices are the same");
-                if (reader ? item.choices[i].text != QString::number(options[i])
-                           : (options[i] < 1 || options[i] > 12 || item.choices[i].image != PictureSet::pathFor(countSvg(thing, options[i]))))
-                    return QStringLiteral("choice %1 does not show %2").arg(letter(i)).arg(options[i]);
-            }
-            QList<bool> fits;
-            for (int o : options)
-                fits.append(o == *result);
-            return checkOneFits(item, fits);
-        });
+        const Json& model = modelOf(item);
+        const int childIndex = int(json::requiredInteger(model, "child"));
+        if (childIndex < 0 || childIndex >= int(std::size(children)))
+            return QStringLiteral("unknown child");
+        const QString thing = json::requiredString(model, "thing");
+        if (!objectNamed(thing))
+            return QStringLiteral("nothing to count");
+        const int start = int(json::requiredInteger(model, "start"));
+        QList<StoryStep> steps;
+        for (const auto& s : json::requiredList(model, "steps"))
+            steps.append(StoryStep{json::requiredString(s, "op"), int(json::requiredInteger(s, "n"))});
+        QList<int> options;
+        for (const auto& o : json::requiredList(model, "choices")) {
+            if (!o.is_number_integer())
+                return QStringLiteral("a choice is not a number");
+            options.append(o.get<int>());
+        }
+        const std::optional<int> result = storyResult(start, steps);
+        if (!result || steps.isEmpty())
+            return QStringLiteral("the story does not work out in whole numbers");
+        const bool reader = !isListening(item);
+        if (item.stem.text != storyText(children[childIndex], thing, start, steps, reader))
+            return QStringLiteral("the story does not match its numbers");
+        if (options.size() != item.choices.size())
+            return QStringLiteral("the description and the choices disagree in number");
+        for (int i = 0; i < options.size(); ++i) {
+            if (options.indexOf(options[i]) != i)
+                return QStringLiteral("two choices are the same");
+            if (reader ? item.choices[i].text != QString::number(options[i])
+                       : (options[i] < 1 || options[i] > 12 || item.choices[i].image != PictureSet::pathFor(countSvg(thing, options[i]))))
+                return QStringLiteral("choice %1 does not show %2").arg(letter(i)).arg(options[i]);
+        }
+        QList<bool> fits;
+        for (int o : options)
+            fits.append(o == *result);
+        return checkOneFits(item, fits);
     }
 
 private:

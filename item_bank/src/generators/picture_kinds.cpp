@@ -32,16 +32,6 @@ Json namesJson(const QStringList& names)
     return list;
 }
 
-// Runs a checker that reads the model, turning a broken model into a problem rather than a throw.
-template <typename Check> QString guarded(Check check)
-{
-    try {
-        return check();
-    } catch (const std::exception& error) {
-        return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // Picture analogies
 
@@ -66,40 +56,38 @@ public:
 
     QString check(const Item& item, const PictureSet&) const override
     {
-        return guarded([&]() -> QString {
-            const Json& model = modelOf(item);
-            const auto link = linkNamed(json::requiredString(model, "link"));
-            if (!link)
-                return QStringLiteral("unknown link");
-            const QStringList cells = objectNames(json::requiredList(model, "cells"));
-            const QStringList options = objectNames(json::requiredList(model, "choices"));
-            if (cells.size() != 3)
-                return QStringLiteral("an analogy shows three pictures");
-            const Json* layout = item.layout();
-            if (!layout)
-                return QStringLiteral("no layout");
-            const Json& shown = json::requiredList(*layout, "cells");
-            if (shown.size() != 4 || !shown[3].is_null())
-                return QStringLiteral("the blank must come last");
-            QStringList paths;
-            for (int i = 0; i < 3; ++i)
-                paths.append(shown[std::size_t(i)].is_string() ? json::toQString(shown[std::size_t(i)]) : QString());
-            if (auto problem = checkObjectPaths(paths, cells); !problem.isEmpty())
-                return problem;
-            if (auto problem = checkObjectPaths(choiceImages(item), options); !problem.isEmpty())
-                return problem;
-            if (QSet<QString>(options.begin(), options.end()).size() != options.size())
-                return QStringLiteral("two choices are the same");
-            const ObjectInfo& a = *objectNamed(cells[0]);
-            const ObjectInfo& b = *objectNamed(cells[1]);
-            const ObjectInfo& c = *objectNamed(cells[2]);
-            if (!linked(*link, a, b))
-                return QStringLiteral("the first two pictures do not go together that way");
-            QList<bool> fits;
-            for (const auto& option : options)
-                fits.append(option != c.name && option != a.name && linked(*link, c, *objectNamed(option)));
-            return checkOneFits(item, fits);
-        });
+        const Json& model = modelOf(item);
+        const auto link = linkNamed(json::requiredString(model, "link"));
+        if (!link)
+            return QStringLiteral("unknown link");
+        const QStringList cells = objectNames(json::requiredList(model, "cells"));
+        const QStringList options = objectNames(json::requiredList(model, "choices"));
+        if (cells.size() != 3)
+            return QStringLiteral("an analogy shows three pictures");
+        const Json* layout = item.layout();
+        if (!layout)
+            return QStringLiteral("no layout");
+        const Json& shown = json::requiredList(*layout, "cells");
+        if (shown.size() != 4 || !shown[3].is_null())
+            return QStringLiteral("the blank must come last");
+        QStringList paths;
+        for (int i = 0; i < 3; ++i)
+            paths.append(shown[std::size_t(i)].is_string() ? json::toQString(shown[std::size_t(i)]) : QString());
+        if (auto problem = checkObjectPaths(paths, cells); !problem.isEmpty())
+            return problem;
+        if (auto problem = checkObjectPaths(choiceImages(item), options); !problem.isEmpty())
+            return problem;
+        if (QSet<QString>(options.begin(), options.end()).size() != options.size())
+            return QStringLiteral("two choices are the same");
+        const ObjectInfo& a = *objectNamed(cells[0]);
+        const ObjectInfo& b = *objectNamed(cells[1]);
+        const ObjectInfo& c = *objectNamed(cells[2]);
+        if (!linked(*link, a, b))
+            return QStringLiteral("the first two pictures do not go together that way");
+        QList<bool> fits;
+        for (const auto& option : options)
+            fits.append(option != c.name && option != a.name && linked(*link, c, *objectNamed(option)));
+        return checkOneFits(item, fits);
     }
 
 private:
@@ -214,39 +202,37 @@ public:
 
     QString check(const Item& item, const PictureSet&) const override
     {
-        return guarded([&]() -> QString {
-            const Json& model = modelOf(item);
-            const QStringList cells = objectNames(json::requiredList(model, "cells"));
-            const QStringList options = objectNames(json::requiredList(model, "choices"));
-            if (cells.size() != 3)
-                return QStringLiteral("a group needs three pictures");
-            const Json* layout = item.layout();
-            if (!layout)
-                return QStringLiteral("no layout");
-            QStringList paths;
-            for (const auto& path : json::requiredList(*layout, "cells"))
-                paths.append(path.is_string() ? json::toQString(path) : QString());
-            if (auto problem = checkObjectPaths(paths, cells); !problem.isEmpty())
-                return problem;
-            if (auto problem = checkObjectPaths(choiceImages(item), options); !problem.isEmpty())
-                return problem;
-            if (QSet<QString>(options.begin(), options.end()).size() != options.size())
-                return QStringLiteral("two choices are the same");
-            const QSet<QString> shared = sharedFeatures(cells);
-            if (shared.isEmpty())
-                return QStringLiteral("the three pictures share nothing");
-            QList<bool> fits;
-            for (const auto& option : options) {
-                if (cells.contains(option))
-                    return QStringLiteral("a choice repeats a picture of the group");
-                const QSet<QString> has = featuresOf(*objectNamed(option));
-                for (const auto& f : shared)
-                    if (has.contains(f + u'?'))
-                        return QStringLiteral("%1 might belong too").arg(withArticle(option));
-                fits.append(has.contains(shared));
-            }
-            return checkOneFits(item, fits);
-        });
+        const Json& model = modelOf(item);
+        const QStringList cells = objectNames(json::requiredList(model, "cells"));
+        const QStringList options = objectNames(json::requiredList(model, "choices"));
+        if (cells.size() != 3)
+            return QStringLiteral("a group needs three pictures");
+        const Json* layout = item.layout();
+        if (!layout)
+            return QStringLiteral("no layout");
+        QStringList paths;
+        for (const auto& path : json::requiredList(*layout, "cells"))
+            paths.append(path.is_string() ? json::toQString(path) : QString());
+        if (auto problem = checkObjectPaths(paths, cells); !problem.isEmpty())
+            return problem;
+        if (auto problem = checkObjectPaths(choiceImages(item), options); !problem.isEmpty())
+            return problem;
+        if (QSet<QString>(options.begin(), options.end()).size() != options.size())
+            return QStringLiteral("two choices are the same");
+        const QSet<QString> shared = sharedFeatures(cells);
+        if (shared.isEmpty())
+            return QStringLiteral("the three pictures share nothing");
+        QList<bool> fits;
+        for (const auto& option : options) {
+            if (cells.contains(option))
+                return QStringLiteral("a choice repeats a picture of the group");
+            const QSet<QString> has = featuresOf(*objectNamed(option));
+            for (const auto& f : shared)
+                if (has.contains(f + u'?'))
+                    return QStringLiteral("%1 might belong too").arg(withArticle(option));
+            fits.append(has.contains(shared));
+        }
+        return checkOneFits(item, fits);
     }
 
 private:
@@ -430,56 +416,54 @@ public:
 
     QString check(const Item& item, const PictureSet&) const override
     {
-        return guarded([&]() -> QString {
-            const Json& model = modelOf(item);
-            QList<Step> cells;
-            QList<Step> options;
-            for (const auto& s : json::requiredList(model, "cells"))
-                cells.append(Step::fromJson(s));
-            for (const auto& s : json::requiredList(model, "choices"))
-                options.append(Step::fromJson(s));
-            if (cells.size() != 3)
-                return QStringLiteral("a series shows three pictures");
-            const Json* layout = item.layout();
-            if (!layout)
-                return QStringLiteral("no layout");
-            const Json& shown = json::requiredList(*layout, "cells");
-            if (shown.size() != 4 || !shown[3].is_null())
-                return QStringLiteral("the blank must come last");
-            for (int i = 0; i < 3; ++i)
-                if (!shown[std::size_t(i)].is_string() || json::toQString(shown[std::size_t(i)]) != PictureSet::pathFor(stepSvg(cells[i])))
-                    return QStringLiteral("picture %1 does not show its step").arg(i + 1);
-            const QStringList images = choiceImages(item);
-            if (images.size() != options.size())
-                return QStringLiteral("the description and the choices disagree in number");
-            for (int i = 0; i < options.size(); ++i) {
-                if (!options[i].valid())
-                    return QStringLiteral("choice %1 cannot be drawn").arg(letter(i));
-                if (images[i] != PictureSet::pathFor(stepSvg(options[i])))
-                    return QStringLiteral("choice %1 does not show its step").arg(letter(i));
-                for (int j = 0; j < i; ++j)
-                    if (options[i] == options[j])
-                        return QStringLiteral("choices %1 and %2 are the same").arg(letter(j), letter(i));
-            }
-            for (const auto& c : cells)
-                if (!c.valid() || c.name != cells[0].name)
-                    return QStringLiteral("the steps do not show one thing");
-            const int dc = cells[1].count - cells[0].count;
-            const int ds = cells[1].size - cells[0].size;
-            const int dt = (cells[1].turn - cells[0].turn + 360) % 360;
-            if (cells[2].count - cells[1].count != dc || cells[2].size - cells[1].size != ds
-                || (cells[2].turn - cells[1].turn + 360) % 360 != dt)
-                return QStringLiteral("the steps do not change evenly");
-            if (dc == 0 && ds == 0 && dt == 0)
-                return QStringLiteral("nothing changes");
-            if (dt == 180)
-                return QStringLiteral("a half turn each time flips back and forth");
-            const Step expected{cells[0].name, cells[2].count + dc, cells[2].size + ds, (cells[2].turn + dt) % 360};
-            QList<bool> fits;
-            for (const auto& o : options)
-                fits.append(o == expected);
-            return checkOneFits(item, fits);
-        });
+        const Json& model = modelOf(item);
+        QList<Step> cells;
+        QList<Step> options;
+        for (const auto& s : json::requiredList(model, "cells"))
+            cells.append(Step::fromJson(s));
+        for (const auto& s : json::requiredList(model, "choices"))
+            options.append(Step::fromJson(s));
+        if (cells.size() != 3)
+            return QStringLiteral("a series shows three pictures");
+        const Json* layout = item.layout();
+        if (!layout)
+            return QStringLiteral("no layout");
+        const Json& shown = json::requiredList(*layout, "cells");
+        if (shown.size() != 4 || !shown[3].is_null())
+            return QStringLiteral("the blank must come last");
+        for (int i = 0; i < 3; ++i)
+            if (!shown[std::size_t(i)].is_string() || json::toQString(shown[std::size_t(i)]) != PictureSet::pathFor(stepSvg(cells[i])))
+                return QStringLiteral("picture %1 does not show its step").arg(i + 1);
+        const QStringList images = choiceImages(item);
+        if (images.size() != options.size())
+            return QStringLiteral("the description and the choices disagree in number");
+        for (int i = 0; i < options.size(); ++i) {
+            if (!options[i].valid())
+                return QStringLiteral("choice %1 cannot be drawn").arg(letter(i));
+            if (images[i] != PictureSet::pathFor(stepSvg(options[i])))
+                return QStringLiteral("choice %1 does not show its step").arg(letter(i));
+            for (int j = 0; j < i; ++j)
+                if (options[i] == options[j])
+                    return QStringLiteral("choices %1 and %2 are the same").arg(letter(j), letter(i));
+        }
+        for (const auto& c : cells)
+            if (!c.valid() || c.name != cells[0].name)
+                return QStringLiteral("the steps do not show one thing");
+        const int dc = cells[1].count - cells[0].count;
+        const int ds = cells[1].size - cells[0].size;
+        const int dt = (cells[1].turn - cells[0].turn + 360) % 360;
+        if (cells[2].count - cells[1].count != dc || cells[2].size - cells[1].size != ds
+            || (cells[2].turn - cells[1].turn + 360) % 360 != dt)
+            return QStringLiteral("the steps do not change evenly");
+        if (dc == 0 && ds == 0 && dt == 0)
+            return QStringLiteral("nothing changes");
+        if (dt == 180)
+            return QStringLiteral("a half turn each time flips back and forth");
+        const Step expected{cells[0].name, cells[2].count + dc, cells[2].size + ds, (cells[2].turn + dt) % 360};
+        QList<bool> fits;
+        for (const auto& o : options)
+            fits.append(o == expected);
+        return checkOneFits(item, fits);
     }
 
 private:

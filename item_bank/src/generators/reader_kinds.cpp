@@ -97,22 +97,18 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
 
 QString checkWrittenCompletion(const Item& item)
 {
-    try {
-        const Json& model = modelOf(item);
-        const QString relation = json::requiredString(model, "relation");
-        const QString word = json::requiredString(model, "word");
-        const QStringList options = textsFrom(json::requiredList(model, "choices"));
-        if (writtenCompletionStem(relation, word).isEmpty() || item.stem.text != writtenCompletionStem(relation, word))
-            return QStringLiteral("the sentence does not match its description");
-        if (auto problem = checkTextChoices(item, options); !problem.isEmpty())
-            return problem;
-        QList<bool> fits;
-        for (const auto& o : options)
-            fits.append(wordsRelated(relation, word, o));
-        return checkOneFits(item, fits);
-    } catch (const std::exception& error) {
-        return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
-    }
+    const Json& model = modelOf(item);
+    const QString relation = json::requiredString(model, "relation");
+    const QString word = json::requiredString(model, "word");
+    const QStringList options = textsFrom(json::requiredList(model, "choices"));
+    if (writtenCompletionStem(relation, word).isEmpty() || item.stem.text != writtenCompletionStem(relation, word))
+        return QStringLiteral("the sentence does not match its description");
+    if (auto problem = checkTextChoices(item, options); !problem.isEmpty())
+        return problem;
+    QList<bool> fits;
+    for (const auto& o : options)
+        fits.append(wordsRelated(relation, word, o));
+    return checkOneFits(item, fits);
 }
 
 namespace {
@@ -173,26 +169,22 @@ public:
 
     QString check(const Item& item, const PictureSet&) const override
     {
-        try {
-            const Json& model = modelOf(item);
-            const Essential* e = essentialOf(json::requiredString(model, "thing"));
-            if (!e)
-                return QStringLiteral("nothing is known about that thing");
-            const QStringList options = textsFrom(json::requiredList(model, "choices"));
-            if (item.stem.text != stem(e->thing))
-                return QStringLiteral("the sentence does not match its description");
-            if (auto problem = checkTextChoices(item, options); !problem.isEmpty())
-                return problem;
-            QList<bool> fits;
-            for (const auto& o : options) {
-                if (o != e->always && !e->sometimes.contains(o))
-                    return QStringLiteral("nothing is known about whether %1 always has %2").arg(withA(e->thing), o);
-                fits.append(o == e->always);
-            }
-            return checkOneFits(item, fits);
-        } catch (const std::exception& error) {
-            return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
+        const Json& model = modelOf(item);
+        const Essential* e = essentialOf(json::requiredString(model, "thing"));
+        if (!e)
+            return QStringLiteral("nothing is known about that thing");
+        const QStringList options = textsFrom(json::requiredList(model, "choices"));
+        if (item.stem.text != stem(e->thing))
+            return QStringLiteral("the sentence does not match its description");
+        if (auto problem = checkTextChoices(item, options); !problem.isEmpty())
+            return problem;
+        QList<bool> fits;
+        for (const auto& o : options) {
+            if (o != e->always && !e->sometimes.contains(o))
+                return QStringLiteral("nothing is known about whether %1 always has %2").arg(withA(e->thing), o);
+            fits.append(o == e->always);
         }
+        return checkOneFits(item, fits);
     }
 };
 
@@ -334,33 +326,29 @@ public:
 
     QString check(const Item& item, const PictureSet&) const override
     {
-        try {
-            const Json& model = modelOf(item);
-            const int measure = int(json::requiredInteger(model, "measure"));
-            if (measure < 0 || measure >= int(std::size(comparisons)))
-                return QStringLiteral("unknown comparison");
-            const bool most = json::isTrue(model, "most");
-            QList<std::pair<QString, QString>> facts;
-            for (const auto& f : json::requiredList(model, "facts")) {
-                if (!f.is_array() || f.size() != 2 || !f[0].is_string() || !f[1].is_string())
-                    return QStringLiteral("a fact names two people");
-                facts.append({json::toQString(f[0]), json::toQString(f[1])});
-            }
-            if (facts.isEmpty())
-                return QStringLiteral("no facts");
-            const QStringList options = textsFrom(json::requiredList(model, "choices"));
-            if (item.stem.text != inferenceStem(comparisons[measure], facts, most))
-                return QStringLiteral("the question does not state its facts");
-            if (auto problem = checkTextChoices(item, options); !problem.isEmpty())
-                return problem;
-            const QString answer = extreme(facts, most).value_or(cannotTell);
-            QList<bool> fits;
-            for (const auto& o : options)
-                fits.append(o == answer);
-            return checkOneFits(item, fits);
-        } catch (const std::exception& error) {
-            return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
+        const Json& model = modelOf(item);
+        const int measure = int(json::requiredInteger(model, "measure"));
+        if (measure < 0 || measure >= int(std::size(comparisons)))
+            return QStringLiteral("unknown comparison");
+        const bool most = json::isTrue(model, "most");
+        QList<std::pair<QString, QString>> facts;
+        for (const auto& f : json::requiredList(model, "facts")) {
+            if (!f.is_array() || f.size() != 2 || !f[0].is_string() || !f[1].is_string())
+                return QStringLiteral("a fact names two people");
+            facts.append({json::toQString(f[0]), json::toQString(f[1])});
         }
+        if (facts.isEmpty())
+            return QStringLiteral("no facts");
+        const QStringList options = textsFrom(json::requiredList(model, "choices"));
+        if (item.stem.text != inferenceStem(comparisons[measure], facts, most))
+            return QStringLiteral("the question does not state its facts");
+        if (auto problem = checkTextChoices(item, options); !problem.isEmpty())
+            return problem;
+        const QString answer = extreme(facts, most).value_or(cannotTell);
+        QList<bool> fits;
+        for (const auto& o : options)
+            fits.append(o == answer);
+        return checkOneFits(item, fits);
     }
 };
 

@@ -168,26 +168,22 @@ public:
 
     QString check(const Item& item, const PictureSet&) const override
     {
-        try {
-            const Json& model = modelOf(item);
-            const QString relation = json::requiredString(model, "relation");
-            const QStringList cells = textsFrom(json::requiredList(model, "cells"));
-            const QStringList options = textsFrom(json::requiredList(model, "choices"));
-            if (!wordRelations().contains(relation) || cells.size() != 3)
-                return QStringLiteral("an analogy needs a relation and three words");
-            if (!wordsRelated(relation, cells[0], cells[1]))
-                return QStringLiteral("the first pair is not related that way");
-            if (item.stem.text != QStringLiteral("%1 is to %2 as %3 is to ____.").arg(capitalised(cells[0]), cells[1], cells[2]))
-                return QStringLiteral("the question does not show the words");
-            if (auto problem = checkWordChoices(item, options); !problem.isEmpty())
-                return problem;
-            QList<bool> fits;
-            for (const auto& o : options)
-                fits.append(wordsRelated(relation, cells[2], o));
-            return checkOneFits(item, fits);
-        } catch (const std::exception& error) {
-            return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
-        }
+        const Json& model = modelOf(item);
+        const QString relation = json::requiredString(model, "relation");
+        const QStringList cells = textsFrom(json::requiredList(model, "cells"));
+        const QStringList options = textsFrom(json::requiredList(model, "choices"));
+        if (!wordRelations().contains(relation) || cells.size() != 3)
+            return QStringLiteral("an analogy needs a relation and three words");
+        if (!wordsRelated(relation, cells[0], cells[1]))
+            return QStringLiteral("the first pair is not related that way");
+        if (item.stem.text != QStringLiteral("%1 is to %2 as %3 is to ____.").arg(capitalised(cells[0]), cells[1], cells[2]))
+            return QStringLiteral("the question does not show the words");
+        if (auto problem = checkWordChoices(item, options); !problem.isEmpty())
+            return problem;
+        QList<bool> fits;
+        for (const auto& o : options)
+            fits.append(wordsRelated(relation, cells[2], o));
+        return checkOneFits(item, fits);
     }
 };
 
@@ -242,28 +238,24 @@ public:
 
     QString check(const Item& item, const PictureSet&) const override
     {
-        try {
-            const Json& model = modelOf(item);
-            const QString word = json::requiredString(model, "word");
-            const QStringList options = textsFrom(json::requiredList(model, "choices"));
-            if (item.stem.text != stem(word))
-                return QStringLiteral("the question does not show the word");
-            if (auto problem = checkWordChoices(item, options); !problem.isEmpty())
-                return problem;
-            QList<bool> fits;
-            for (const auto& o : options)
-                fits.append(wordsRelated(QStringLiteral("opposite"), word, o));
-            // A milder or stronger form of the answer would be defensible too.
-            for (int i = 0; i < options.size(); ++i)
-                for (int j = 0; j < options.size(); ++j)
-                    if (fits[i] && !fits[j]
-                        && (wordsRelated(QStringLiteral("degree"), options[i], options[j])
-                            || wordsRelated(QStringLiteral("degree"), options[j], options[i])))
-                        return QStringLiteral("%1 is close to the answer %2").arg(options[j], options[i]);
-            return checkOneFits(item, fits);
-        } catch (const std::exception& error) {
-            return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
-        }
+        const Json& model = modelOf(item);
+        const QString word = json::requiredString(model, "word");
+        const QStringList options = textsFrom(json::requiredList(model, "choices"));
+        if (item.stem.text != stem(word))
+            return QStringLiteral("the question does not show the word");
+        if (auto problem = checkWordChoices(item, options); !problem.isEmpty())
+            return problem;
+        QList<bool> fits;
+        for (const auto& o : options)
+            fits.append(wordsRelated(QStringLiteral("opposite"), word, o));
+        // A milder or stronger form of the answer would be defensible too.
+        for (int i = 0; i < options.size(); ++i)
+            for (int j = 0; j < options.size(); ++j)
+                if (fits[i] && !fits[j]
+                    && (wordsRelated(QStringLiteral("degree"), options[i], options[j])
+                        || wordsRelated(QStringLiteral("degree"), options[j], options[i])))
+                    return QStringLiteral("%1 is close to the answer %2").arg(options[j], options[i]);
+        return checkOneFits(item, fits);
     }
 };
 
@@ -327,26 +319,22 @@ public:
 
     QString check(const Item& item, const PictureSet&) const override
     {
-        try {
-            const Json& model = modelOf(item);
-            const QStringList cells = textsFrom(json::requiredList(model, "cells"));
-            const QStringList options = textsFrom(json::requiredList(model, "choices"));
-            if (cells.size() != 3 || !oneFamily(cells))
-                return QStringLiteral("the three words are not one family");
-            if (item.stem.text != stem(cells))
-                return QStringLiteral("the question does not show the words");
-            if (auto problem = checkWordChoices(item, options); !problem.isEmpty())
-                return problem;
-            QList<bool> fits;
-            for (const auto& o : options) {
-                if (cells.contains(o))
-                    return QStringLiteral("a choice repeats a word of the group");
-                fits.append(oneFamily(cells + QStringList{o}));
-            }
-            return checkOneFits(item, fits);
-        } catch (const std::exception& error) {
-            return QStringLiteral("the description is broken: ") + QString::fromUtf8(error.what());
+        const Json& model = modelOf(item);
+        const QStringList cells = textsFrom(json::requiredList(model, "cells"));
+        const QStringList options = textsFrom(json::requiredList(model, "choices"));
+        if (cells.size() != 3 || !oneFamily(cells))
+            return QStringLiteral("the three words are not one family");
+        if (item.stem.text != stem(cells))
+            return QStringLiteral("the question does not show the words");
+        if (auto problem = checkWordChoices(item, options); !problem.isEmpty())
+            return problem;
+        QList<bool> fits;
+        for (const auto& o : options) {
+            if (cells.contains(o))
+                return QStringLiteral("a choice repeats a word of the group");
+            fits.append(oneFamily(cells + QStringList{o}));
         }
+        return checkOneFits(item, fits);
     }
 };
 
