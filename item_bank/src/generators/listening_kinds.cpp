@@ -7,6 +7,7 @@
 #include "generators/kinds.h"
 #include "generators/object_facts.h"
 #include "generators/svg.h"
+#include "generators/text_items.h"
 #include "json_read.h"
 
 #include <QHash>
@@ -14,13 +15,6 @@
 namespace quorla::gen {
 
 namespace {
-
-QString capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
 
 QString numberWord(int n)
 {

@@ -6,18 +6,12 @@
 #include "generators/kinds.h"
 #include "generators/object_facts.h"
 #include "generators/svg.h"
+#include "generators/text_items.h"
 #include "json_read.h"
 
 namespace quorla::gen {
 
 namespace {
-
-QString capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
 
 QString theName(const QString& name)
 {

@@ -12,13 +12,6 @@ namespace quorla::gen {
 
 namespace {
 
-QString capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
 QString withA(const QString& word)
 {
     static const QString vowels = QStringLiteral("aeiouAEIOU");

@@ -21,6 +21,13 @@ Json textsJson(const QStringList& texts)
     return list;
 }
 
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 QStringList textsFrom(const Json& list)
 {
     QStringList out;

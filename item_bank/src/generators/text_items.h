@@ -14,5 +14,7 @@ namespace quorla::gen {
 [[nodiscard]] QStringList textsFrom(const Json& list);
 /** Empty when the choices show exactly the described texts and no two are the same. */
 [[nodiscard]] QString checkTextChoices(const Item& item, const QStringList& options);
+/** The text with its first letter in upper case, for a sentence made of parts. */
+[[nodiscard]] QString capitalised(QString text);
 
 } // namespace quorla::gen

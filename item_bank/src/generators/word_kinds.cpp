@@ -11,13 +11,6 @@ namespace quorla::gen {
 
 namespace {
 
-QString capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
 QString withA(const QString& word)
 {
     // Stuff rather than things takes no article: "copper is a kind of metal".

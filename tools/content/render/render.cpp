@@ -25,6 +25,20 @@ QImage svgToImage(const QString& svg, int width, int height)
 
 namespace {
 
+// The picture drawn with a colour table: every pixel's colour looked up in `index`.
+QImage indexedWith(const QImage& image, const QList<QRgb>& table, const QHash<QRgb, int>& index)
+{
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(table);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            out[x] = uchar(index.value(line[x]));
+    }
+    return indexed;
+}
+
 // Flat drawings often use fewer than 257 colours, edges included; such a picture is stored with
 // a palette of exactly its own colours, which loses nothing and takes about a fifth less room.
 std::optional<QImage> exactPalette(const QImage& image)
@@ -42,15 +56,7 @@ std::optional<QImage> exactPalette(const QImage& image)
             table.append(line[x]);
         }
     }
-    QImage indexed(image.size(), QImage::Format_Indexed8);
-    indexed.setColorTable(table);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uchar* out = indexed.scanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            out[x] = uchar(index.value(line[x]));
-    }
-    return indexed;
+    return indexedWith(image, table, index);
 }
 
 // Pictures with more colours (emoji drawings, where every edge blends) keep their 255 commonest
@@ -94,15 +100,7 @@ QImage nearPalette(const QImage& image)
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
         if (!index.contains(it.key()))
             index.insert(it.key(), nearest(it.key()));
-    QImage indexed(image.size(), QImage::Format_Indexed8);
-    indexed.setColorTable(table);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uchar* out = indexed.scanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            out[x] = uchar(index.value(line[x]));
-    }
-    return indexed;
+    return indexedWith(image, table, index);
 }
 
 } // namespace
