@@ -307,11 +307,14 @@ std::optional<QString> AppState::currentSlug() const
 
 int AppState::roundLength() const
 {
-    if (!m_child)
-        return 10;
-    if (m_child->grade == QStringLiteral("K"))
+    return m_child ? roundLengthFor(m_child->grade) : 10;
+}
+
+int AppState::roundLengthFor(const QString& grade)
+{
+    if (grade == QLatin1String("K"))
         return 6;
-    if (m_child->grade == QStringLiteral("1") || m_child->grade == QStringLiteral("2"))
+    if (grade == QLatin1String("1") || grade == QLatin1String("2"))
         return 8;
     return 10;
 }

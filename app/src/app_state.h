@@ -129,6 +129,8 @@ public:
     [[nodiscard]] SilentReadAloud* silentVoice() const { return m_silent.get(); }
     [[nodiscard]] std::optional<QString> currentSlug() const;
     [[nodiscard]] int roundLength() const;
+    /** Questions in a round, which is also a day's goal: 6 in kindergarten, 8 in grades 1–2, 10 above. */
+    [[nodiscard]] static int roundLengthFor(const QString& grade);
     [[nodiscard]] int answeredToday() const;
     [[nodiscard]] int streak() const;
     [[nodiscard]] QList<std::pair<QString, SectionStats>> currentStats() const;

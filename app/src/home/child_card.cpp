@@ -38,15 +38,6 @@ QString avatarIcon(const QString& avatar)
     return icons.value(avatar, QStringLiteral("face"));
 }
 
-int dailyGoal(const QString& grade)
-{
-    if (grade == QLatin1String("K"))
-        return 6;
-    if (grade == QLatin1String("1") || grade == QLatin1String("2"))
-        return 8;
-    return 10;
-}
-
 QColor cardAccent(int index, bool dark)
 {
     static const QRgb light[] = {0xFF2F6F5E, 0xFF854F0B, 0xFF185FA5, 0xFF534AB7, 0xFF993C1D};
@@ -146,6 +137,11 @@ void ChildSummary::setGrade(const QString& grade)
     m_grade = grade;
     Q_EMIT childChanged();
     Q_EMIT changed();
+}
+
+int ChildSummary::goal() const
+{
+    return AppState::roundLengthFor(m_grade);
 }
 
 void ChildSummary::reload()

@@ -21,8 +21,6 @@ class AppState;
 [[nodiscard]] QString testName(const QString& test);
 /** The round icon of an avatar key; keys we do not know show a face. */
 [[nodiscard]] QString avatarIcon(const QString& avatar);
-/** Today's goal in answers: 6 in kindergarten, 8 in grades 1 and 2, 10 above. */
-[[nodiscard]] int dailyGoal(const QString& grade);
 /** The accent of the card at this position in the picker, light or dark. */
 [[nodiscard]] QColor cardAccent(int index, bool dark);
 /** A profile as QML reads it: id, nickname, avatar, photo, grade, test, testDate (ISO), createdAt. */
@@ -56,7 +54,6 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString gradeLabel(const QString& grade) { return quorla::gradeLabel(grade); }
     Q_INVOKABLE [[nodiscard]] static QString testName(const QString& test) { return quorla::testName(test); }
     Q_INVOKABLE [[nodiscard]] static QString avatarIcon(const QString& avatar) { return quorla::avatarIcon(avatar); }
-    Q_INVOKABLE [[nodiscard]] static int dailyGoal(const QString& grade) { return quorla::dailyGoal(grade); }
     Q_INVOKABLE [[nodiscard]] static QColor accent(int index, bool dark) { return cardAccent(index, dark); }
 
     /** The child practising now, as `profileMap` gives it; empty while none is chosen. */
@@ -100,7 +97,8 @@ public:
     void setGrade(const QString& grade);
     [[nodiscard]] int streak() const { return m_streak; }
     [[nodiscard]] int today() const { return m_today; }
-    [[nodiscard]] int goal() const { return dailyGoal(m_grade); }
+    /** Today's goal: as many answers as one round. */
+    [[nodiscard]] int goal() const;
     [[nodiscard]] bool done() const { return m_today >= goal(); }
 
 Q_SIGNALS:

@@ -9,7 +9,7 @@ import Quorla
  * Takes one picture with the desktop's camera. The picture stays in memory and goes straight to
  * the photo processing; nothing is written to the picture folder.
  */
-Popup {
+DialogFrame {
     id: root
 
     signal captured(var image)
@@ -30,21 +30,9 @@ Popup {
     }
 
     objectName: "camera"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(640, (parent ? parent.width : 640) - 32)
-    modal: true
-    focus: true
+    preferredWidth: 640
     padding: 20
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: if (!_finished) { camera.stop(); root.cancelled() }
-
-    Overlay.modal: Rectangle { color: Theme.alpha("#000000", Theme.dark ? 0.55 : 0.4) }
-
-    background: Rectangle {
-        radius: 28
-        color: Theme.surfaceHigh
-    }
 
     CaptureSession {
         camera: Camera {

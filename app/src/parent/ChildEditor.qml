@@ -64,29 +64,11 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        // The title bar: back, then the title.
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 16
-            Layout.topMargin: 8
-            spacing: 4
-            IconAction {
-                objectName: "editor-back"
-                glyph: "arrow_back"
-                Accessible.name: "Back"
-                onClicked: root.closeRequested()
-            }
-            Text {
-                objectName: "editor-title"
-                Layout.fillWidth: true
-                elide: Text.ElideRight
-                text: form.title
-                font.family: Theme.displayFont
-                font.weight: Font.DemiBold
-                font.pixelSize: 22
-                color: Theme.onSurface
-            }
+        PageHeader {
+            title: form.title
+            backKey: "editor-back"
+            titleKey: "editor-title"
+            onBack: root.closeRequested()
         }
 
         Flickable {

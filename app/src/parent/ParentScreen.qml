@@ -18,25 +18,10 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.topMargin: 8
-            spacing: 4
-            IconAction {
-                objectName: "parent-back"
-                glyph: "arrow_back"
-                Accessible.name: "Back"
-                onClicked: root.closeRequested()
-            }
-            Text {
-                Layout.fillWidth: true
-                text: "For parents"
-                font.family: Theme.displayFont
-                font.weight: Font.DemiBold
-                font.pixelSize: 22
-                color: Theme.onSurface
-            }
+        PageHeader {
+            title: "For parents"
+            backKey: "parent-back"
+            onBack: root.closeRequested()
         }
 
         Flickable {

@@ -8,7 +8,7 @@ import Quorla
  * The grown-ups' gate as a modal dialog. `answered` comes exactly once per opening: true for the
  * right product, false for cancel, closing from outside or the third wrong answer.
  */
-Popup {
+DialogFrame {
     id: root
 
     signal answered(bool passed)
@@ -20,13 +20,7 @@ Popup {
         open()
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(420, (parent ? parent.width : 420) - 32)
-    modal: true
-    focus: true
-    padding: 24
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    preferredWidth: 420
 
     onOpened: answerField.forceActiveFocus()
     onClosed: if (gate && !gate.done) gate.cancel()
@@ -40,13 +34,6 @@ Popup {
                 destroy()
             }
         }
-    }
-
-    Overlay.modal: Rectangle { color: Theme.alpha("#000000", Theme.dark ? 0.55 : 0.4) }
-
-    background: Rectangle {
-        radius: 28
-        color: Theme.surfaceHigh
     }
 
     contentItem: ColumnLayout {

@@ -6,11 +6,7 @@
 #include "parent/profile_photo.h"
 #include "platform/file_dialogs.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <qcoro/qcorofuture.h>
 #include <QLocale>
 #include <QCameraDevice>
 #include <QMediaDevices>
@@ -55,19 +51,13 @@ QString base64Of(const QByteArray& jpeg)
 
 } // namespace
 
-// Failures come back as empty texts rather than exceptions, and nothing but a named future is
-// awaited: g++ 12 can destroy the temporaries of a co_await expression twice.
+// Failures come back as empty texts rather than exceptions: g++ 12 mishandles an exception that
+// leaves a co_await of another task.
 QCoro::Task<QString> profilePhotoFromFile(QString path)
 {
-    // The future is made in a statement of its own, so that no temporary spans the suspension.
-    QFuture<QByteArray> work = QtConcurrent::run([path] {
-        try {
-            return squareJpeg(readPicture(path));
-        } catch (const std::exception&) {
-            return QByteArray();
-        }
-    });
-    const QByteArray jpeg = co_await work;
+    // The task is made in a statement of its own so that no temporary spans the wait.
+    QCoro::Task<QByteArray> work = inPhotoWorker([path] { return squareJpeg(readPicture(path)); });
+    const QByteArray jpeg = co_await std::move(work);
     co_return base64Of(jpeg);
 }
 
@@ -95,20 +85,9 @@ QCoro::Task<std::optional<QString>> pickProfilePhoto(FileDialogs& dialogs)
 
 QCoro::Task<QString> profilePhotoFromImage(QImage image)
 {
-    // The camera's picture goes through the same square-and-encode step as a file, on the worker.
-    QFuture<QByteArray> work = QtConcurrent::run([image] {
-        try {
-            QByteArray encoded;
-            QBuffer buffer(&encoded);
-            buffer.open(QIODevice::WriteOnly);
-            if (image.isNull() || !image.save(&buffer, "BMP"))
-                return QByteArray();
-            return squareJpeg(encoded);
-        } catch (const std::exception&) {
-            return QByteArray();
-        }
-    });
-    const QByteArray jpeg = co_await work;
+    // The task is made in a statement of its own so that no temporary spans the wait.
+    QCoro::Task<QByteArray> work = inPhotoWorker([image] { return squareJpeg(image); });
+    const QByteArray jpeg = co_await std::move(work);
     co_return base64Of(jpeg);
 }
 

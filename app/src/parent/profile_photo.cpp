@@ -27,7 +27,13 @@ QByteArray squareJpeg(const QByteArray& bytes)
     const QImage picture = reader.read();
     if (picture.isNull())
         throw PictureFormatError();
+    return squareJpeg(picture);
+}
 
+QByteArray squareJpeg(const QImage& picture)
+{
+    if (picture.isNull())
+        throw PictureFormatError();
     const QImage square = picture.copy(squareRegion(picture.size()))
                               .convertToFormat(QImage::Format_RGB32)
                               .scaled(256, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -42,19 +48,25 @@ QByteArray squareJpeg(const QByteArray& bytes)
     return jpeg;
 }
 
-QCoro::Task<QByteArray> squareJpegInBackground(QByteArray bytes)
+QCoro::Task<QByteArray> inPhotoWorker(std::function<QByteArray()> work)
 {
-    // Only the bytes go in and come back; nothing is shared with the worker. Failures come back
-    // as an empty result rather than an exception crossing threads.
     // A named future: g++ 12 can destroy the temporaries of a co_await expression twice.
-    QFuture<QByteArray> work = QtConcurrent::run([bytes] {
+    QFuture<QByteArray> running = QtConcurrent::run([work = std::move(work)] {
         try {
-            return squareJpeg(bytes);
+            return work();
         } catch (const std::exception&) {
             return QByteArray();
         }
     });
-    const QByteArray jpeg = co_await work;
+    const QByteArray result = co_await running;
+    co_return result;
+}
+
+QCoro::Task<QByteArray> squareJpegInBackground(QByteArray bytes)
+{
+    // The task is made in a statement of its own so that no temporary spans the wait.
+    QCoro::Task<QByteArray> work = inPhotoWorker([bytes] { return squareJpeg(bytes); });
+    const QByteArray jpeg = co_await std::move(work);
     if (jpeg.isEmpty())
         throw PictureFormatError();
     co_return jpeg;

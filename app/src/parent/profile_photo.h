@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QRect>
 #include <QSize>
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace quorla {
@@ -29,8 +31,17 @@ public:
  * throws PictureFormatError for anything that is not a picture.
  */
 [[nodiscard]] QByteArray squareJpeg(const QByteArray& bytes);
+/** The same for a picture already decoded and upright, such as a camera capture. */
+[[nodiscard]] QByteArray squareJpeg(const QImage& picture);
 
-/** `squareJpeg` on a worker thread, so that a large camera picture never stalls the screen. */
+/**
+ * Runs photo work on a worker thread, so that a large picture never stalls the screen. Only what
+ * the work captures goes in; a failure comes back as an empty result, never as an exception
+ * crossing threads.
+ */
+QCoro::Task<QByteArray> inPhotoWorker(std::function<QByteArray()> work);
+
+/** `squareJpeg` on a worker thread; throws PictureFormatError for anything that is not a picture. */
 QCoro::Task<QByteArray> squareJpegInBackground(QByteArray bytes);
 
 } // namespace quorla

@@ -8,7 +8,7 @@ import Quorla
  * Asks before something that cannot be undone. `answered` comes once per opening: true only for
  * the confirming button; "Cancel", Escape and a press outside all count as no.
  */
-Popup {
+DialogFrame {
     id: root
 
     property string title
@@ -31,21 +31,8 @@ Popup {
         answered(yes)
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(440, (parent ? parent.width : 440) - 32)
-    modal: true
-    focus: true
-    padding: 24
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    preferredWidth: 440
     onClosed: _finish(false)
-
-    Overlay.modal: Rectangle { color: Theme.alpha("#000000", Theme.dark ? 0.55 : 0.4) }
-
-    background: Rectangle {
-        radius: 28
-        color: Theme.surfaceHigh
-    }
 
     contentItem: ColumnLayout {
         spacing: 12

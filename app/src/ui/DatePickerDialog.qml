@@ -8,7 +8,7 @@ import Quorla
  * A month calendar for choosing one day between `first` and `last` (both "yyyy-MM-dd"). Opens on
  * the month of `start`; `picked` carries the chosen day, and closing without one changes nothing.
  */
-Popup {
+DialogFrame {
     id: root
 
     property string first
@@ -41,19 +41,7 @@ Popup {
     }
 
     objectName: "date-picker"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    focus: true
     padding: 20
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-    Overlay.modal: Rectangle { color: Theme.alpha("#000000", Theme.dark ? 0.55 : 0.4) }
-
-    background: Rectangle {
-        radius: 28
-        color: Theme.surfaceHigh
-    }
 
     contentItem: ColumnLayout {
         spacing: 8
