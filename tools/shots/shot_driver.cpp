@@ -11,6 +11,11 @@
 //   gate              answer the open grown-ups' gate with the right product
 //   sleep MS          let animations settle
 //   shot NAME         save the window as NAME.png in QUORLA_SHOT_DIR
+//   frames NAME MS    keep the window drawing for MS milliseconds (whatever animates goes on) and
+//                     print the 95th percentile of what one frame cost: synchronising the scene,
+//                     rendering it and swapping it on screen
+//   time NAME KEY SHOWN
+//                     click KEY and print how long it took until SHOWN was on screen, drawn
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,6 +35,7 @@
 #include <QtTest/qtestmouse.h>
 #include <QtGui/qtestsupport_gui.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -77,6 +83,7 @@ std::optional<QList<Step>> readPlan(const QString& path, QString& error)
     }
     static const QSet<QString> withKey{QStringLiteral("wait"), QStringLiteral("click"), QStringLiteral("type"),
                                        QStringLiteral("key"), QStringLiteral("sleep"), QStringLiteral("shot")};
+    static const QSet<QString> measuring{QStringLiteral("frames"), QStringLiteral("time")};
     QList<Step> steps;
     QTextStream in(&file);
     int number = 0;
@@ -93,7 +100,20 @@ std::optional<QList<Step>> readPlan(const QString& path, QString& error)
         Step step;
         step.line = number;
         step.command = words.first();
-        if (step.command == QLatin1String("gate")) {
+        if (measuring.contains(step.command)) {
+            const bool frames = step.command == QLatin1String("frames");
+            bool numberOk = true;
+            if (words.size() != 3 + (frames ? 0 : 1) || (frames && (words.at(2).toInt(&numberOk) <= 0 || !numberOk))) {
+                error = QStringLiteral("%1 line %2: \"%3\" wants %4")
+                            .arg(path)
+                            .arg(number)
+                            .arg(line, frames ? QStringLiteral("a name and milliseconds")
+                                              : QStringLiteral("a name, a key to click and a key to wait for"));
+                return std::nullopt;
+            }
+            step.key = words.at(1);
+            step.text = words.mid(2).join(QLatin1Char(' '));
+        } else if (step.command == QLatin1String("gate")) {
             if (words.size() != 1) {
                 error = QStringLiteral("%1 line %2: gate takes nothing more").arg(path).arg(number);
                 return std::nullopt;
@@ -291,6 +311,91 @@ private:
             QTest::qWait(step.key.toInt());
         else if (step.command == QLatin1String("shot"))
             shoot(step.key);
+        else if (step.command == QLatin1String("frames"))
+            measureFrames(step.key, step.text.toInt());
+        else if (step.command == QLatin1String("time"))
+            timeUntilShown(step.key, step.text.section(QLatin1Char(' '), 0, 0), step.text.section(QLatin1Char(' '), 1, 1));
+    }
+
+    static QQuickWindow* firstWindow()
+    {
+        const QList<QQuickWindow*> windows = quickWindows();
+        if (windows.isEmpty())
+            throw StepFailure{QStringLiteral("no window is shown")};
+        return windows.first();
+    }
+
+    /** Asks for frame after frame and keeps what each one cost, from synchronising to the swap. */
+    void measureFrames(const QString& name, int milliseconds)
+    {
+        QQuickWindow* window = firstWindow();
+        struct Clock {
+            QElapsedTimer timer;
+            qint64 started = -1;
+            QList<double> costs;
+        };
+        const auto clock = std::make_shared<Clock>();
+        clock->timer.start();
+        // The render loop may draw on its own thread: the two ends of a frame are read there.
+        const QMetaObject::Connection begin = QObject::connect(
+            window, &QQuickWindow::beforeSynchronizing, window,
+            [clock] { clock->started = clock->timer.nsecsElapsed(); }, Qt::DirectConnection);
+        const QMetaObject::Connection end = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [clock] {
+                if (clock->started >= 0)
+                    clock->costs.append(double(clock->timer.nsecsElapsed() - clock->started) / 1e6);
+                clock->started = -1;
+            },
+            Qt::DirectConnection);
+        QElapsedTimer running;
+        running.start();
+        while (running.elapsed() < milliseconds) {
+            window->update();
+            QTest::qWait(1);
+        }
+        window->update();
+        QTest::qWait(50);
+        QObject::disconnect(begin);
+        QObject::disconnect(end);
+        QList<double> costs = clock->costs;
+        if (costs.size() < 10)
+            throw StepFailure{QStringLiteral("only %1 frames were drawn in %2 ms").arg(costs.size()).arg(milliseconds)};
+        std::sort(costs.begin(), costs.end());
+        const auto at = [&](double share) { return costs.at(std::min<qsizetype>(costs.size() - 1, qsizetype(share * costs.size()))); };
+        say(QStringLiteral("bench: %1 frame p50 %2 ms, p95 %3 ms over %4 frames (goal p95 <= 16.7 ms)")
+                .arg(name)
+                .arg(at(0.50), 0, 'f', 2)
+                .arg(at(0.95), 0, 'f', 2)
+                .arg(costs.size()));
+    }
+
+    /** Clicks one key and times the way to another being drawn on screen. */
+    void timeUntilShown(const QString& name, const QString& key, const QString& shownKey)
+    {
+        QQuickItem* item = waitForItem(key);
+        QQuickWindow* window = item->window();
+        const auto swapped = std::make_shared<QAtomicInt>(0);
+        QElapsedTimer timer;
+        timer.start();
+        click(key);
+        // Looked for every half millisecond: the usual 10 ms polling would blur what is timed.
+        QElapsedTimer waited;
+        waited.start();
+        while (findShown(shownKey) == nullptr && waited.elapsed() < stepTimeoutMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            QThread::usleep(500);
+        }
+        if (findShown(shownKey) == nullptr)
+            throw StepFailure{QStringLiteral("no shown object \"%1\" within %2 s").arg(shownKey).arg(stepTimeoutMs / 1000)};
+        const QMetaObject::Connection counting = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [swapped] { swapped->ref(); }, Qt::DirectConnection);
+        window->update();
+        const bool drawn = QTest::qWaitFor([&] { return swapped->loadAcquire() > 0; }, stepTimeoutMs);
+        QObject::disconnect(counting);
+        if (!drawn)
+            throw StepFailure{QStringLiteral("the window drew no frame")};
+        say(QStringLiteral("bench: %1 %2 ms").arg(name).arg(double(timer.nsecsElapsed()) / 1e6, 0, 'f', 1));
     }
 
     /** Waits for KEY to be shown and to stay put: no fade, slide or resize for a moment. */
