@@ -63,13 +63,15 @@ RowLayout {
                     font.pixelSize: 14
                     color: Theme.alpha(Theme.cream, 0.78)
                 }
-                RowLayout {
+                Item {
+                    // The chevron follows the name, which gives way (with an ellipsis) only
+                    // when the row runs out of room.
                     Layout.fillWidth: true
-                    spacing: 2
+                    implicitHeight: hello.implicitHeight
                     Text {
+                        id: hello
                         objectName: "hello"
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth
+                        width: Math.min(implicitWidth, parent.width - chevron.width - 2)
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         text: root.home.hello
@@ -79,12 +81,14 @@ RowLayout {
                         color: Theme.cream
                     }
                     Text {
+                        id: chevron
+                        x: hello.width + 2
+                        anchors.verticalCenter: hello.verticalCenter
                         text: "expand_more"
                         font.family: Theme.iconFont
                         font.pixelSize: 22
                         color: Theme.alpha(Theme.cream, 0.8)
                     }
-                    Item { Layout.fillWidth: true }
                 }
             }
         }

@@ -110,7 +110,7 @@ Glass {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     font.family: Theme.bodyFont
-                    font.weight: Font.DemiBold
+                    font.weight: Font.Medium
                     font.pixelSize: 16
                     color: "#1F2A26"
                 }

@@ -175,6 +175,17 @@ TestCase {
         compare(card.height, 116)
     }
 
+    function test_aLongerNameIsNotCutShort() {
+        Fixture.chooseChild("Mia", "K")
+        start()
+        compare(waitShown("hello").text, "Hi, Mia!")
+        // Another child while the screen stays: the name line grows with the name.
+        Fixture.chooseChild("Maximilian", "K")
+        tryCompare(shown("hello"), "text", "Hi, Maximilian!")
+        waitForItemPolished(shown("switch-child"))
+        verify(!shown("hello").truncated)
+    }
+
     function test_switchChildGoesBackToThePicker() {
         Fixture.chooseChild("Ada", "K")
         start()
