@@ -21,6 +21,8 @@ Rectangle {
 
     /** True while the picker is on show with nothing over it. */
     readonly property bool pickerShown: root_switch.screen === "picker" && pages.depth === 0
+    /** True while the child's home is on show with nothing over it. */
+    readonly property bool homeShown: root_switch.screen === "home" && pages.depth === 0
 
     /** Shows the gate and runs `open` only when the grown-up passes it. */
     function behindGate(open) {
@@ -34,6 +36,8 @@ Rectangle {
         else
             pages.clear(StackView.PopTransition)
     }
+    /** Opens practice: a section ({ sectionKey }) or a list ({ list: "mistakes" or "saved" }). */
+    function openPractice(properties) {} // the practice screen is pushed here
     function openEditor(childId) {
         pages.push(editorPage, { childId: childId })
     }
@@ -95,9 +99,11 @@ Rectangle {
     }
     Component {
         id: home
-        PlaceholderScreen {
+        HomeScreen {
             objectName: "home"
-            heading: "Home"
+            onParentRequested: root.behindGate(() => { if (root.homeShown) pages.push(parentPage) })
+            onSectionRequested: sectionKey => root.openPractice({ sectionKey: sectionKey })
+            onListRequested: kind => root.openPractice({ list: kind })
         }
     }
     Component {

@@ -115,6 +115,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor primaryContainer READ primaryContainer NOTIFY changed)
     Q_PROPERTY(QColor onPrimaryContainer READ onPrimaryContainer NOTIFY changed)
     Q_PROPERTY(QColor secondary READ secondary NOTIFY changed)
+    Q_PROPERTY(QColor tertiaryContainer READ tertiaryContainer NOTIFY changed)
     Q_PROPERTY(QColor surface READ surface NOTIFY changed)
     Q_PROPERTY(QColor surfaceLowest READ surfaceLowest NOTIFY changed)
     Q_PROPERTY(QColor surfaceHigh READ surfaceHigh NOTIFY changed)
@@ -166,6 +167,7 @@ public:
     [[nodiscard]] QColor primaryContainer() const { return m_current.scheme.primaryContainer; }
     [[nodiscard]] QColor onPrimaryContainer() const { return m_current.scheme.onPrimaryContainer; }
     [[nodiscard]] QColor secondary() const { return m_current.scheme.secondary; }
+    [[nodiscard]] QColor tertiaryContainer() const { return m_current.scheme.tertiaryContainer; }
     [[nodiscard]] QColor surface() const { return m_current.scheme.surface; }
     [[nodiscard]] QColor surfaceLowest() const { return m_current.scheme.surfaceContainerLowest; }
     [[nodiscard]] QColor surfaceHigh() const { return m_current.scheme.surfaceContainerHigh; }
