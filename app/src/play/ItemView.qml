@@ -383,8 +383,6 @@ Flickable {
                         height: parent.height
                         radius: 18
                         color: "transparent"
-                        border.width: card.marked ? 4 : 1.5
-                        border.color: card.modelData.markColour
 
                         Column {
                             id: content
@@ -436,6 +434,14 @@ Flickable {
                                     anchors.verticalCenter: parent.verticalCenter
                                 }
                             }
+                        }
+                        // Above the picture, so a picture's own background never hides the frame.
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 18
+                            color: "transparent"
+                            border.width: card.marked ? 4 : 1.5
+                            border.color: card.modelData.markColour
                         }
                     }
                 }
