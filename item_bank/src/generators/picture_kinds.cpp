@@ -32,7 +32,7 @@ Json namesJson(const QStringList& names)
 class PictureAnalogyKind final : public DrawnKind {
 public:
     PictureAnalogyKind()
-        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"))
+        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"), 2)
     {
     }
 
@@ -393,7 +393,7 @@ QString stepWords(const Step& step, int countStep, int sizeStep, int turnStep)
 class PictureSeriesKind final : public DrawnKind {
 public:
     PictureSeriesKind()
-        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"))
+        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"), 2)
     {
     }
 
@@ -443,6 +443,8 @@ public:
         for (const auto& c : cells)
             if (!c.valid() || c.name != cells[0].name)
                 return QStringLiteral("the steps do not show one thing");
+        if (std::count_if(options.begin(), options.end(), [&](const Step& o) { return cells.contains(o); }) > 1)
+            return QStringLiteral("more than one choice copies a picture of the row");
         const int dc = cells[1].count - cells[0].count;
         const int ds = cells[1].size - cells[0].size;
         const int dt = (cells[1].turn - cells[0].turn + 360) % 360;
@@ -503,7 +505,8 @@ private:
             s.turn = ((s.turn % 360) + 360) % 360;
             if (s.count > 1)
                 s.size = 3;
-            if (s.valid() && !(s == answerStep) && !wrong.contains(s))
+            // One copy of the last picture tempts; more copies of the row only fill the choices.
+            if (s.valid() && !(s == answerStep) && !wrong.contains(s) && (!cells.contains(s) || wrong.isEmpty()))
                 wrong.append(s);
         };
         // The tempting ones first: the last step again, one step too far, a change left out.
@@ -518,6 +521,8 @@ private:
             consider(Step{answerStep.name, answerStep.count, answerStep.size, answerStep.turn + 180});
             consider(Step{answerStep.name, cells.last().count, cells.last().size, answerStep.turn});
         }
+        if (!wrong.isEmpty() && wrong.first() == cells.last() && !rng.chance(60))
+            wrong.removeFirst();
         rng.shuffle(wrong);
         QList<Step> more;
         for (int k = 1; k < 4; ++k) {
