@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "audio/read_aloud.h"
 #include "generators/blueprint.h"
 #include "generators/kind.h"
 #include "generators/object_facts.h"
@@ -148,7 +149,78 @@ private Q_SLOTS:
             Item noEnding = item;
             noEnding.explanation.text = QStringLiteral("Look closely.");
             QVERIFY(!kind->problemWith(noEnding, pictures).isEmpty());
+
+            // What a child who cannot read yet hears is plain speech.
+            static const QRegularExpression signs(QStringLiteral("[=+<>#*/\\\\_") + QChar(0x00D7) + QChar(0x00F7)
+                                                  + QChar(0x2212) + QChar(0x2192) + QChar(0x25CF) + QStringLiteral("]|blank"));
+            if (!level.reader)
+                for (const QString& text : readAloudFor(item).values() + QStringList{kind->directions(level)})
+                    QVERIFY2(!speakable(text).contains(signs), qPrintable(speakable(text)));
         }
+
+        // The key's place gives nothing away: an equal share for every letter, no long runs.
+        QList<int> shares(level.choices, 0);
+        int run = 0;
+        for (int i = 0; i < section.items.size(); ++i) {
+            const int right = answerIndex(section.items[i]);
+            ++shares[right];
+            run = i > 0 && answerIndex(section.items[i - 1]) == right ? run + 1 : 1;
+            QVERIFY2(run <= longestKeyRun, qPrintable(section.items[i].id));
+        }
+        QVERIFY2(*std::max_element(shares.begin(), shares.end()) - *std::min_element(shares.begin(), shares.end()) <= 1,
+                 qPrintable(QStringLiteral("%1").arg(shares.size())));
+    }
+
+    void keyPlanIsBalanced_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("choices");
+        QTest::newRow("60 of 3") << 60 << 3;
+        QTest::newRow("60 of 4") << 60 << 4;
+        QTest::newRow("60 of 5") << 60 << 5;
+        QTest::newRow("62 of 5") << 62 << 5;
+        QTest::newRow("7 of 3") << 7 << 3;
+        QTest::newRow("1 of 4") << 1 << 4;
+    }
+
+    void keyPlanIsBalanced()
+    {
+        QFETCH(int, count);
+        QFETCH(int, choices);
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            Rng rng(seed);
+            const QList<int> plan = keyPlan(count, choices, rng);
+            QCOMPARE(plan.size(), count);
+            QList<int> shares(choices, 0);
+            int run = 0;
+            for (int i = 0; i < count; ++i) {
+                QVERIFY(plan[i] >= 0 && plan[i] < choices);
+                ++shares[plan[i]];
+                run = i > 0 && plan[i - 1] == plan[i] ? run + 1 : 1;
+                QVERIFY(run <= longestKeyRun);
+            }
+            QVERIFY(*std::max_element(shares.begin(), shares.end()) - *std::min_element(shares.begin(), shares.end()) <= 1);
+        }
+    }
+
+    // Moving the key moves its picture, its description and the closing letter, nothing else.
+    void placeKeyMovesEverything()
+    {
+        Item item;
+        item.choices = {Choice{"A", "red", std::nullopt, std::nullopt}, Choice{"B", "blue", std::nullopt, std::nullopt},
+                        Choice{"C", "green", std::nullopt, std::nullopt}};
+        item.answer = QStringLiteral("B");
+        item.explanation = explanation(QStringLiteral("Blue is the colour of the sky."), item.answer);
+        item.extra["model"] = Json{{"choices", {"red", "blue", "green"}}};
+        placeKey(item, 2);
+        QCOMPARE(item.answer, QStringLiteral("C"));
+        QCOMPARE(*item.choices[2].text, QStringLiteral("blue"));
+        QCOMPARE(*item.choices[1].text, QStringLiteral("green"));
+        QCOMPARE(item.choices[2].id, QStringLiteral("C"));
+        QCOMPARE(item.extra["model"]["choices"].dump(), Json({"red", "green", "blue"}).dump());
+        QCOMPARE(*item.explanation.text, QStringLiteral("Blue is the colour of the sky. That is answer C."));
+        item.extra["model"]["choices"] = {"red", "blue"};
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, placeKey(item, 0));
     }
 
     void sameSeedSameItems()
@@ -335,6 +407,59 @@ private Q_SLOTS:
         // Words meaning the same share their opposites.
         QVERIFY(wordsRelated(QStringLiteral("opposite"), QStringLiteral("large"), QStringLiteral("little")));
         QVERIFY(!wordsRelated(QStringLiteral("opposite"), QStringLiteral("large"), QStringLiteral("happy")));
+    }
+
+    void levelsClimb_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("young");
+        QTest::addColumn<QString>("old");
+        QTest::addColumn<QString>("measure");
+        // Whether difficulty 5 must also beat difficulty 1 within the older pack.
+        QTest::addColumn<bool>("withinPack");
+        QTest::newRow("number puzzles") << "number_puzzles" << "cogat-l9" << "cogat-l13-14" << "steps" << true;
+        QTest::newRow("figure matrices") << "figure_matrices" << "cogat-l5-6" << "cogat-l13-14" << "attributes" << true;
+        QTest::newRow("figure classification") << "figure_classification" << "cogat-l5-6" << "cogat-l13-14" << "attributes" << true;
+        QTest::newRow("pattern matrix") << "pattern_matrix" << "olsat-a" << "olsat-f" << "attributes" << true;
+        QTest::newRow("figural series") << "figural_series" << "olsat-a" << "olsat-f" << "attributes" << true;
+        QTest::newRow("antonym words") << "antonyms" << "olsat-d" << "olsat-f" << "wordTier" << true;
+        QTest::newRow("antonym near misses") << "antonyms" << "olsat-d" << "olsat-f" << "nearMisses" << false;
+        QTest::newRow("classification near misses") << "verbal_classification" << "cogat-l9" << "cogat-l13-14" << "nearMisses" << true;
+        QTest::newRow("clues") << "aural_reasoning" << "olsat-a" << "olsat-c" << "clues" << true;
+    }
+
+    // The difficulty model's measure grows from the youngest pack of a kind to the oldest, and
+    // within the oldest pack from difficulty 1 to 5 (antonym near misses: only from pack to pack
+    // so far; the word list has too few ties among its oldest words).
+    void levelsClimb()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, young);
+        QFETCH(QString, old);
+        QFETCH(QString, measure);
+        QFETCH(bool, withinPack);
+        if (drawsObjects(key) && !objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const Kind& kind = *kindFor(key);
+        // Mean of the measure over a section, and at difficulties 1 and 5 of it.
+        const auto means = [&](const QString& slug) {
+            const PackPlan& plan = *planFor(slug);
+            PictureSet pictures;
+            const auto items = generateSection(kind, plan.settings(), Battery::verbal, 17, 40, pictures).items;
+            std::array<double, 6> sum{}, count{};
+            for (const Item& item : items) {
+                const double value = kind.measure(item).at(measure);
+                sum[0] += value;
+                ++count[0];
+                sum[std::size_t(item.difficulty)] += value;
+                ++count[std::size_t(item.difficulty)];
+            }
+            return std::array<double, 3>{sum[0] / count[0], sum[1] / std::max(1.0, count[1]), sum[5] / std::max(1.0, count[5])};
+        };
+        const auto low = means(young);
+        const auto high = means(old);
+        QVERIFY2(high[0] > low[0], qPrintable(QStringLiteral("%1 %2 against %3").arg(measure).arg(high[0]).arg(low[0])));
+        QVERIFY2(!withinPack || high[2] > high[1], qPrintable(QStringLiteral("%1 d5 %2 against d1 %3").arg(measure).arg(high[2]).arg(high[1])));
     }
 
     void difficultyLeansWithAge()

@@ -35,5 +35,6 @@ int runInstall(const QStringList& arguments);
 int runGenerate(const QStringList& arguments);
 int runSheet(const QStringList& arguments);
 int runRender(const QStringList& arguments);
+int runReport(const QStringList& arguments);
 
 } // namespace quorla::tool

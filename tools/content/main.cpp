@@ -26,6 +26,8 @@ constexpr std::array commands{
     Command{"sheet", "KIND --out FILE.png [--slug SLUG] [--seed N]",
             "draw twelve generated questions of a kind with their keys, for review", runSheet},
     Command{"render", "IN.svg OUT.png --width W [--height H]", "draw an SVG picture as a PNG", runRender},
+    Command{"report", "PACK_DIR...",
+            "per section: key letters, difficulties and the difficulty model's measures by difficulty", runReport},
 };
 
 void printUsage(QTextStream& stream)

@@ -35,8 +35,14 @@ int runRender(const QStringList& arguments)
         err() << rest[0] << " is not an SVG picture\n" << Qt::flush;
         return 1;
     }
+    QByteArray png;
+    try {
+        png = render::svgToPng(svg, width, height, 1.0);
+    } catch (const std::exception& error) {
+        err() << rest[0] << ": " << error.what() << '\n' << Qt::flush;
+        return 1;
+    }
     QSaveFile out(rest[1]);
-    const QByteArray png = render::svgToPng(svg, width, height, 1.0);
     if (!out.open(QIODevice::WriteOnly) || out.write(png) != png.size() || !out.commit()) {
         err() << "Could not write " << rest[1] << ": " << out.errorString() << '\n' << Qt::flush;
         return 1;

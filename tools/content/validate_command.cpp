@@ -4,10 +4,12 @@
 #include "command.h"
 
 #include "content_pack.h"
+#include "render.h"
 #include "wait_for.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSet>
 
 namespace quorla::tool {
@@ -49,6 +51,12 @@ QStringList problemsOf(const QString& folder)
         else if (!isPng(stored))
             problems.append(QStringLiteral("item \"%1\" shows picture \"%2\", but %3 is not a PNG")
                                 .arg(item.id, path, stored));
+        else if (const QImage image(stored, "PNG"); image.isNull())
+            problems.append(QStringLiteral("item \"%1\" shows picture \"%2\", but %3 cannot be read")
+                                .arg(item.id, path, stored));
+        else if (const QString blank = render::blankness(image); !blank.isEmpty())
+            problems.append(QStringLiteral("item \"%1\" shows picture \"%2\", but %3 %4")
+                                .arg(item.id, path, stored, blank));
         if (!pack->sizes().contains(path))
             problems.append(QStringLiteral("item \"%1\" shows picture \"%2\", which has no size in images.json")
                                 .arg(item.id, path));

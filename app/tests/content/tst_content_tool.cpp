@@ -106,8 +106,13 @@ private Q_SLOTS:
         writeFile(root.filePath("bad/pack.json"), dump(pack));
         writePack(root.filePath("broken"), "olsat-c");
         QFile::remove(root.filePath("broken/images.json"));
+        // Pictures that are real PNGs but show a child nothing.
+        writePack(root.filePath("blank"), "nnat-a");
+        writeFile(root.filePath("blank/obj/cat.png"), transparentPng());
+        writeFile(root.filePath("blank/obj/dog.png"), whitePng());
 
-        const Run run = runTool({"validate", root.filePath("good"), root.filePath("bad"), root.filePath("broken")});
+        const Run run = runTool({"validate", root.filePath("good"), root.filePath("bad"), root.filePath("broken"),
+                                 root.filePath("blank")});
         QCOMPARE(run.status, 1);
         const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
         const QString bad = root.filePath("bad") + ": ";
@@ -119,7 +124,39 @@ private Q_SLOTS:
             bad + "item \"a1\" shows picture \"obj/dog.svg\", but " + root.filePath("bad/obj/dog.png") + " is missing",
             root.filePath("broken") + ": Cannot read " + root.filePath("broken/images.json")
                 + ": No such file or directory",
+            root.filePath("blank") + ": item \"a1\" shows picture \"obj/cat.svg\", but "
+                + root.filePath("blank/obj/cat.png") + " is fully transparent",
+            root.filePath("blank") + ": item \"a1\" shows picture \"obj/dog.svg\", but "
+                + root.filePath("blank/obj/dog.png") + " is all one colour (#ffffffff)",
         }));
+    }
+
+    // The report reads the difficulty model's measures out of the items themselves.
+    void reportShowsKeysAndMeasures()
+    {
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        writeFile(root.filePath("pack/pack.json"), R"({"slug": "cogat-l13-14", "title": "Level 13-14", "grade": "Grades 7–8",
+            "sections": [{"key": "number_puzzles", "name": "Number Puzzles", "battery": "quantitative",
+                          "directions": "Find the number.", "measures": "Balancing.", "items": ["p1", "p2"]}]})");
+        writeFile(root.filePath("pack/items.json"), R"([
+            {"id": "p1", "level": "13/14", "subtest": "number_puzzles", "difficulty": 1, "answer": "A",
+             "choices": [{"id": "A", "text": "3"}, {"id": "B", "text": "4"}],
+             "model": {"kind": "equation", "left": ["?", "+", "4"], "right": ["7"], "choices": [3, 4]}},
+            {"id": "p2", "level": "13/14", "subtest": "number_puzzles", "difficulty": 5, "answer": "B",
+             "choices": [{"id": "A", "text": "2"}, {"id": "B", "text": "3"}],
+             "model": {"kind": "equation", "left": ["5", "×", "?", "−", "6"], "right": ["2", "×", "?", "+", "3"],
+                       "choices": [2, 3]}}])");
+        const Run run = runTool({"report", root.filePath("pack")});
+        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+        QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts), (QStringList{
+            "cogat-l13-14 (Grades 7–8)",
+            "  number_puzzles: 2 items; keys A 1 B 1 (longest run 1); difficulty 1:1 5:1",
+            "    operands: d1 2 d5 4 | all 3",
+            "    steps: d1 1 d5 4 | all 2.5",
+            "    unknowns: d1 1 d5 2 | all 1.5",
+        }));
+        QCOMPARE(runTool({"report", root.filePath("missing")}).status, 1);
     }
 
     void usageErrors()

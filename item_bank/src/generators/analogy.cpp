@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figure analogies in a 2 × 2 matrix: the top picture changes into the one beside it; the bottom
 // picture must change the same way. Used by three tests under their own section names.
+#include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
 
@@ -20,6 +21,19 @@ int bounded(Attr attr, int value)
     if (attr == Attr::turn)
         return ((value % 360) + 360) % 360;
     return value;
+}
+
+QString attrWord(Attr attr)
+{
+    switch (attr) {
+    case Attr::shape: return QStringLiteral("shape");
+    case Attr::colour: return QStringLiteral("colour");
+    case Attr::size: return QStringLiteral("size");
+    case Attr::fill: return QStringLiteral("fill");
+    case Attr::turn: return QStringLiteral("turn");
+    case Attr::count: return QStringLiteral("count");
+    }
+    return {};
 }
 
 bool inRange(Attr attr, int value)
@@ -85,6 +99,17 @@ public:
         return draw(level, palette, difficulty, rng, pictures);
     }
 
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const QList<Figure> cells = figuresFrom(json::requiredList(modelOf(item), "cells"));
+        if (cells.size() != 3)
+            return {};
+        int changed = 0;
+        for (Attr attr : allAttrs)
+            changed += cells[0].canonical().get(attr) != cells[1].canonical().get(attr) ? 1 : 0;
+        return {{QStringLiteral("attributes"), changed}};
+    }
+
     QString check(const Item& item, const PictureSet&) const override
     {
         const Json& model = modelOf(item);
@@ -120,6 +145,9 @@ public:
             if (va == vb)
                 continue;
             if (isRelative(attr)) {
+                // "One more" and "make three" must agree, or a child may fairly take either.
+                if (vc != va)
+                    return QStringLiteral("the change of %1 can be read two ways").arg(attrWord(attr));
                 const int value = bounded(attr, vc + (vb - va));
                 if (!inRange(attr, value))
                     return QStringLiteral("the change cannot be made to the bottom picture");
@@ -147,7 +175,9 @@ private:
                                                          Attr::fill, Attr::turn, Attr::count};
         if (level.grade == 0 && difficulty <= 2)
             pool.removeAll(Attr::count);
-        const int changes = difficulty <= 2 ? 1 : difficulty == 3 ? 2 : 3;
+        const int changes = difficulty::attributesChanged(level.grade, difficulty);
+        if (pool.size() < changes)
+            pool = {Attr::shape, Attr::colour, Attr::size, Attr::fill, Attr::turn, Attr::count};
         rng.shuffle(pool);
         QList<Attr> changed = pool.mid(0, changes);
         const bool turns = changed.contains(Attr::turn);
@@ -180,7 +210,7 @@ private:
         Figure c = a;
         QList<Attr> free;
         for (Attr attr : {Attr::shape, Attr::colour, Attr::fill, Attr::size, Attr::count})
-            if (!changed.contains(attr) || (isRelative(attr) && difficulty >= 4))
+            if (!changed.contains(attr))
                 free.append(attr);
         rng.shuffle(free);
         const int varied = difficulty >= 4 ? 2 : 1;
@@ -268,7 +298,7 @@ private:
 
 std::unique_ptr<Kind> makeAnalogyKind(const QString& key, const QString& name)
 {
-    return std::make_unique<AnalogyKind>(key, name);
+    return std::make_unique<AnalogyKind>(key, name, 2);
 }
 
 } // namespace quorla::gen

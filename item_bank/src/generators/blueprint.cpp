@@ -8,7 +8,7 @@ namespace quorla::gen {
 namespace {
 
 // Bumped when the way packs are put together changes, whatever the generators do.
-constexpr int builderVersion = 1;
+constexpr int builderVersion = 2;
 
 QList<SectionPlan> sections(std::initializer_list<std::pair<const char*, Battery>> list)
 {

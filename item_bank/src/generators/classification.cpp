@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figure classification: three pictures share something; the answer is the one choice that
 // shares it too, while the other choices each miss part of it.
+#include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
 
@@ -81,6 +82,11 @@ public:
                               "Find the picture below that is alike in the same way.");
     }
 
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        return {{QStringLiteral("attributes"), double(sharedAttrs(figuresFrom(json::requiredList(modelOf(item), "cells"))).size())}};
+    }
+
     QString check(const Item& item, const PictureSet&) const override
     {
         const Json& model = modelOf(item);
@@ -123,12 +129,12 @@ private:
         QList<Attr> second = {Attr::fill, Attr::size, Attr::count, Attr::turn};
         rng.shuffle(first);
         rng.shuffle(second);
-        switch (difficulty) {
-        case 1: rule = {first[0]}; break;
-        case 2: rule = {second[0]}; break;
-        case 3: rule = {first[0], second[0]}; break;
-        case 4: rule = {second[0], second[1]}; break;
-        default: rule = {first[0], second[0], second[1]}; break;
+        // How many things the group shares grows with the grade and the difficulty.
+        switch (difficulty::attributesChanged(level.grade, difficulty)) {
+        case 1: rule = {difficulty % 2 ? first[0] : second[0]}; break;
+        case 2: rule = difficulty % 2 ? QList<Attr>{first[0], second[0]} : QList<Attr>{second[0], second[1]}; break;
+        case 3: rule = {first[0], second[0], second[1]}; break;
+        default: rule = {first[0], second[0], second[1], second[2]}; break;
         }
         if (level.grade == 0 && difficulty <= 2)
             rule.removeAll(Attr::count);
@@ -262,7 +268,7 @@ private:
 
 std::unique_ptr<Kind> makeClassificationKind(const QString& key, const QString& name)
 {
-    return std::make_unique<ClassificationKind>(key, name);
+    return std::make_unique<ClassificationKind>(key, name, 2);
 }
 
 } // namespace quorla::gen

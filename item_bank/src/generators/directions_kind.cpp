@@ -141,15 +141,16 @@ QString sceneSvg(const Scene& scene)
         svg.rect(c.x - 32, c.y - 20, 64, 50, paint(QStringLiteral("#8d5a2b"), QStringLiteral("#4e3218"), 2));
     }
     for (const auto& [name, spot] : scene.things) {
+        // A thing in the box stands tall in it: most of it shows above the front, enough to know it.
         if (scene.box && spot == *scene.box)
-            draw(name, centre(spot) + V{0, -8}, 44);
+            draw(name, centre(spot) + V{0, -14}, 46);
         else
             draw(name, centre(spot), 56);
     }
     if (scene.box) {
         // The front of the box hides the lower half of what is in it.
         const V c = centre(*scene.box);
-        svg.rect(c.x - 34, c.y + 2, 68, 30, paint(QStringLiteral("#c68642"), QStringLiteral("#4e3218"), 2), 3);
+        svg.rect(c.x - 34, c.y + 4, 68, 28, paint(QStringLiteral("#c68642"), QStringLiteral("#4e3218"), 2), 3);
     }
     return svg.str();
 }
@@ -168,7 +169,7 @@ QString directionsStem(const QList<Clue>& clues)
 class FollowingDirectionsKind final : public DrawnKind {
 public:
     FollowingDirectionsKind()
-        : DrawnKind(QStringLiteral("following_directions"), QStringLiteral("Following Directions"))
+        : DrawnKind(QStringLiteral("following_directions"), QStringLiteral("Following Directions"), 2)
     {
     }
 

@@ -110,20 +110,20 @@ QList<Figure> figuresFrom(const Json& list)
     return figures;
 }
 
-QStringList addFigures(PictureSet& pictures, const QList<Figure>& figures)
+QStringList addFigures(PictureSet& pictures, const QList<Figure>& figures, double side)
 {
     QStringList paths;
     for (const auto& f : figures)
-        paths.append(pictures.add(figureSvg(f)));
+        paths.append(pictures.add(figureSvg(f, side), side, side));
     return paths;
 }
 
-QString checkFigurePaths(const QStringList& paths, const QList<Figure>& figures)
+QString checkFigurePaths(const QStringList& paths, const QList<Figure>& figures, double side)
 {
     if (paths.size() != figures.size())
         return QStringLiteral("pictures and figures differ in number");
     for (int i = 0; i < paths.size(); ++i)
-        if (paths[i] != PictureSet::pathFor(figureSvg(figures[i])))
+        if (paths[i] != PictureSet::pathFor(figureSvg(figures[i], side)))
             return QStringLiteral("picture %1 does not show its figure").arg(i + 1);
     return {};
 }

@@ -25,10 +25,10 @@ namespace quorla::gen {
 [[nodiscard]] Json figuresJson(const QList<Figure>& figures);
 [[nodiscard]] QList<Figure> figuresFrom(const Json& list);
 
-/** Stores each figure as its own picture and gives the paths. */
-[[nodiscard]] QStringList addFigures(PictureSet& pictures, const QList<Figure>& figures);
-/** Empty when every path shows its figure, otherwise the problem. */
-[[nodiscard]] QString checkFigurePaths(const QStringList& paths, const QList<Figure>& figures);
+/** Stores each figure as its own picture of the given side and gives the paths. */
+[[nodiscard]] QStringList addFigures(PictureSet& pictures, const QList<Figure>& figures, double side = 120);
+/** Empty when every path shows its figure at that side, otherwise the problem. */
+[[nodiscard]] QString checkFigurePaths(const QStringList& paths, const QList<Figure>& figures, double side = 120);
 
 /** Empty when no two figures look alike. */
 [[nodiscard]] QString checkDistinct(const QList<Figure>& figures);

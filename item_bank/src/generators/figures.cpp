@@ -298,10 +298,10 @@ void drawFigure(Svg& svg, const Figure& figure, double x, double y, double side)
     }
 }
 
-QString figureSvg(const Figure& figure)
+QString figureSvg(const Figure& figure, double side)
 {
-    Svg svg(120, 120);
-    drawFigure(svg, figure, 0, 0, 120);
+    Svg svg(side, side);
+    drawFigure(svg, figure, 0, 0, side);
     return svg.str();
 }
 

@@ -92,7 +92,7 @@ struct Palette {
 class Svg;
 void drawFigure(Svg& svg, const Figure& figure, double x, double y, double side);
 
-/** A figure alone on a 120 × 120 picture. */
-[[nodiscard]] QString figureSvg(const Figure& figure);
+/** A figure alone on a square picture, 120 × 120 unless a grid asks for its own cell size. */
+[[nodiscard]] QString figureSvg(const Figure& figure, double side = 120);
 
 } // namespace quorla::gen

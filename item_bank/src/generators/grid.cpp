@@ -59,7 +59,7 @@ QString planWords(Plan plan, Attr attr)
 class GridKind final : public DrawnKind {
 public:
     GridKind(QString key, QString name, bool serial)
-        : DrawnKind(std::move(key), std::move(name))
+        : DrawnKind(std::move(key), std::move(name), 2)
         , m_serial(serial)
     {
     }
@@ -77,6 +77,20 @@ public:
                               "a pattern. Find the picture that belongs in the empty box at the bottom.");
     }
 
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        QList<Figure> cells;
+        for (const auto& c : json::requiredList(modelOf(item), "cells"))
+            if (!c.is_null())
+                cells.append(Figure::fromJson(c));
+        int changing = 0;
+        for (Attr attr : allAttrs) {
+            const QList<int> values = valuesOf(cells, attr);
+            changing += std::any_of(values.begin(), values.end(), [&](int v) { return v != values.first(); }) ? 1 : 0;
+        }
+        return {{QStringLiteral("attributes"), changing}};
+    }
+
     QString check(const Item& item, const PictureSet&) const override
     {
         const Json& model = modelOf(item);
@@ -89,7 +103,8 @@ public:
         const QList<Figure> options = figuresFrom(json::requiredList(model, "choices"));
         if (item.assets.size() != 1 || item.assets[0] != PictureSet::pathFor(gridSvg(cells), QStringLiteral("-stem")))
             return QStringLiteral("the grid picture does not show the grid");
-        if (auto problem = checkFigurePaths(choiceImages(item), options); !problem.isEmpty())
+        // The choices are drawn at the grid's own cell size, so a size rule can be judged by eye.
+        if (auto problem = checkFigurePaths(choiceImages(item), options, gridCell); !problem.isEmpty())
             return problem;
         if (auto problem = checkDistinct(options); !problem.isEmpty())
             return problem;
@@ -113,7 +128,8 @@ private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         const Palette& palette = paletteFor(level);
-        // Which attributes follow which plan, growing with difficulty.
+        // Which attributes follow which plan, growing with difficulty and, a step each, at grades 5 and 7.
+        const int demand = std::clamp(difficulty + (level.grade >= 5 ? 1 : 0) + (level.grade >= 7 ? 1 : 0), 1, 5);
         QList<std::pair<Attr, Plan>> plans;
         const QList<Attr> looks{Attr::shape, Attr::colour, Attr::fill};
         const Attr a1 = looks[rng.below(3)];
@@ -125,7 +141,7 @@ private:
         if (m_serial) {
             const Attr stepAttr = rng.chance(55) ? Attr::count : Attr::turn;
             const Plan stepPlan = rng.chance(65) ? Plan::rowSteps : Plan::columnSteps;
-            switch (difficulty) {
+            switch (demand) {
             case 1: plans = {{stepAttr, stepPlan}}; break;
             case 2: plans = {{stepAttr, stepPlan}, {a1, split}}; break;
             case 3: plans = {{stepAttr, stepPlan}, {a1, stepPlan == Plan::rowSteps ? Plan::columns : Plan::rows}}; break;
@@ -133,7 +149,7 @@ private:
             default: plans = {{Attr::count, Plan::rowSteps}, {Attr::turn, Plan::columnSteps}, {a1, Plan::reorder}}; break;
             }
         } else {
-            switch (difficulty) {
+            switch (demand) {
             case 1: plans = {{a1, split}}; break;
             case 2: plans = {{a1, Plan::reorder}}; break;
             case 3: plans = {{a1, split}, {a2, other}}; break;
@@ -231,7 +247,7 @@ private:
         Item item;
         const QList<Figure> shown = grid.mid(0, 8);
         item.assets = {pictures.add(gridSvg(shown), gridSide, gridSide, QStringLiteral("-stem"))};
-        item.choices = pictureChoices(addFigures(pictures, options));
+        item.choices = pictureChoices(addFigures(pictures, options, gridCell));
         item.answer = letter(answer);
         item.stem.text = QStringLiteral("Which picture belongs in the empty box?");
         QStringList words;

@@ -77,6 +77,79 @@ QList<int> difficultyPlan(int grade, int count)
     return plan;
 }
 
+QList<int> keyPlan(int count, int choices, Rng& rng)
+{
+    QList<int> plan;
+    if (choices < 1 || count < 1)
+        return plan;
+    // Whole rounds of every position, then the rest from a shuffled round, so shares differ by one at most.
+    QList<int> rest;
+    for (int c = 0; c < choices; ++c)
+        rest.append(c);
+    rng.shuffle(rest);
+    for (int i = 0; i < count; ++i)
+        plan.append(i < count - count % choices ? i % choices : rest[i % choices]);
+    const auto longestRunAt = [&](qsizetype i) {
+        qsizetype start = i;
+        while (start > 0 && plan[start - 1] == plan[i])
+            --start;
+        qsizetype end = i;
+        while (end + 1 < plan.size() && plan[end + 1] == plan[i])
+            ++end;
+        return end - start + 1;
+    };
+    rng.shuffle(plan);
+    // Break long runs: trade the run's last letter with a later (or earlier) one that makes no new run.
+    for (int pass = 0; pass < 8; ++pass) {
+        bool changed = false;
+        for (qsizetype i = 0; i < plan.size(); ++i) {
+            if (longestRunAt(i) <= longestKeyRun)
+                continue;
+            for (qsizetype step = 1; step < plan.size(); ++step) {
+                const qsizetype j = (i + step) % plan.size();
+                if (plan[j] == plan[i])
+                    continue;
+                std::swap(plan[i], plan[j]);
+                if (longestRunAt(i) <= longestKeyRun && longestRunAt(j) <= longestKeyRun) {
+                    changed = true;
+                    break;
+                }
+                std::swap(plan[i], plan[j]);
+            }
+        }
+        if (!changed)
+            break;
+    }
+    return plan;
+}
+
+void placeKey(Item& item, int position)
+{
+    int key = -1;
+    for (int i = 0; i < item.choices.size(); ++i)
+        if (item.choices[i].id == item.answer)
+            key = i;
+    if (key < 0 || position < 0 || position >= item.choices.size())
+        throw std::logic_error("placeKey: the item has no such key or position");
+    if (key == position)
+        return;
+    std::swap(item.choices[key].text, item.choices[position].text);
+    std::swap(item.choices[key].image, item.choices[position].image);
+    std::swap(item.choices[key].audio, item.choices[position].audio);
+    if (item.extra.is_object() && item.extra.contains("model") && item.extra["model"].contains("choices")) {
+        Json& described = item.extra["model"]["choices"];
+        if (!described.is_array() || described.size() != std::size_t(item.choices.size()))
+            throw std::logic_error("placeKey: the model's choices do not match the item's");
+        std::swap(described[std::size_t(key)], described[std::size_t(position)]);
+    }
+    const QString closing = QStringLiteral("That is answer %1.").arg(item.answer);
+    item.answer = item.choices[position].id;
+    if (item.explanation.text && item.explanation.text->endsWith(closing)) {
+        item.explanation.text->chop(closing.size());
+        item.explanation.text->append(QStringLiteral("That is answer %1.").arg(item.answer));
+    }
+}
+
 SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Battery battery,
                               std::uint64_t seed, int count, PictureSet& pictures)
 {
@@ -84,6 +157,8 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
     QSet<QString> seen;
     const QList<int> plan = difficultyPlan(level.grade, count);
     const QString stream = level.slug + u'/' + kind.key();
+    Rng keyRng(Rng::mix(seed, stream + QStringLiteral("/keys")));
+    const QList<int> keys = keyPlan(int(plan.size()), level.choices, keyRng);
     for (int index = 0; index < plan.size(); ++index) {
         bool made = false;
         for (int attempt = 0; attempt < 200 && !made; ++attempt) {
@@ -108,6 +183,14 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
             if (!kind.problemWith(item, own).isEmpty()) {
                 ++out.dropped;
                 continue;
+            }
+            if (item.choices.size() == level.choices) {
+                placeKey(item, keys[index]);
+                // The kind's checker must find the key wherever it is placed.
+                if (const QString problem = kind.problemWith(item, own); !problem.isEmpty())
+                    throw std::logic_error(QStringLiteral("%1: item %2 breaks when its key moves to %3: %4")
+                                               .arg(kind.key(), item.id, item.answer, problem)
+                                               .toStdString());
             }
             item.review.status = ReviewStatus::approved;
             seen.insert(signature);

@@ -68,6 +68,17 @@ public:
     [[nodiscard]] virtual QString directions(const LevelSettings& level) const = 0;
     /** For grown-ups: what the section measures. */
     [[nodiscard]] virtual QString measures() const = 0;
+    /**
+     * The difficulty model's measures of an item, read from its description as a checker reads it:
+     * numbers by name ("attributes", "operands", "operations", "clues", "wordTier", "words",
+     * "nearMisses" — wrong choices that are near misses). Empty for kinds that measure nothing yet.
+     * Throws on a description it cannot read.
+     */
+    [[nodiscard]] virtual std::map<QString, double> measure(const Item& item) const
+    {
+        (void)item;
+        return {};
+    }
     /** Whether the kind can make questions for this level at all. */
     [[nodiscard]] virtual bool supports(const LevelSettings& level) const { return level.choices >= 3; }
 
@@ -118,6 +129,23 @@ private:
 
 /** How many items of each difficulty 1–5 a section of `count` items holds at a grade. */
 [[nodiscard]] QList<int> difficultyPlan(int grade, int count);
+
+/** The longest run of one key letter a section may hold. */
+inline constexpr int longestKeyRun = 3;
+
+/**
+ * Where the key goes in each of `count` items with `choices` choices: every position the key for
+ * an equal share (within one item), in an order drawn from `rng`, with no position more than
+ * `longestKeyRun` times in a row.
+ */
+[[nodiscard]] QList<int> keyPlan(int count, int choices, Rng& rng);
+
+/**
+ * Moves an item's key to `position`, trading places with the choice there: the choices, their
+ * description in the model ("choices"), the key and the explanation's closing "That is answer X."
+ * all follow. The distractors are made first and placed after, so no kind leaks the key's place.
+ */
+void placeKey(Item& item, int position);
 
 struct SectionOutput {
     QList<Item> items;

@@ -3,6 +3,7 @@
 // (clues the answer must all meet), arithmetic stories and spoken sentences to finish with a
 // picture. Stems are written for the ear: whole words, no symbols. Reader levels get arithmetic
 // stories to read, answered with numbers.
+#include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
 #include "generators/object_facts.h"
@@ -120,7 +121,7 @@ QString auralStem(const QStringList& clues)
 class AuralReasoningKind final : public DrawnKind {
 public:
     AuralReasoningKind()
-        : DrawnKind(QStringLiteral("aural_reasoning"), QStringLiteral("Aural Reasoning"))
+        : DrawnKind(QStringLiteral("aural_reasoning"), QStringLiteral("Aural Reasoning"), 2)
     {
     }
 
@@ -131,18 +132,18 @@ public:
     }
     QString directions(const LevelSettings&) const override
     {
-        return QStringLiteral("Listen carefully. I will give you clues about something. Find the picture "
-                              "that matches every clue.");
+        return QStringLiteral("Listen carefully. I will tell you about something I am thinking of. Find the "
+                              "picture that matches everything I say.");
     }
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        const int clueCount = difficulty <= 2 ? 1 : difficulty <= 4 ? 2 : 3;
+        const int clueCount = difficulty::clues(level.grade, difficulty);
         const auto& vocabulary = objectVocabulary();
         const ObjectInfo& target = vocabulary[rng.below(int(vocabulary.size()))];
         QStringList sure;
         for (const auto& c : cluesOf(target))
-            if (!c.endsWith(u'?') && (difficulty > 1 || c.startsWith(QStringLiteral("category:")) || c.startsWith(QStringLiteral("group:"))))
+            if (!c.endsWith(u'?') && (clueCount > 1 || c.startsWith(QStringLiteral("category:")) || c.startsWith(QStringLiteral("group:"))))
                 sure.append(c);
         std::sort(sure.begin(), sure.end());
         if (sure.size() < clueCount)
@@ -199,6 +200,11 @@ public:
         return item;
     }
 
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        return {{QStringLiteral("clues"), double(json::requiredList(modelOf(item), "clues").size())}};
+    }
+
     QString check(const Item& item, const PictureSet&) const override
     {
         const Json& model = modelOf(item);
@@ -241,15 +247,16 @@ struct Frame {
     const char* sentence;
     const char* rule;
 };
+// Spoken as a child would hear it: the sentence stops where the missing word goes, then the
+// question. No article comes right before the gap, so "a" or "an" gives nothing away.
 const Frame frames[] = {
-    {"eats", "Which picture finishes the sentence? The hungry %1 likes to eat blank.",
-     "A %1 likes to eat %2."},
-    {"from", "Which picture finishes the sentence? %1 comes from a blank.", "%1 comes from %2."},
-    {"winter", "Which picture finishes the sentence? It is cold and snowy outside, so I will put on my warm blank.",
+    {"eats", "The hungry %1 likes to eat ... Which picture finishes the sentence?", "A %1 likes to eat %2."},
+    {"from", "%1 comes from the ... Which picture finishes the sentence?", "%1 comes from %2."},
+    {"winter", "It is cold and snowy outside, so I will put on my warm ... Which picture finishes the sentence?",
      "When it is cold and snowy, you wear warm things, like %2."},
-    {"fly", "Which picture finishes the sentence? I looked up at the sky and saw a blank flying by.",
+    {"fly", "I looked up at the sky and saw a flying ... Which picture finishes the sentence?",
      "Of all the pictures, only %2 can fly."},
-    {"swim", "Which picture finishes the sentence? In the water, I saw a blank swimming.",
+    {"swim", "I looked into the pond and saw a swimming ... Which picture finishes the sentence?",
      "Of all the pictures, only %2 can swim."},
 };
 
@@ -295,7 +302,7 @@ Fact completes(const Frame& frame, const ObjectInfo* subject, const ObjectInfo& 
 class SentenceCompletionKind final : public Kind {
 public:
     QString key() const override { return QStringLiteral("sentence_completion"); }
-    int version() const override { return 1; }
+    int version() const override { return 2; }
     QString name() const override { return QStringLiteral("Sentence Completion"); }
     QString measures() const override
     {

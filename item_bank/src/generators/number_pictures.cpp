@@ -83,10 +83,10 @@ QString beadsSvg(int count)
     Svg svg(120, 120);
     svg.rect(8, 110, 104, 6, paint(QStringLiteral("#8d6e63"), ink, 1.5), 2);
     svg.rect(57, 6, 6, 106, paint(QStringLiteral("#a1887f"), ink, 1.5), 2);
-    // Beads well apart so that each one can be counted.
+    // Beads well apart so that each one can be counted, all of one colour: only their number counts.
     for (int i = 0; i < count; ++i) {
         const double cy = 102 - i * 12;
-        const QString colour = i < 5 ? QStringLiteral("#e53935") : QStringLiteral("#1e6fd9");
+        const QString colour = QStringLiteral("#e53935");
         svg.path(QStringLiteral("M %1 %2 h 18 a 5 5 0 0 1 0 10 h -18 a 5 5 0 0 1 0 -10 z")
                      .arg(Svg::num(51), Svg::num(cy - 5)),
                  paint(colour, ink, 1.5));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number kinds. Children who read see numbers; younger children count beads, groups of things
 // and the loads of toy trains instead.
+#include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
 #include "generators/number_pictures.h"
@@ -147,7 +148,7 @@ QString joinNumbers(const QList<std::optional<int>>& terms)
 class NumberSeriesKind final : public DrawnKind {
 public:
     NumberSeriesKind()
-        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"))
+        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 2)
     {
     }
 
@@ -536,7 +537,7 @@ private:
 class NumberPuzzlesKind final : public DrawnKind {
 public:
     NumberPuzzlesKind()
-        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"))
+        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"), 2)
     {
     }
 
@@ -556,6 +557,30 @@ public:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         return level.reader ? makeEquation(level, difficulty, rng) : makeTrains(level, difficulty, rng, pictures);
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const Json& model = modelOf(item);
+        if (json::requiredString(model, "kind") == QLatin1String("trains")) {
+            const QList<int> top = intsFrom(json::requiredList(model, "top"));
+            const QList<int> bottom = intsFrom(json::requiredList(model, "bottom"));
+            return {{QStringLiteral("operands"), double(top.size() + bottom.size())},
+                    {QStringLiteral("steps"), double(top.size() + bottom.size() - 1)}};
+        }
+        // Numbers given, operations to work and how often the unknown appears.
+        int operands = 0, operations = 0, unknowns = 0;
+        for (const char* side : {"left", "right"})
+            for (const auto& t : json::requiredList(model, side)) {
+                const QString token = json::toQString(t);
+                bool number = false;
+                token.toInt(&number);
+                operands += number ? 1 : 0;
+                unknowns += token == u"?" ? 1 : 0;
+                operations += !number && token != u"?" ? 1 : 0;
+            }
+        return {{QStringLiteral("operands"), operands}, {QStringLiteral("steps"), operations},
+                {QStringLiteral("unknowns"), unknowns}};
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -642,17 +667,20 @@ private:
 
     std::optional<Item> makeEquation(const LevelSettings& level, int difficulty, Rng& rng) const
     {
+        // Operands and operations grow with the tier; from tier 7 the unknown stands on both sides.
+        const int tier = difficulty::equationTier(level.grade, difficulty);
         const int s = scaleFor(level);
         const QString n = QStringLiteral("?");
+        const QString plus = QStringLiteral("+");
         const auto num = [](int v) { return QString::number(v); };
         QStringList left, right;
         int x = 0;
         QList<int> slips;
-        switch (difficulty) {
+        switch (tier) {
         case 1: {
             x = rng.between(1, 5 * s + 5);
             const int a = rng.between(1, 5 * s + 5);
-            left = rng.chance(50) ? QStringList{num(a), QStringLiteral("+"), n} : QStringList{n, QStringLiteral("+"), num(a)};
+            left = rng.chance(50) ? QStringList{num(a), plus, n} : QStringList{n, plus, num(a)};
             right = {num(a + x)};
             slips = {a + x + a, a};
             break;
@@ -676,20 +704,49 @@ private:
             x = rng.between(2, 10 * s);
             const int a = rng.between(2, 9 + s), b = rng.between(2, 9 + s);
             const int c = x + a - b;
-            if (c < 1)
+            if (c < 1 || b == a)
                 return std::nullopt;
-            left = {n, QStringLiteral("+"), num(a)};
-            right = {num(b), QStringLiteral("+"), num(c)};
+            left = {n, plus, num(a)};
+            right = {num(b), plus, num(c)};
             slips = {b + c + a, b + c};
             break;
         }
-        default: {
-            x = rng.between(2, 9);
-            const int a = rng.between(2, 6), b = rng.between(1, 9);
-            if (rng.chance(50)) { left = {num(a), timesSign, n, minusSign, num(b)}; right = {num(a * x - b)}; slips = {x + 1, a * x}; }
-            else { left = {n, divideSign, num(a), QStringLiteral("+"), num(b)}; x = a * x; right = {num(x / a + b)}; slips = {x / a, x + a}; }
-            if (evaluate(right, 0).value_or(-1) < 0)
+        case 5: {
+            x = rng.between(2, 9 + s);
+            const int a = rng.between(2, 4 + s), b = rng.between(1, 9 + 2 * s);
+            if (rng.chance(50)) { left = {num(a), timesSign, n, minusSign, num(b)}; right = {num(a * x - b)}; slips = {x + 1, a * x, (a * x - b) / a}; }
+            else { left = {n, divideSign, num(a), plus, num(b)}; x = a * x; right = {num(x / a + b)}; slips = {x / a, x + a, x / a + b}; }
+            if (evaluate(right, 0).value_or(-1) < 1)
                 return std::nullopt;
+            break;
+        }
+        case 6: {
+            // Three operations on the left and two on the right: work the right side out first.
+            x = rng.between(2, 12);
+            const int a = rng.between(2, 9), b = rng.between(1, 20);
+            const int c = rng.between(2, 9), e = rng.between(1, 20);
+            const int total = a * x + b + e;
+            if (total % c != 0)
+                return std::nullopt;
+            const int d = total / c;
+            if (d < 2 || d > 30)
+                return std::nullopt;
+            left = {num(a), timesSign, n, plus, num(b)};
+            right = {num(c), timesSign, num(d), minusSign, num(e)};
+            slips = {x + 1, x - 1, (c * d - b) / a, (c * d + e - b) / a + 1, c * d - e};
+            break;
+        }
+        default: {
+            // The unknown on both sides: a × ? − b = c × ? + d with a > c.
+            x = rng.between(2, 9 + s);
+            const int c = rng.between(2, 7), a = c + rng.between(1, 5);
+            const int d = rng.between(1, 20);
+            const int b = (a - c) * x - d;
+            if (b < 1)
+                return std::nullopt;
+            left = {num(a), timesSign, n, minusSign, num(b)};
+            right = {num(c), timesSign, n, plus, num(d)};
+            slips = {x + 1, x - 1, (b + d) / std::max(1, a), (b + d) / std::max(1, a - c) + 1, a - c};
             break;
         }
         }
@@ -700,11 +757,12 @@ private:
         item.choices = textChoices(options->first);
         item.answer = letter(options->second);
         item.stem.text = left.join(u' ') + QStringLiteral(" = ") + right.join(u' ');
-        QStringList worked = left;
+        QStringList worked = left, workedRight = right;
         worked.replaceInStrings(QStringLiteral("?"), num(x));
+        workedRight.replaceInStrings(QStringLiteral("?"), num(x));
         item.explanation = explanation(
-            QStringLiteral("Put %1 in place of the question mark: %2 = %3. Both sides come out the same.")
-                .arg(x).arg(worked.join(u' '), right.join(u' ')),
+            QStringLiteral("Put %1 in place of the question mark: %2 = %3. Both sides come out as %4.")
+                .arg(x).arg(worked.join(u' '), workedRight.join(u' ')).arg(evaluate(left, x).value_or(0)),
             item.answer);
         Json l = Json::array(), r = Json::array();
         for (const auto& t : left) l.push_back(t.toStdString());
@@ -719,7 +777,7 @@ private:
 class NumberMatrixKind final : public DrawnKind {
 public:
     NumberMatrixKind()
-        : DrawnKind(QStringLiteral("number_matrix"), QStringLiteral("Number Matrix"))
+        : DrawnKind(QStringLiteral("number_matrix"), QStringLiteral("Number Matrix"), 2)
     {
     }
 
@@ -731,8 +789,8 @@ public:
     }
     QString directions(const LevelSettings&) const override
     {
-        return QStringLiteral("Look across each row and down each column of numbers. Find the rule, and "
-                              "use it to find the missing number.");
+        return QStringLiteral("The numbers in each row follow one rule, or the numbers in each column do. "
+                              "Find the rule, and use it to find the missing number.");
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -823,7 +881,7 @@ private:
 class NumericInferenceKind final : public DrawnKind {
 public:
     NumericInferenceKind()
-        : DrawnKind(QStringLiteral("numeric_inference"), QStringLiteral("Numeric Inference"))
+        : DrawnKind(QStringLiteral("numeric_inference"), QStringLiteral("Numeric Inference"), 2)
     {
     }
 

@@ -11,7 +11,7 @@ namespace quorla::gen {
 extern const char* const objectTable;
 const char* const objectTable = R"(
 dog|1f415|animal|pet|house|bone,meat|||||brown|3|||swim?|tail,legs,fur
-cat|1f408|animal|pet|house|fish,milk|||||orange|2||||tail,whiskers,fur
+cat|1f408|animal|pet|house|fish|||||orange|2||||tail,whiskers,fur
 mouse|1f401|animal|pet|house|cheese|||||grey|1||||tail,whiskers
 rabbit|1f407|animal|pet|garden|carrot,lettuce|||||white|2||||ears,tail
 hamster|1f439|animal|pet|house|corn|||||orange|1||||whiskers
@@ -22,14 +22,14 @@ goat|1f410|animal|farm|farm||||||white|3||||horns,beard
 horse|1f40e|animal|farm|farm|carrot,apple|||||brown|4|||swim?|mane,tail,legs
 hen|1f414|animal|bird|farm|corn|||||white|2|chick||fly?|wings,beak,feathers
 chick|1f424|animal|bird|farm|corn|||||yellow|1||spring|fly?|wings,beak
-duck|1f986|animal|bird|pond|bread|||||brown|2|||fly,swim|wings,beak,feathers
+duck|1f986|animal|bird|pond|lettuce|||||brown|2|||fly,swim|wings,beak,feathers
 rooster|1f413|animal|bird|farm|corn|||||red|2|||fly?|wings,beak,comb
 turkey|1f983|animal|bird|farm|corn|||||brown|3||autumn|fly?|wings,beak,feathers
 owl|1f989|animal|bird|forest|mouse|||||brown|2|||fly|wings,beak,feathers
 eagle|1f985|animal|bird|sky|fish,mouse|||||brown|3|||fly|wings,beak,feathers
 parrot|1f99c|animal|bird|jungle|banana|||||green|2|||fly|wings,beak,feathers
 penguin|1f427|animal|bird|ice|fish|||||black|2|||swim|wings,beak
-swan|1f9a2|animal|bird|pond|bread|||||white|3|||fly,swim|wings,beak,feathers
+swan|1f9a2|animal|bird|pond|lettuce|||||white|3|||fly,swim|wings,beak,feathers
 flamingo|1f9a9|animal|bird|pond|shrimp|||||pink|3|||fly|wings,beak,feathers
 peacock|1f99a|animal|bird|forest|corn|||||blue|3|||fly?|feathers,tail
 dove|1f54a|animal|bird|sky|corn|||||white|2|||fly|wings,beak,feathers
@@ -49,7 +49,7 @@ snake|1f40d|animal|reptile|jungle|mouse|||||green|3|||swim?|tongue
 lizard|1f98e|animal|reptile|desert|ant|||||green|1||||tail,legs
 lion|1f981|animal|wild|grassland|meat|||||yellow|4||||mane,tail,claws
 tiger|1f405|animal|wild|jungle|meat|||||orange|4|||swim?|stripes,tail,claws
-elephant|1f418|animal|wild|grassland|peanut|||||grey|5|||swim?|trunk,tusks,ears
+elephant|1f418|animal|wild|grassland|leaf|||||grey|5|||swim?|trunk,tusks,ears
 giraffe|1f992|animal|wild|grassland|leaf|||||yellow|5||||neck,legs
 zebra|1f993|animal|wild|grassland||||||white|4||||stripes,mane
 monkey|1f412|animal|wild|jungle|banana|||||brown|3||||tail,hands
@@ -72,7 +72,7 @@ bat|1f987|animal|wild|cave|fly|||||black|1|||fly|wings
 bee|1f41d|animal|insect|garden|flower|||||yellow|1||summer|fly|wings,stinger
 butterfly|1f98b|animal|insect|garden|flower|||||blue|1|caterpillar|summer|fly|wings
 caterpillar|1f41b|animal|insect|garden|leaf|||||green|1||spring||legs
-ant|1f41c|animal|insect|garden|bread|||||black|1||||legs
+ant|1f41c|animal|insect|garden||||||black|1||||legs
 ladybug|1f41e|animal|insect|garden|leaf|||||red|1||summer|fly|wings,spots
 snail|1f40c|animal|insect|garden|lettuce|||||brown|1||||shell
 spider|1f577|animal|insect|house|fly|||||black|1||||legs

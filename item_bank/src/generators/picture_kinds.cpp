@@ -32,7 +32,7 @@ Json namesJson(const QStringList& names)
 class PictureAnalogyKind final : public DrawnKind {
 public:
     PictureAnalogyKind()
-        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"))
+        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"), 2)
     {
     }
 
@@ -393,7 +393,7 @@ QString stepWords(const Step& step, int countStep, int sizeStep, int turnStep)
 class PictureSeriesKind final : public DrawnKind {
 public:
     PictureSeriesKind()
-        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"))
+        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"), 3)
     {
     }
 
@@ -443,6 +443,8 @@ public:
         for (const auto& c : cells)
             if (!c.valid() || c.name != cells[0].name)
                 return QStringLiteral("the steps do not show one thing");
+        if (std::count_if(options.begin(), options.end(), [&](const Step& o) { return cells.contains(o); }) > 1)
+            return QStringLiteral("more than one choice copies a picture of the row");
         const int dc = cells[1].count - cells[0].count;
         const int ds = cells[1].size - cells[0].size;
         const int dt = (cells[1].turn - cells[0].turn + 360) % 360;
@@ -454,6 +456,13 @@ public:
         if (dt == 180)
             return QStringLiteral("a half turn each time flips back and forth");
         const Step expected{cells[0].name, cells[2].count + dc, cells[2].size + ds, (cells[2].turn + dt) % 360};
+        // When the row never turns, a picture that differs from the answer only by a turn is too
+        // close to tell apart, and a child may fairly read "the turn does not matter".
+        if (dt == 0)
+            for (int i = 0; i < options.size(); ++i)
+                if (!(options[i] == expected) && options[i].name == expected.name && options[i].count == expected.count
+                    && options[i].size == expected.size)
+                    return QStringLiteral("choice %1 differs from the answer only by a turn the row never makes").arg(letter(i));
         QList<bool> fits;
         for (const auto& o : options)
             fits.append(o == expected);
@@ -503,7 +512,8 @@ private:
             s.turn = ((s.turn % 360) + 360) % 360;
             if (s.count > 1)
                 s.size = 3;
-            if (s.valid() && !(s == answerStep) && !wrong.contains(s))
+            // One copy of the last picture tempts; more copies of the row only fill the choices.
+            if (s.valid() && !(s == answerStep) && !wrong.contains(s) && (!cells.contains(s) || wrong.isEmpty()))
                 wrong.append(s);
         };
         // The tempting ones first: the last step again, one step too far, a change left out.
@@ -521,13 +531,21 @@ private:
         rng.shuffle(wrong);
         QList<Step> more;
         for (int k = 1; k < 4; ++k) {
-            more.append(Step{answerStep.name, answerStep.count, answerStep.size, answerStep.turn + 90 * k});
+            // A turned copy is a fair wrong answer only when the row itself turns.
+            if (dt)
+                more.append(Step{answerStep.name, answerStep.count, answerStep.size, answerStep.turn + 90 * k});
             if (answerStep.count == 1)
                 more.append(Step{answerStep.name, 1, answerStep.size - k, answerStep.turn});
-            if (dc)
+            if (dc) {
                 more.append(Step{answerStep.name, answerStep.count - k, answerStep.size, answerStep.turn});
+                more.append(Step{answerStep.name, answerStep.count + k + 1, answerStep.size, answerStep.turn});
+            }
         }
         rng.shuffle(more);
+        // Last, when still short: the right amount of another thing, plainly not the row's.
+        for (int k = 0; k < 3; ++k)
+            if (const QString other = rng.pick(things)->name; other != answerStep.name)
+                more.append(Step{other, answerStep.count, answerStep.size, 0});
         for (const auto& s : more)
             consider(s);
         QList<Step> options{answerStep};

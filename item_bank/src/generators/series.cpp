@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figure series: a row of pictures changes step by step (more of them, turning, colours taking
 // turns); the child picks what comes next.
+#include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
 #include "generators/sequence_rules.h"
@@ -74,6 +75,17 @@ public:
                               "pattern. Find the picture that comes next, in the empty box.");
     }
 
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const QList<Figure> cells = figuresFrom(json::requiredList(modelOf(item), "cells"));
+        int changing = 0;
+        for (Attr attr : allAttrs) {
+            const QList<int> values = valuesOf(cells, attr);
+            changing += std::any_of(values.begin(), values.end(), [&](int v) { return v != values.first(); }) ? 1 : 0;
+        }
+        return {{QStringLiteral("attributes"), changing}, {QStringLiteral("pictures"), double(cells.size())}};
+    }
+
     QString check(const Item& item, const PictureSet&) const override
     {
         const Json& model = modelOf(item);
@@ -122,7 +134,9 @@ private:
                                            : QList<Attr>{Attr::count, Attr::turn, Attr::colour, Attr::shape,
                                                          Attr::fill, Attr::size};
         rng.shuffle(pool);
-        const int changing = difficulty <= 2 ? 1 : difficulty <= 4 ? 2 : 3;
+        const int changing = std::min(3, difficulty::attributesChanged(level.grade, difficulty));
+        if (pool.size() < changing)
+            pool = {Attr::count, Attr::turn, Attr::colour, Attr::shape, Attr::fill, Attr::size};
         QList<Attr> attrs = pool.mid(0, changing);
         if (attrs.contains(Attr::turn) && attrs.contains(Attr::shape))
             return std::nullopt;
@@ -235,7 +249,7 @@ private:
 
 std::unique_ptr<Kind> makeSeriesKind(const QString& key, const QString& name)
 {
-    return std::make_unique<SeriesKind>(key, name);
+    return std::make_unique<SeriesKind>(key, name, 2);
 }
 
 } // namespace quorla::gen

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/svg.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace quorla::gen {
 
@@ -29,20 +31,62 @@ QString Svg::colour(quint32 argb)
     return QStringLiteral("#%1").arg(argb & 0xFFFFFF, 6, 16, QLatin1Char('0'));
 }
 
+QString Svg::attributes(const QString& attrs)
+{
+    QList<std::pair<QString, QString>> list;
+    qsizetype i = 0;
+    const qsizetype n = attrs.size();
+    while (i < n) {
+        while (i < n && attrs[i].isSpace())
+            ++i;
+        if (i >= n)
+            break;
+        const qsizetype nameStart = i;
+        while (i < n && attrs[i] != u'=' && !attrs[i].isSpace())
+            ++i;
+        const QString name = attrs.mid(nameStart, i - nameStart);
+        while (i < n && attrs[i].isSpace())
+            ++i;
+        if (i >= n || attrs[i] != u'=' || i + 1 >= n || (attrs[i + 1] != u'"' && attrs[i + 1] != u'\''))
+            throw std::invalid_argument("SVG attributes are not name=\"value\" pairs: " + attrs.toStdString());
+        const QChar quote = attrs[i + 1];
+        const qsizetype valueStart = i + 2;
+        const qsizetype valueEnd = attrs.indexOf(quote, valueStart);
+        if (valueEnd < 0)
+            throw std::invalid_argument("SVG attribute value is not closed: " + attrs.toStdString());
+        const QString value = attrs.mid(valueStart, valueEnd - valueStart);
+        i = valueEnd + 1;
+        const auto same = std::find_if(list.begin(), list.end(), [&](const auto& a) { return a.first == name; });
+        if (same != list.end())
+            same->second = value;
+        else
+            list.append({name, value});
+    }
+    QStringList parts;
+    parts.reserve(list.size());
+    for (const auto& [name, value] : list)
+        parts.append(name + QStringLiteral("=\"") + value + u'"');
+    return parts.join(u' ');
+}
+
+void Svg::element(const char* tag, const QString& attrs, const QString& content)
+{
+    m_body += u'<' + QLatin1String(tag) + u' ' + attributes(attrs);
+    m_body += content.isNull() ? QStringLiteral("/>") : u'>' + content + QStringLiteral("</") + QLatin1String(tag) + u'>';
+}
+
 Svg& Svg::rect(double x, double y, double w, double h, const QString& attrs, double radius)
 {
-    m_body += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"")
-                  .arg(num(x), num(y), num(w), num(h));
+    QString all = QStringLiteral("x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"").arg(num(x), num(y), num(w), num(h));
     if (radius > 0)
-        m_body += QStringLiteral(" rx=\"%1\"").arg(num(radius));
-    m_body += u' ' + attrs + QStringLiteral("/>");
+        all += QStringLiteral(" rx=\"%1\"").arg(num(radius));
+    element("rect", all + u' ' + attrs);
     return *this;
 }
 
 Svg& Svg::circle(double cx, double cy, double r, const QString& attrs)
 {
-    m_body += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" %4/>")
-                  .arg(num(cx), num(cy), num(r), attrs);
+    element("circle", QStringLiteral("cx=\"%1\" cy=\"%2\" r=\"%3\" ").arg(num(cx), num(cy), num(r)) + attrs);
     return *this;
 }
 
@@ -59,26 +103,26 @@ QString pointList(const QList<V>& points)
 
 Svg& Svg::polygon(const QList<V>& points, const QString& attrs)
 {
-    m_body += QStringLiteral("<polygon points=\"%1\" %2/>").arg(pointList(points), attrs);
+    element("polygon", QStringLiteral("points=\"%1\" ").arg(pointList(points)) + attrs);
     return *this;
 }
 
 Svg& Svg::polyline(const QList<V>& points, const QString& attrs)
 {
-    m_body += QStringLiteral("<polyline points=\"%1\" %2/>").arg(pointList(points), attrs);
+    element("polyline", QStringLiteral("points=\"%1\" ").arg(pointList(points)) + attrs);
     return *this;
 }
 
 Svg& Svg::line(V a, V b, const QString& attrs)
 {
-    m_body += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" %5/>")
-                  .arg(num(a.x), num(a.y), num(b.x), num(b.y), attrs);
+    element("line", QStringLiteral("x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" ").arg(num(a.x), num(a.y), num(b.x), num(b.y))
+                        + attrs);
     return *this;
 }
 
 Svg& Svg::path(const QString& d, const QString& attrs)
 {
-    m_body += QStringLiteral("<path d=\"%1\" %2/>").arg(d, attrs);
+    element("path", QStringLiteral("d=\"%1\" ").arg(d) + attrs);
     return *this;
 }
 
@@ -86,7 +130,7 @@ Svg& Svg::text(double x, double y, const QString& content, const QString& attrs)
 {
     QString escaped = content;
     escaped.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;"));
-    m_body += QStringLiteral("<text x=\"%1\" y=\"%2\" %3>%4</text>").arg(num(x), num(y), attrs, escaped);
+    element("text", QStringLiteral("x=\"%1\" y=\"%2\" ").arg(num(x), num(y)) + attrs, escaped.isNull() ? QStringLiteral("") : escaped);
     return *this;
 }
 

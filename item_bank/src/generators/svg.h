@@ -16,6 +16,12 @@ public:
     /** A number with at most two decimals and no trailing zeros. */
     static QString num(double value);
     static QString colour(quint32 argb);
+    /**
+     * The attributes `name="value"` of `attrs` with every name once: a later value of a name
+     * replaces the earlier one in its place. Every element the writer makes goes through it, so no
+     * drawing can repeat an attribute (a repeated one makes the whole document unreadable).
+     */
+    static QString attributes(const QString& attrs);
 
     Svg& rect(double x, double y, double w, double h, const QString& attrs, double radius = 0);
     Svg& circle(double cx, double cy, double r, const QString& attrs);
@@ -32,6 +38,9 @@ public:
     [[nodiscard]] double height() const { return m_height; }
 
 private:
+    /** `<tag attrs/>`, or `<tag attrs>content</tag>` when content is not null. */
+    void element(const char* tag, const QString& attrs, const QString& content = QString());
+
     double m_width;
     double m_height;
     QString m_body;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Word questions for readers, from the graded word list: verbal analogies, antonyms, verbal
 // classification and sentence completion. Every checker looks the words up in the list afresh.
+#include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
 #include "generators/text_items.h"
@@ -14,7 +15,7 @@ namespace {
 QString withA(const QString& word)
 {
     // Stuff rather than things takes no article: "copper is a kind of metal".
-    static const QStringList mass{"iron", "copper", "granite", "marble", "oxygen", "helium", "democracy",
+    static const QStringList mass{"iron", "copper", "granite", "limestone", "oxygen", "helium", "democracy",
                                   "monarchy", "milk", "juice", "Jupiter", "Saturn"};
     if (mass.contains(word))
         return word;
@@ -62,9 +63,67 @@ QString relationSentence(const QString& relation, const QString& a, const QStrin
     return {};
 }
 
-// Wrong choices: words of the level that do not stand in the relation to `c`, those tied to `c` in
-// another way first (they tempt), then answers of other pairs of the same relation.
-QStringList wrongWords(const QString& relation, const QString& c, const QStringList& avoid, int band, int wanted, Rng& rng)
+// Whether two words are tied by any listed relation, either way round.
+bool tied(const QString& a, const QString& b)
+{
+    for (const auto& r : wordRelations())
+        if (wordsRelated(r, a, b) || wordsRelated(r, b, a))
+            return true;
+    return false;
+}
+
+// Families close enough that a word of one tempts a child sorting the other.
+const QList<std::pair<QString, QString>>& nearFamilies()
+{
+    static const QList<std::pair<QString, QString>> pairs{
+        {"fruits", "vegetables"},          {"birds", "mammals"},
+        {"shapes", "solid shapes"},        {"ways of speaking", "ways of walking"},
+        {"bodies of water", "landforms"},  {"kinds of homes", "pieces of furniture"},
+        {"kinds of writing", "punctuation marks"}, {"objects in space", "landforms"},
+        {"tools", "containers"},           {"clothes", "parts of the body"},
+        {"kinds of weather", "bodies of water"},   {"jobs", "tools"},
+        {"musical instruments", "tools"},  {"metals", "containers"},
+        {"units of length", "shapes"},     {"forms of government", "jobs"},
+        {"feelings", "ways of speaking"},  {"colors", "metals"},
+    };
+    return pairs;
+}
+
+// The families near to the family named `name`.
+QStringList nearFamiliesOf(const QString& name)
+{
+    QStringList out;
+    for (const auto& [a, b] : nearFamilies()) {
+        if (a == name)
+            out.append(b);
+        if (b == name)
+            out.append(a);
+    }
+    return out;
+}
+
+// Words of a family near the family that holds all of `cells`.
+QStringList nearFamilyWords(const QStringList& cells, int band)
+{
+    QStringList out;
+    for (const auto& g : wordGroups(band)) {
+        if (std::all_of(cells.begin(), cells.end(), [&](const QString& c) { return g.words.contains(c); })) {
+            for (const auto& name : nearFamiliesOf(g.name))
+                for (const auto& other : wordGroups(band))
+                    if (other.name == name)
+                        for (const auto& w : other.words)
+                            if (!out.contains(w))
+                                out.append(w);
+        }
+    }
+    return out;
+}
+
+// Wrong choices: words of the level that do not stand in the relation to `c`; up to `nearWanted`
+// near misses first (tied to `c` or to the answer another way: they tempt), then answers of other
+// pairs of the same relation.
+QStringList wrongWords(const QString& relation, const QString& c, const QStringList& avoid, int band, int wanted,
+                       int nearWanted, Rng& rng, const QString& answer = QString())
 {
     QStringList tempting;
     QStringList others;
@@ -73,6 +132,9 @@ QStringList wrongWords(const QString& relation, const QString& c, const QStringL
             const QString x = a == c ? b : b == c ? a : QString();
             if (!x.isEmpty() && r != relation)
                 tempting.append(x);
+            const QString y = answer.isEmpty() ? QString() : a == answer ? b : b == answer ? a : QString();
+            if (!y.isEmpty() && r != relation && r != u"synonym" && r != u"degree")
+                tempting.append(y);
             if (r == relation)
                 others.append(b);
         }
@@ -95,12 +157,39 @@ QStringList wrongWords(const QString& relation, const QString& c, const QStringL
         return false;
     };
     QStringList out;
+    int near = 0;
     for (const QStringList* pool : {&tempting, &others})
         for (const auto& x : *pool)
-            if (out.size() < wanted && !out.contains(x) && !avoid.contains(x) && x != c && !wordsRelated(relation, c, x)
-                && wordBand(x) <= band && ((relation != u"opposite" && relation != u"synonym") || !nearAnswer(x)))
+            if (out.size() < wanted && (pool != &tempting || near < nearWanted) && !out.contains(x) && !avoid.contains(x)
+                && x != c && !wordsRelated(relation, c, x) && wordBand(x) <= band
+                && ((relation != u"opposite" && relation != u"synonym") || !nearAnswer(x))) {
                 out.append(x);
+                near += pool == &tempting ? 1 : 0;
+            }
     return out;
+}
+
+// The highest word band of the words.
+double wordTier(const QStringList& words)
+{
+    int tier = 0;
+    for (const auto& w : words)
+        tier = std::max(tier, wordBand(w));
+    return tier;
+}
+
+// The wrong choices of an item and its answer, from the described choices.
+std::pair<QStringList, QString> wrongAndRight(const Item& item, const QStringList& options)
+{
+    QStringList wrong;
+    QString right;
+    for (int i = 0; i < options.size() && i < item.choices.size(); ++i) {
+        if (item.choices[i].id == item.answer)
+            right = options[i];
+        else
+            wrong.append(options[i]);
+    }
+    return {wrong, right};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -108,7 +197,7 @@ QStringList wrongWords(const QString& relation, const QString& c, const QStringL
 class VerbalAnalogiesKind final : public DrawnKind {
 public:
     VerbalAnalogiesKind()
-        : DrawnKind(QStringLiteral("verbal_analogies"), QStringLiteral("Verbal Analogies"))
+        : DrawnKind(QStringLiteral("verbal_analogies"), QStringLiteral("Verbal Analogies"), 2)
     {
     }
 
@@ -140,10 +229,15 @@ public:
             return std::nullopt;
         const auto [a, b] = rng.pick(pairs);
         const auto [c, d] = rng.pick(pairs);
+        // Harder items of older readers ask about words of their own band.
+        if (difficulty::ownBandWords(level.grade, difficulty) && band > 3 && wordBand(c) < band && wordBand(d) < band
+            && rng.chance(85))
+            return std::nullopt;
         if (a == c || a == d || b == c || b == d || wordsRelated(relation, c, b))
             return std::nullopt;
         QStringList options{d};
-        options += wrongWords(relation, c, {a, b, d}, band, level.choices - 1, rng);
+        options += wrongWords(relation, c, {a, b, d}, band, level.choices - 1,
+                              difficulty::nearMisses(level.grade, difficulty, level.choices - 1), rng, d);
         if (options.size() < level.choices)
             return std::nullopt;
         rng.shuffle(options);
@@ -157,6 +251,18 @@ public:
         item.extra["model"] = Json{{"kind", "verbal_analogy"}, {"relation", relation.toStdString()},
                                    {"cells", textsJson({a, b, c})}, {"choices", textsJson(options)}};
         return item;
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const Json& model = modelOf(item);
+        const QStringList cells = textsFrom(json::requiredList(model, "cells"));
+        const QStringList options = textsFrom(json::requiredList(model, "choices"));
+        const auto [wrong, right] = wrongAndRight(item, options);
+        int near = 0;
+        for (const auto& w : wrong)
+            near += cells.size() == 3 && (tied(cells[2], w) || tied(right, w)) ? 1 : 0;
+        return {{QStringLiteral("wordTier"), wordTier(cells + options)}, {QStringLiteral("nearMisses"), near}};
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -185,7 +291,7 @@ public:
 class AntonymsKind final : public DrawnKind {
 public:
     AntonymsKind()
-        : DrawnKind(QStringLiteral("antonyms"), QStringLiteral("Antonyms"))
+        : DrawnKind(QStringLiteral("antonyms"), QStringLiteral("Antonyms"), 2)
     {
     }
 
@@ -210,13 +316,17 @@ public:
         // Harder items ask about the words of the level's own band.
         QList<std::pair<QString, QString>> pairs;
         for (const auto& p : wordPairs(QStringLiteral("opposite"), band))
-            if (difficulty <= 2 || wordBand(p.first) == band || wordBand(p.second) == band || band == 3)
+            if (!difficulty::ownBandWords(level.grade, difficulty) || wordBand(p.first) == band
+                || wordBand(p.second) == band || band == 3)
                 pairs.append(p);
+        if (pairs.isEmpty())
+            return std::nullopt;
         auto [c, d] = rng.pick(pairs);
         if (rng.chance(50))
             std::swap(c, d);
         QStringList options{d};
-        options += wrongWords(QStringLiteral("opposite"), c, {d}, band, level.choices - 1, rng);
+        options += wrongWords(QStringLiteral("opposite"), c, {d}, band, level.choices - 1,
+                              difficulty::nearMisses(level.grade, difficulty, level.choices - 1), rng, d);
         if (options.size() < level.choices)
             return std::nullopt;
         rng.shuffle(options);
@@ -227,6 +337,18 @@ public:
         item.explanation = explanation(QStringLiteral("%1 is the opposite of %2.").arg(capitalised(d), c), item.answer);
         item.extra["model"] = Json{{"kind", "antonym"}, {"word", c.toStdString()}, {"choices", textsJson(options)}};
         return item;
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const Json& model = modelOf(item);
+        const QString word = json::requiredString(model, "word");
+        const QStringList options = textsFrom(json::requiredList(model, "choices"));
+        const auto [wrong, right] = wrongAndRight(item, options);
+        int near = 0;
+        for (const auto& w : wrong)
+            near += tied(word, w) || tied(right, w) ? 1 : 0;
+        return {{QStringLiteral("wordTier"), wordTier(options + QStringList{word})}, {QStringLiteral("nearMisses"), near}};
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -257,7 +379,7 @@ public:
 class VerbalClassificationKind final : public DrawnKind {
 public:
     VerbalClassificationKind()
-        : DrawnKind(QStringLiteral("verbal_classification"), QStringLiteral("Verbal Classification"))
+        : DrawnKind(QStringLiteral("verbal_classification"), QStringLiteral("Verbal Classification"), 2)
     {
     }
 
@@ -281,7 +403,7 @@ public:
         const int band = bandOf(level);
         QList<WordGroup> groups;
         for (const auto& g : wordGroups(band))
-            if (difficulty <= 2 || g.band == band || band == 3)
+            if (!difficulty::ownBandWords(level.grade, difficulty) || g.band == band || band == 3)
                 groups.append(g);
         const WordGroup& group = rng.pick(groups);
         QStringList members = group.words;
@@ -294,8 +416,21 @@ public:
                 if (!oneFamily(cells + QStringList{w}) && !pool.contains(w) && wordBand(w) <= band)
                     pool.append(w);
         rng.shuffle(pool);
+        // Near misses first: words of a neighbouring family, or tied to the group's words.
+        const QStringList neighbours = nearFamilyWords(cells + QStringList{answer}, band);
+        QStringList near;
+        for (const auto& w : pool)
+            if (neighbours.contains(w) || std::any_of(cells.begin(), cells.end(), [&](const QString& c) { return tied(c, w); }))
+                near.append(w);
+        rng.shuffle(near);
         QStringList options{answer};
-        options += pool.mid(0, level.choices - 1);
+        const int nearWanted = difficulty::nearMisses(level.grade, difficulty, level.choices - 1);
+        for (const auto& w : near)
+            if (options.size() <= nearWanted)
+                options.append(w);
+        for (const auto& w : pool)
+            if (options.size() < level.choices && !options.contains(w))
+                options.append(w);
         if (options.size() < level.choices)
             return std::nullopt;
         rng.shuffle(options);
@@ -308,6 +443,19 @@ public:
                                        item.answer);
         item.extra["model"] = Json{{"kind", "verbal_classification"}, {"cells", textsJson(cells)}, {"choices", textsJson(options)}};
         return item;
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const Json& model = modelOf(item);
+        const QStringList cells = textsFrom(json::requiredList(model, "cells"));
+        const QStringList options = textsFrom(json::requiredList(model, "choices"));
+        const auto [wrong, right] = wrongAndRight(item, options);
+        const QStringList neighbours = nearFamilyWords(cells + QStringList{right}, 7);
+        int near = 0;
+        for (const auto& w : wrong)
+            near += neighbours.contains(w) || std::any_of(cells.begin(), cells.end(), [&](const QString& c) { return tied(c, w); }) ? 1 : 0;
+        return {{QStringLiteral("wordTier"), wordTier(cells + options)}, {QStringLiteral("nearMisses"), near}};
     }
 
     QString check(const Item& item, const PictureSet&) const override

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -42,9 +43,24 @@ WrittenPack writePack(const gen::BuiltPack& pack, const QString& folder)
     written.bytes += writeFile(folder + QStringLiteral("/items.json"), dumped(pack.items));
     written.bytes += writeFile(folder + QStringLiteral("/images.json"), dumped(pack.images));
 
+    // The first item that shows each picture, to name it when the picture cannot be drawn.
+    std::map<QString, QString> shownBy;
+    for (const Json& item : pack.items) {
+        const QString id = item.contains("id") ? QString::fromStdString(item["id"].get<std::string>()) : QString();
+        if (item.contains("assets"))
+            for (const Json& path : item["assets"])
+                shownBy.try_emplace(QString::fromStdString(path.get<std::string>()), id);
+        if (item.contains("choices"))
+            for (const Json& choice : item["choices"])
+                if (choice.contains("image"))
+                    shownBy.try_emplace(QString::fromStdString(choice["image"].get<std::string>()), id);
+    }
+
     // Rendering is pure work on bytes; spread it over the cores.
     struct Job {
         QString path;
+        QString svgPath;
+        QString item;
         const gen::Picture* picture;
     };
     std::vector<Job> jobs;
@@ -55,13 +71,27 @@ WrittenPack writePack(const gen::BuiltPack& pack, const QString& folder)
             throw std::runtime_error(QStringLiteral("Could not create %1").arg(subfolder).toStdString());
         QString png = path;
         png.replace(png.size() - 4, 4, QStringLiteral(".png"));
-        jobs.push_back({folder + u'/' + png, &picture});
+        const auto item = shownBy.find(path);
+        jobs.push_back({folder + u'/' + png, path, item == shownBy.end() ? QString() : item->second, &picture});
     }
-    const QList<qint64> sizes = QtConcurrent::blockingMapped<QList<qint64>>(jobs, [](const Job& job) {
-        return writeFile(job.path, svgToPng(job.picture->svg, job.picture->width, job.picture->height));
-    });
-    for (qint64 size : sizes)
+    // A picture that cannot be drawn stops the pack: its item and path are named, no file is written.
+    const QList<std::pair<qint64, QString>> results =
+        QtConcurrent::blockingMapped<QList<std::pair<qint64, QString>>>(jobs, [](const Job& job) {
+            try {
+                return std::pair<qint64, QString>(
+                    writeFile(job.path, svgToPng(job.picture->svg, job.picture->width, job.picture->height)), {});
+            } catch (const std::exception& error) {
+                return std::pair<qint64, QString>(
+                    0, QStringLiteral("item \"%1\", picture \"%2\": %3")
+                           .arg(job.item.isEmpty() ? QStringLiteral("(none)") : job.item, job.svgPath,
+                                QString::fromUtf8(error.what())));
+            }
+        });
+    for (const auto& [size, problem] : results) {
+        if (!problem.isEmpty())
+            throw std::runtime_error(QStringLiteral("%1: %2").arg(folder, problem).toStdString());
         written.bytes += size;
+    }
     written.pictures = int(jobs.size());
     return written;
 }

@@ -2,6 +2,7 @@
 #include "render.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -9,18 +10,49 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace quorla::render {
 
-QImage svgToImage(const QString& svg, int width, int height)
+namespace {
+
+QImage drawn(QSvgRenderer& renderer, int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QSvgRenderer renderer(svg.toUtf8());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(0, 0, width, height));
     return image;
+}
+
+} // namespace
+
+QImage svgToImage(const QString& svg, int width, int height)
+{
+    QSvgRenderer renderer(svg.toUtf8());
+    return drawn(renderer, width, height);
+}
+
+QString blankness(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull() || image.width() == 0 || image.height() == 0)
+        return QStringLiteral("has no pixels");
+    const QRgb first = image.pixel(0, 0);
+    bool transparent = true;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                transparent = false;
+            if (line[x] != first && !(qAlpha(line[x]) == 0 && qAlpha(first) == 0))
+                return {};
+        }
+    }
+    if (transparent)
+        return QStringLiteral("is fully transparent");
+    return QStringLiteral("is all one colour (%1)").arg(QColor::fromRgba(first).name(QColor::HexArgb));
 }
 
 namespace {
@@ -107,8 +139,13 @@ QImage nearPalette(const QImage& image)
 
 QByteArray svgToPng(const QString& svg, double width, double height, double scale)
 {
-    const QImage image = svgToImage(svg, int(std::lround(width * scale)), int(std::lround(height * scale)))
+    QSvgRenderer renderer(svg.toUtf8());
+    if (!renderer.isValid())
+        throw std::runtime_error("the SVG does not parse");
+    const QImage image = drawn(renderer, int(std::lround(width * scale)), int(std::lround(height * scale)))
                              .convertToFormat(QImage::Format_ARGB32);
+    if (const QString blank = blankness(image); !blank.isEmpty())
+        throw std::runtime_error("the picture " + blank.toStdString());
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -21,7 +21,13 @@ void drawPicture(QPainter& p, const gen::PictureSet& pictures, const QString& pa
         const double scale = std::min(box.width() / picture->width, box.height() / picture->height);
         const QSizeF size(picture->width * scale, picture->height * scale);
         const QRectF target(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
-        p.drawImage(target, svgToImage(picture->svg, int(size.width() * 2), int(size.height() * 2)));
+        const QImage image = svgToImage(picture->svg, int(size.width() * 2), int(size.height() * 2));
+        p.drawImage(target, image);
+        // A reviewer must see a drawing that shows nothing, not an empty cell.
+        if (const QString blank = blankness(image); !blank.isEmpty()) {
+            p.setPen(Qt::red);
+            p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("BLANK: ") + path + u' ' + blank);
+        }
     } else {
         p.setPen(Qt::red);
         p.drawText(box, Qt::AlignCenter, QStringLiteral("missing\n") + path);

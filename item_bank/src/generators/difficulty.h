@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The difficulty model: what grows with a pack's grade (0 for kindergarten to 8) and with an
+// item's difficulty (d1 easy to d5 hard) within the pack. The kinds take their demands from here,
+// and `quorla-content report` reads the measures back out of the items (Kind::measure), so a
+// reviewer sees the levels climb.
+//
+// Figure analogies, matrices, classification and series: attributes that change (or, in a
+// classification, that the group shares) at once.
+//     grades K–1: d1–3 one, d4–5 two          grades 2–4: d1 one, d2–4 two, d5 three
+//     grades 5–6: d1–2 two, d3–5 three        grades 7–8: d1 two, d2–4 three, d5 four (series: three)
+//   Figure grids (pattern matrix, serial reasoning): the difficulty's plan of rules, one step
+//   harder from grade 5 and another from grade 7.
+// Number puzzles for readers, by tier = d, d + 1 from grade 5, d + 3 from grade 7 (at most 7):
+//     1  a + ? = b        2  ? − b = c        3  a × ? = c        4  ? + a = b + c
+//     5  a × ? − b = c, ? ÷ a + b = c         6  a × ? + b = c × d − e
+//     7  a × ? − b = c × ? + d   (the unknown on both sides)
+//   measured as operands, steps (operations) and unknowns.
+// Aural reasoning: clues. d1 one at kindergarten, else two; d2–3 two; d4–5 three.
+// Reader word questions (antonyms, verbal analogies, verbal classification):
+//   word tier: the grade's own band of the word list (3, 5 or 7) at every difficulty for grades
+//   3–4 and from d3 on for older readers; younger bands only below that.
+//   near misses (wrong choices tied to the question's words by another relation, or from a
+//   neighbouring word family): grades 3–4 d1–2 one, then two; grades 5–8 two, d4–5 all.
+#include <algorithm>
+#include <algorithm>
+
+namespace quorla::gen::difficulty {
+
+/** How many attributes of a figure change at once (or a group shares) in figure items. */
+[[nodiscard]] inline int attributesChanged(int grade, int level)
+{
+    if (grade <= 1)
+        return level <= 3 ? 1 : 2;
+    if (grade <= 4)
+        return level <= 1 ? 1 : level <= 4 ? 2 : 3;
+    if (grade <= 6)
+        return level <= 2 ? 2 : 3;
+    return level <= 1 ? 2 : level <= 4 ? 3 : 4;
+}
+
+/** The number-puzzle tier of the table above, 1 to 7. */
+[[nodiscard]] inline int equationTier(int grade, int level)
+{
+    const int shift = grade >= 7 ? 3 : grade >= 5 ? 1 : 0;
+    return std::clamp(level + shift, 1, 7);
+}
+
+/** How many clues a spoken riddle gives. */
+[[nodiscard]] inline int clues(int grade, int level)
+{
+    if (level <= 1)
+        return grade == 0 ? 1 : 2;
+    return level <= 3 ? 2 : 3;
+}
+
+/**
+ * How many wrong choices of a reader's word question are near misses (same family as the answer,
+ * or tied to the question's words in another way); the rest may be any word of the level.
+ */
+[[nodiscard]] inline int nearMisses(int grade, int level, int wrongChoices)
+{
+    if (grade < 3)
+        return 0;
+    if (level >= 4 && grade >= 5)
+        return wrongChoices;
+    return std::min(wrongChoices, level <= 2 && grade <= 4 ? 1 : 2);
+}
+
+/** Whether a reader's word question asks for words of the grade's own band rather than younger ones. */
+[[nodiscard]] inline bool ownBandWords(int grade, int level)
+{
+    return grade <= 4 || level >= 3;
+}
+
+} // namespace quorla::gen::difficulty
