@@ -98,6 +98,9 @@ std::unique_ptr<Boot> appMain(QQmlApplicationEngine& engine, PlatformServices se
             QCoreApplication::exit(1);
         },
         Qt::QueuedConnection);
+    // The module's qmldir is compiled into this library beside its screens, so "import Quorla"
+    // resolves from the resources wherever the program is installed, with no module folder on disk.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quorla/Main.qml")));
     return boot;
 }

@@ -7,6 +7,7 @@
 #include <QCoroTimer>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -16,7 +17,13 @@ StartupPaths StartupPaths::forDevice(const QString& appSupportDir, const QString
 {
     StartupPaths paths;
     paths.installedDir = appSupportDir + QStringLiteral("/packs");
-    paths.shippedDir = QDir::cleanPath(executableDir + QStringLiteral("/..")) + QStringLiteral("/Resources/packs");
+    // Beside a build (and in a self-contained copy) the packs sit in Resources/packs; an installed
+    // program in PREFIX/bin finds them in PREFIX/share/quorla/packs. Both are relative to the
+    // executable, so an installed tree works wherever it is unpacked.
+    const QString above = QDir::cleanPath(executableDir + QStringLiteral("/.."));
+    const QString beside = above + QStringLiteral("/Resources/packs");
+    const QString installed = above + QStringLiteral("/share/quorla/packs");
+    paths.shippedDir = !QFileInfo(beside).isDir() && QFileInfo(installed).isDir() ? installed : beside;
     paths.safeCopyFile = appSupportDir + QStringLiteral("/household-safe-copy.json");
     return paths;
 }

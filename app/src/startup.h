@@ -25,7 +25,8 @@ struct StartupPaths {
 
     /**
      * Installed packs and the safe copy below the application-support folder; shipped packs in
-     * "Resources/packs" two levels above the executable.
+     * "Resources/packs" two levels above the executable, or, when only that exists, in
+     * "share/quorla/packs" there (the program installed in a system's bin folder).
      */
     static StartupPaths forDevice(const QString& appSupportDir, const QString& executableDir);
     /** The same for the running application (QStandardPaths and the executable's folder). */

@@ -64,6 +64,48 @@ private Q_SLOTS:
         QCOMPARE(p.bundleRoot, QStringLiteral(":"));
     }
 
+    void shippedFolder_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("shipped");
+        const QString build = QStringLiteral("Resources/packs");
+        const QString system = QStringLiteral("share/quorla/packs");
+        QTest::newRow("beside a build") << QStringList{build} << QStringList{} << build;
+        QTest::newRow("installed in the system") << QStringList{system} << QStringList{} << system;
+        QTest::newRow("both: the build's") << QStringList{build, system} << QStringList{} << build;
+        QTest::newRow("neither") << QStringList{} << QStringList{} << build;
+        QTest::newRow("a file is no folder") << QStringList{} << QStringList{system} << build;
+    }
+    void shippedFolder()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, files);
+        QFETCH(QString, shipped);
+        QTemporaryDir root;
+        for (const QString& folder : folders)
+            QVERIFY(QDir(root.path()).mkpath(folder));
+        for (const QString& file : files)
+            writeFile(root.filePath(file), "not a folder");
+        const StartupPaths p = StartupPaths::forDevice(root.filePath("support"), root.filePath("bin"));
+        QCOMPARE(p.shippedDir, root.filePath(shipped));
+    }
+
+    void installedProgramLoadsItsShippedPacks()
+    {
+        // The layout of the installed package, unpacked anywhere: PREFIX/bin and PREFIX/share.
+        QTemporaryDir root;
+        const QDir shipped(root.filePath("usr/share/quorla/packs"));
+        writePack(shipped.filePath("cogat-level-k"), "cogat-level-k");
+        writeFile(shipped.filePath("index.json"), catalogueOf(Json::array({entryFor("cogat-level-k", "1", {})})));
+        const StartupPaths p = StartupPaths::forDevice(root.filePath("support"), root.filePath("usr/bin"));
+        std::unique_ptr<PackLibrary> library = waitForTask(
+            PackLibrary::open(p.bundleRoot, p.shippedDir, p.installedDir, optionsFor(deadBase())));
+        QCOMPARE(library->shippedDir(), shipped.path());
+        QVERIFY(library->shippedPacks().contains(QStringLiteral("cogat-level-k")));
+        QVERIFY(library->has(QStringLiteral("cogat-level-k")));
+    }
+
     void rootSwitch_data()
     {
         QTest::addColumn<bool>("introSeen");
