@@ -65,8 +65,8 @@ private:
     std::thread m_thread;
 };
 
-/** The voice's own pace in words a minute, measured over sample texts by the voice comparison tool. */
-constexpr double naturalWordsPerMinute = 190.0;
+/** The voice's own pace in words a minute over pack texts, as the voice comparison tool measures it. */
+constexpr double naturalWordsPerMinute = 189.0;
 
 bool english(const QString& language)
 {

@@ -72,7 +72,7 @@ bool useVoice(const QString& voice)
     if (startFailed)
         return false;
     if (!started) {
-        // Festival ends the process when its own start-up files are missing, so look first.
+        // Festival may end the process when its own start-up files are missing, so look first.
         const QString init = QStringLiteral("/init.scm");
         if (!QFileInfo::exists(QString::fromLatin1(festival_libdir) + init)
             && !QFileInfo::exists(QString::fromLatin1(festival_datadir) + init)) {
