@@ -272,13 +272,23 @@ QByteArray resampled(const Speech& speech)
 
 class Listener {
 public:
-    explicit Listener(const QString& models)
+    /**
+     * `thorough` decodes in all three passes; otherwise only the first pass runs, pruned harder,
+     * which listens several times faster on a busy machine. Its error rates run higher than a
+     * thorough decode, alike for every voice.
+     */
+    Listener(const QString& models, bool thorough)
     {
         const QByteArray hmm = (models + QStringLiteral("/en-us")).toUtf8();
         const QByteArray lm = (models + QStringLiteral("/en-us.lm.bin")).toUtf8();
         const QByteArray dict = (models + QStringLiteral("/cmudict-en-us.dict")).toUtf8();
-        m_config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict",
-                               dict.constData(), "-logfn", "/dev/null", nullptr);
+        if (thorough)
+            m_config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict",
+                                   dict.constData(), "-logfn", "/dev/null", nullptr);
+        else
+            m_config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict",
+                                   dict.constData(), "-logfn", "/dev/null", "-fwdflat", "no", "-bestpath", "no",
+                                   "-maxhmmpf", "3000", "-pl_window", "10", nullptr);
         m_decoder = m_config ? ps_init(m_config) : nullptr;
         if (!m_decoder)
             throw std::runtime_error("PocketSphinx could not start (is pocketsphinx-en-us installed?)");
@@ -386,6 +396,7 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("models"), QStringLiteral("PocketSphinx model folder."), QStringLiteral("dir"),
                       QStringLiteral("/usr/share/pocketsphinx/model/en-us")});
     parser.addOption({QStringLiteral("show"), QStringLiteral("Print every text and what the listener heard.")});
+    parser.addOption({QStringLiteral("thorough"), QStringLiteral("Decode in all of PocketSphinx's passes (several times slower).")});
     parser.process(app);
 
     const QString packs = parser.positionalArguments().value(0, QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/packs"));
@@ -412,7 +423,9 @@ int main(int argc, char** argv)
     say(QStringLiteral("long explanation (%1 characters, %2 sentences): %3").arg(longest.size()).arg(longestSentences.size()).arg(longest));
 
     try {
-        Listener listener(parser.value(QStringLiteral("models")));
+        Listener listener(parser.value(QStringLiteral("models")), parser.isSet(QStringLiteral("thorough")));
+        say(parser.isSet(QStringLiteral("thorough")) ? QStringLiteral("listener: PocketSphinx, all passes")
+                                                     : QStringLiteral("listener: PocketSphinx, first pass only"));
         EspeakSynthesizer espeak;
         static_cast<void>(espeak.setLanguage(QStringLiteral("en-US")));
         static_cast<void>(espeak.setRate(householdRate));
@@ -444,6 +457,10 @@ int main(int argc, char** argv)
                     if (!voice.pacedByRate && ownPace > 0)
                         speed = targetWordsPerMinute / ownPace;
                 }
+                say(QStringLiteral("%1: own pace %2 words a minute, spoken at %3 times that")
+                        .arg(voice.name)
+                        .arg(ownPace, 0, 'f', 0)
+                        .arg(speed, 0, 'f', 3));
 
                 qint64 errors = 0;
                 qint64 words = 0;
