@@ -91,7 +91,7 @@ bool useVoice(const QString& voice)
     if (voice.isEmpty() || !eval("(voice_" + name + ")"))
         return false;
     // An HTS voice takes its pace from its engine's options, every other voice from Duration_Stretch.
-    if (!eval("(set! quorla_hts_base hts_engine_params)"))
+    if (!eval("(defvar hts_engine_params nil)") || !eval("(set! quorla_hts_base hts_engine_params)"))
         return false;
     currentVoice = voice;
     return true;
