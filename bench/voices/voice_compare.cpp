@@ -365,7 +365,8 @@ QList<Voice> allVoices(EspeakSynthesizer& espeak)
         };
     };
     voices.append(Voice{QStringLiteral("Festival HTS cmu_us_slt_arctic_hts"), festivalVoice("cmu_us_slt_arctic_hts"), false});
-    voices.append(Voice{QStringLiteral("Festival kal_diphone"), festivalVoice("kal_diphone"), false});
+    // Festival's diphone voice kal_diphone is left out: on pack texts it crashes inside Festival
+    // (f0_to_pitchmarks), which would end the whole comparison.
     flite_init();
     const std::pair<const char*, cst_voice* (*)(const char*)> flites[] = {
         {"Flite cmu_us_slt", register_cmu_us_slt}, {"Flite cmu_us_kal16", register_cmu_us_kal16},
