@@ -2,7 +2,7 @@
 // The desktop program: one window, the system's services, then the application library.
 #include "desktop_dialogs.h"
 #include "desktop_services.h"
-#include "espeak_synthesizer.h"
+#include "festival_synthesizer.h"
 #include "main.h"
 #include "qt_audio_player.h"
 #include "sqlite_preferences.h"
@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
     services.notifications = &notifications;
     quorla::QtTimeZoneInfo timeZone;
     services.timeZone = &timeZone;
-    quorla::EspeakSynthesizer speech;
+    quorla::FestivalSynthesizer speech;
     services.speech = &speech;
     quorla::BuildPackageInfo packageInfo;
     services.packageInfo = &packageInfo;

@@ -111,7 +111,7 @@ Speech EspeakSynthesizer::synthesize(const QString& text)
     return speech;
 }
 
-int EspeakSynthesizer::reachedBy(const QList<SpokenWord>& words, qint64 ms)
+int reachedBy(const QList<SpokenWord>& words, qint64 ms)
 {
     int reached = 0;
     for (const SpokenWord& word : words) {

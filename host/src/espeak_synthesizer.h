@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/speech_synthesizer.h"
+#include "synthesized_speech.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,20 +15,6 @@ class QBuffer;
 class QTimer;
 
 namespace quorla {
-
-/** Where a word starts in the text (in QString code units) and when it is heard. */
-struct SpokenWord {
-    int start = 0;
-    int length = 0;
-    qint64 audioMs = 0;
-};
-
-/** Speech synthesised into memory: 16-bit mono samples and the words with their times. */
-struct Speech {
-    QByteArray samples;
-    int sampleRate = 22'050;
-    QList<SpokenWord> words;
-};
 
 /**
  * The device voice: espeak-ng synthesises the whole text into memory (a few milliseconds for a
@@ -43,8 +30,7 @@ public:
 
     /** Throws when espeak-ng cannot start or has no voice for the text's language. */
     [[nodiscard]] Speech synthesize(const QString& text);
-    /** The end of the last word that has begun by `ms` into the speech; never moves backwards by itself. */
-    [[nodiscard]] static int reachedBy(const QList<SpokenWord>& words, qint64 ms);
+    [[nodiscard]] static int reachedBy(const QList<SpokenWord>& words, qint64 ms) { return quorla::reachedBy(words, ms); }
     /** Our rate (0.5 an ordinary pace) as espeak-ng's words per minute. */
     [[nodiscard]] static int wordsPerMinute(double rate);
 

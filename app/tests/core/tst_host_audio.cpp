@@ -2,6 +2,7 @@
 #include "../fakes/run_task.h"
 #include "desktop_services.h"
 #include "espeak_synthesizer.h"
+#include "festival_synthesizer.h"
 #include "qt_audio_player.h"
 
 #include <QFile>
@@ -19,6 +20,13 @@ using namespace quorla::fixtures;
 namespace {
 
 const QString sentence = QStringLiteral("The little owl found three shiny stones beside the river.");
+const QString twoSentences = QStringLiteral("Look at the 3 pictures. Which one does NOT belong with the others?");
+
+/** Waits for the end of a text; false when the voice failed or never finished. */
+bool heardToTheEnd(const QSignalSpy& finished, const QSignalSpy& failed)
+{
+    return QTest::qWaitFor([&] { return !finished.isEmpty() || !failed.isEmpty(); }, 60'000) && failed.isEmpty();
+}
 
 /** A mono 16-bit WAV file of a quiet tone. */
 void writeWav(const QString& path, int ms)
@@ -137,6 +145,152 @@ private Q_SLOTS:
         QTest::qWait(800);
         QCOMPARE(progress.size(), seen);
         QVERIFY(finished.isEmpty());
+    }
+
+    void sentencesOfAText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("sentences");
+        QTest::newRow("one") << "The cat sat." << QStringList{"The cat sat."};
+        QTest::newRow("two") << twoSentences
+                             << QStringList{"Look at the 3 pictures.", "Which one does NOT belong with the others?"};
+        QTest::newRow("no closing mark") << "  A red ball  " << QStringList{"A red ball"};
+        QTest::newRow("closing quote stays") << "She said \"Stop!\" Then she left."
+                                             << QStringList{"She said \"Stop!\"", "Then she left."};
+        QTest::newRow("decimal point") << "It costs 2.50 now. Yes!" << QStringList{"It costs 2.50 now.", "Yes!"};
+        QTest::newRow("a lone mark is not a sentence") << "1, 2, 3 ? Count on." << QStringList{"1, 2, 3 ?", "Count on."};
+        QTest::newRow("only marks") << " ? . " << QStringList{};
+        QTest::newRow("empty") << "" << QStringList{};
+    }
+    void sentencesOfAText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, sentences);
+        QStringList found;
+        for (const TextSpan& span : FestivalSynthesizer::sentences(text))
+            found.append(text.mid(span.start, span.length));
+        QCOMPARE(found, sentences);
+    }
+
+    void ratesBecomeSpeeds()
+    {
+        const double slow = FestivalSynthesizer::speedFor(0.3);
+        const double usual = FestivalSynthesizer::speedFor(0.45);
+        const double brisk = FestivalSynthesizer::speedFor(0.6);
+        QVERIFY(slow < usual && usual < brisk);
+        // Words a minute follow the rate as they do for espeak-ng: twice the rate, twice the pace.
+        QVERIFY(std::abs(brisk / slow - 2.0) < 1e-9);
+        QVERIFY(usual > 0.7 && usual < 1.1);
+        QCOMPARE(FestivalSynthesizer::speedFor(0.0), 0.5);
+        QCOMPARE(FestivalSynthesizer::speedFor(5.0), 2.0);
+    }
+
+    void festivalWordsArriveInOrderToTheEnd()
+    {
+        if (!soundServer())
+            QSKIP("No sound server could be started (pulseaudio with a null sink); speech output not tested");
+        FestivalSynthesizer voice;
+        run(voice.setLanguage(QStringLiteral("en-US")));
+        run(voice.setRate(0.6));
+        QStringList texts;
+        QList<int> ends;
+        connect(&voice, &SpeechSynthesizer::progress, this, [&](const QString& text, int start, int end) {
+            texts.append(text);
+            QCOMPARE(start, 0);
+            ends.append(end);
+        });
+        QSignalSpy finished(&voice, &SpeechSynthesizer::finished);
+        QSignalSpy failed(&voice, &SpeechSynthesizer::failed);
+        run(voice.speak(twoSentences));
+        QVERIFY(heardToTheEnd(finished, failed));
+        QVERIFY(!voice.fellBack());
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(QSet<QString>(texts.cbegin(), texts.cend()), QSet<QString>{twoSentences});
+        // A word at a time, in order: the number and the second sentence each light up on their own.
+        QVERIFY(ends.size() >= 6);
+        QVERIFY(std::is_sorted(ends.cbegin(), ends.cend()));
+        QVERIFY(ends.contains(int(twoSentences.indexOf(QStringLiteral("3 ")) + 1)));
+        QVERIFY(ends.contains(int(twoSentences.indexOf(QStringLiteral("Which")) + 5)));
+        QCOMPARE(ends.last(), int(twoSentences.size()));
+    }
+
+    void festivalStopCutsAtOnce()
+    {
+        if (!soundServer())
+            QSKIP("No sound server could be started (pulseaudio with a null sink); speech output not tested");
+        FestivalSynthesizer voice;
+        QSignalSpy finished(&voice, &SpeechSynthesizer::finished);
+        QSignalSpy progress(&voice, &SpeechSynthesizer::progress);
+        run(voice.speak(twoSentences + QLatin1Char(' ') + sentence));
+        QVERIFY(progress.wait(60'000));
+        run(voice.stop());
+        const qsizetype seen = progress.size();
+        QVERIFY(seen < 8);
+        QTest::qWait(1500);
+        QCOMPARE(progress.size(), seen);
+        QVERIFY(finished.isEmpty());
+        QCOMPARE(voice.preparedMs(), 0);
+    }
+
+    void festivalRateChangeWaitsForTheNextText()
+    {
+        if (!soundServer())
+            QSKIP("No sound server could be started (pulseaudio with a null sink); speech output not tested");
+        FestivalSynthesizer voice;
+        QSignalSpy failed(&voice, &SpeechSynthesizer::failed);
+        auto lengthOf = [&voice](const QString& text, std::optional<double> rateWhileSpeaking) {
+            run(voice.speak(text));
+            if (rateWhileSpeaking)
+                run(voice.setRate(*rateWhileSpeaking));
+            if (!QTest::qWaitFor([&voice] { return voice.prepared(); }, 60'000))
+                return qint64(-1);
+            const qint64 ms = voice.preparedMs();
+            run(voice.stop());
+            return ms;
+        };
+        run(voice.setRate(0.3));
+        const qint64 slow = lengthOf(twoSentences, 0.6);
+        const qint64 brisk = lengthOf(twoSentences, std::nullopt);
+        run(voice.setRate(0.3));
+        const qint64 slowAgain = lengthOf(twoSentences, std::nullopt);
+        QVERIFY(failed.isEmpty());
+        QVERIFY(!voice.fellBack());
+        QVERIFY2(slow > 0 && brisk > 0, qPrintable(QStringLiteral("%1 %2").arg(slow).arg(brisk)));
+        // The text already started keeps its pace to the end; the next one is spoken at the new rate.
+        QVERIFY2(std::abs(slow - slowAgain) < slow / 20, qPrintable(QStringLiteral("%1 %2").arg(slow).arg(slowAgain)));
+        QVERIFY2(brisk < slow * 7 / 10, qPrintable(QStringLiteral("%1 %2").arg(slow).arg(brisk)));
+    }
+
+    void espeakSpeaksWhenFestivalCannot_data()
+    {
+        QTest::addColumn<QString>("voiceName");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("voice that does not start") << "no_such_voice" << "en-US";
+        QTest::newRow("language the voice does not know") << QString::fromLatin1(FestivalSynthesizer::defaultVoice)
+                                                           << "fr-FR";
+    }
+    void espeakSpeaksWhenFestivalCannot()
+    {
+        QFETCH(QString, voiceName);
+        QFETCH(QString, language);
+        if (!soundServer())
+            QSKIP("No sound server could be started (pulseaudio with a null sink); speech output not tested");
+        FestivalSynthesizer voice(voiceName);
+        run(voice.setLanguage(language));
+        run(voice.setRate(0.6));
+        QList<int> ends;
+        connect(&voice, &SpeechSynthesizer::progress, this, [&ends](const QString& text, int, int end) {
+            QCOMPARE(text, sentence);
+            ends.append(end);
+        });
+        QSignalSpy finished(&voice, &SpeechSynthesizer::finished);
+        QSignalSpy failed(&voice, &SpeechSynthesizer::failed);
+        run(voice.speak(sentence));
+        QVERIFY(heardToTheEnd(finished, failed));
+        QVERIFY(voice.fellBack());
+        QVERIFY(ends.size() >= 3);
+        QVERIFY(std::is_sorted(ends.cbegin(), ends.cend()));
+        QCOMPARE(ends.last(), int(sentence.size()));
     }
 
     void playsAWavFileToTheEnd()

@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "festival_synthesizer.h"
+
+#include "festival_voice.h"
+
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <QMetaObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace quorla {
+
+namespace {
+
+/**
+ * The one thread that owns Festival, shared by every synthesiser of the process. It lives until
+ * the process ends: Festival cannot be started twice.
+ */
+class FestivalThread {
+public:
+    static FestivalThread& instance()
+    {
+        static auto* thread = new FestivalThread;
+        return *thread;
+    }
+
+    void post(std::function<void()> job)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    FestivalThread() : m_thread([this] { run(); }) { m_thread.detach(); }
+
+    [[noreturn]] void run()
+    {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return !m_jobs.empty(); });
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    std::thread m_thread;
+};
+
+/** The voice's own pace in words a minute over pack texts, as the voice comparison tool measures it. */
+constexpr double naturalWordsPerMinute = 189.0;
+
+bool english(const QString& language)
+{
+    return language.isEmpty() || language == QLatin1String("en") || language.startsWith(QLatin1String("en-"))
+        || language.startsWith(QLatin1String("en_"));
+}
+
+} // namespace
+
+/** How the Festival thread reaches a synthesiser that may be gone by the time a sentence is ready. */
+struct FestivalSynthesizer::Mailbox {
+    std::mutex mutex;
+    FestivalSynthesizer* owner = nullptr;
+
+    void post(std::function<void(FestivalSynthesizer*)> letter)
+    {
+        const std::lock_guard lock(mutex);
+        if (owner)
+            QMetaObject::invokeMethod(owner, [to = owner, letter = std::move(letter)] { letter(to); },
+                                      Qt::QueuedConnection);
+    }
+};
+
+FestivalSynthesizer::FestivalSynthesizer(QString voice, QObject* parent)
+    : SpeechSynthesizer(parent), m_voice(std::move(voice)), m_mailbox(std::make_shared<Mailbox>()),
+      m_generation(std::make_shared<std::atomic<int>>(0)), m_timer(new QTimer(this))
+{
+    m_mailbox->owner = this;
+    m_timer->setInterval(20);
+    connect(m_timer, &QTimer::timeout, this, &FestivalSynthesizer::poll);
+
+    connect(&m_fallback, &SpeechSynthesizer::progress, this, [this](const QString&, int, int end) {
+        if (m_fallbackFrom >= 0)
+            Q_EMIT progress(m_text, 0, std::min(int(m_text.size()), m_fallbackFrom + end));
+    });
+    connect(&m_fallback, &SpeechSynthesizer::finished, this, [this] {
+        if (m_fallbackFrom >= 0)
+            Q_EMIT finished();
+    });
+    connect(&m_fallback, &SpeechSynthesizer::failed, this, [this](const QString& error) {
+        if (m_fallbackFrom >= 0)
+            Q_EMIT failed(error);
+    });
+
+    // Loading the voice takes a moment; do it now rather than when the child presses listen.
+    FestivalThread::instance().post([voice = m_voice, mailbox = m_mailbox] {
+        if (!festival::useVoice(voice))
+            mailbox->post([](FestivalSynthesizer* to) { to->m_festivalFailed = true; });
+    });
+}
+
+FestivalSynthesizer::~FestivalSynthesizer()
+{
+    {
+        const std::lock_guard lock(m_mailbox->mutex);
+        m_mailbox->owner = nullptr;
+    }
+    ++*m_generation;
+    if (m_sink)
+        m_sink->stop();
+}
+
+QList<TextSpan> FestivalSynthesizer::sentences(const QString& text)
+{
+    QList<TextSpan> spans;
+    const int size = int(text.size());
+    auto add = [&text, &spans](int from, int to) {
+        while (from < to && text.at(from).isSpace())
+            ++from;
+        while (to > from && text.at(to - 1).isSpace())
+            --to;
+        // A sentence with nothing to say (a lone mark) is not worth a pause of its own.
+        const bool sayable = std::any_of(text.cbegin() + from, text.cbegin() + to,
+                                         [](QChar c) { return c.isLetterOrNumber(); });
+        if (sayable)
+            spans.append(TextSpan{from, to - from});
+    };
+    auto closing = [](QChar c) {
+        return c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char(')') || c == QChar(0x201D)
+            || c == QChar(0x2019);
+    };
+    int start = 0;
+    for (int i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('.') && c != QLatin1Char('?') && c != QLatin1Char('!'))
+            continue;
+        int end = i + 1;
+        while (end < size && closing(text.at(end)))
+            ++end;
+        if (end < size && !text.at(end).isSpace())
+            continue;
+        add(start, end);
+        start = end;
+        i = end - 1;
+    }
+    add(start, size);
+    return spans;
+}
+
+double FestivalSynthesizer::speedFor(double rate)
+{
+    // The same words a minute as espeak-ng at each rate: 0.45 is about 157, 0.3 slow, 0.6 brisk.
+    const double wordsPerMinute = EspeakSynthesizer::wordsPerMinute(rate);
+    return std::clamp(wordsPerMinute / naturalWordsPerMinute, 0.5, 2.0);
+}
+
+QCoro::Task<> FestivalSynthesizer::setLanguage(QString language)
+{
+    m_language = language.toLower();
+    co_return;
+}
+
+QCoro::Task<> FestivalSynthesizer::setRate(double rate)
+{
+    m_rate = rate;
+    co_return;
+}
+
+QCoro::Task<> FestivalSynthesizer::speak(QString text)
+{
+    quiet();
+    m_text = text;
+    if (!english(m_language) || m_festivalFailed) {
+        m_fallbackFrom = 0;
+        co_await m_fallback.setLanguage(m_language);
+        co_await m_fallback.setRate(m_rate);
+        co_await m_fallback.speak(text);
+        co_return;
+    }
+
+    const int mine = ++*m_generation;
+    m_spans = sentences(text);
+    if (m_spans.isEmpty()) {
+        QTimer::singleShot(0, this, [this, mine] {
+            if (*m_generation == mine)
+                end();
+        });
+        co_return;
+    }
+    QStringList parts;
+    for (const TextSpan& span : std::as_const(m_spans))
+        parts.append(text.mid(span.start, span.length));
+    FestivalThread::instance().post([voice = m_voice, parts, speed = speedFor(m_rate), mine,
+                                     generation = m_generation, mailbox = m_mailbox] {
+        if (*generation != mine)
+            return;
+        if (!festival::useVoice(voice)) {
+            mailbox->post([mine](FestivalSynthesizer* to) { to->failedAt(mine, 0, true); });
+            return;
+        }
+        for (int i = 0; i < parts.size(); ++i) {
+            if (*generation != mine)
+                return;
+            try {
+                Speech speech = festival::render(parts.at(i), speed);
+                mailbox->post([mine, i, speech = std::move(speech)](FestivalSynthesizer* to) {
+                    to->received(mine, i, speech);
+                });
+            } catch (const std::exception&) {
+                mailbox->post([mine, i](FestivalSynthesizer* to) { to->failedAt(mine, i, false); });
+                return;
+            }
+        }
+        mailbox->post([mine](FestivalSynthesizer* to) { to->doneWith(mine); });
+    });
+    m_timer->start();
+}
+
+void FestivalSynthesizer::received(int generation, int index, const Speech& speech)
+{
+    if (generation != *m_generation)
+        return;
+    if (!m_sink) {
+        QAudioFormat format;
+        format.setSampleRate(speech.sampleRate);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        m_sampleRate = speech.sampleRate;
+        m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+        m_output = m_sink->start();
+        m_playing.start();
+        if (!m_output || m_sink->error() != QAudio::NoError) {
+            quiet();
+            Q_EMIT failed(QStringLiteral("No audio output"));
+            return;
+        }
+    }
+    const qint64 offsetMs = m_queuedSamples * 1000 / m_sampleRate;
+    const int start = m_spans.at(index).start;
+    for (const SpokenWord& word : speech.words)
+        m_words.append(SpokenWord{start + word.start, word.length, offsetMs + word.audioMs});
+    m_pending.append(speech.samples);
+    m_queuedSamples += speech.samples.size() / 2;
+    feed();
+}
+
+void FestivalSynthesizer::failedAt(int generation, int index, bool startFailed)
+{
+    if (generation != *m_generation)
+        return;
+    if (startFailed)
+        m_festivalFailed = true;
+    if (!m_sink) {
+        speakRestWithFallback(m_spans.at(index).start);
+        return;
+    }
+    // What has been synthesised plays to its end; espeak-ng says the rest after it.
+    m_restFrom = m_spans.at(index).start;
+    m_allReceived = true;
+}
+
+void FestivalSynthesizer::doneWith(int generation)
+{
+    if (generation == *m_generation)
+        m_allReceived = true;
+}
+
+void FestivalSynthesizer::feed()
+{
+    if (!m_output || m_pending.isEmpty())
+        return;
+    qint64 count = std::min<qint64>(m_sink->bytesFree(), m_pending.size());
+    count -= count % 2;
+    if (count <= 0)
+        return;
+    const qint64 written = m_output->write(m_pending.constData(), count);
+    if (written > 0)
+        m_pending.remove(0, written);
+}
+
+void FestivalSynthesizer::poll()
+{
+    if (!m_sink)
+        return;
+    feed();
+    if (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError) {
+        quiet();
+        Q_EMIT failed(QStringLiteral("The audio output stopped"));
+        return;
+    }
+    const qint64 heardMs = m_sink->processedUSecs() / 1000;
+    const int reached = reachedBy(m_words, heardMs);
+    if (reached > m_reached) {
+        m_reached = reached;
+        Q_EMIT progress(m_text, 0, m_reached);
+    }
+    // The output is idle for a moment after it is handed the first samples, and whenever a sentence
+    // is not ready in time; only idle after the last samples have been heard is the end.
+    const bool heardAll = heardMs + 250 >= preparedMs() || m_playing.elapsed() > preparedMs() + 2000;
+    if (m_allReceived && m_pending.isEmpty() && m_sink->state() == QAudio::IdleState && heardAll) {
+        if (m_restFrom >= 0)
+            speakRestWithFallback(m_restFrom);
+        else
+            end();
+    }
+}
+
+void FestivalSynthesizer::end()
+{
+    m_timer->stop();
+    if (m_reached < m_text.size()) {
+        m_reached = int(m_text.size());
+        Q_EMIT progress(m_text, 0, m_reached);
+    }
+    Q_EMIT finished();
+}
+
+void FestivalSynthesizer::speakRestWithFallback(int from)
+{
+    const QString text = m_text;
+    const int reached = m_reached;
+    quiet();
+    m_text = text;
+    m_reached = reached;
+    m_fallbackFrom = from;
+    // espeak-ng synthesises and starts playing before its task returns, so nothing is left waiting.
+    static_cast<void>(fallBack(text.mid(from)));
+}
+
+QCoro::Task<> FestivalSynthesizer::fallBack(QString text)
+{
+    try {
+        co_await m_fallback.setLanguage(m_language);
+        co_await m_fallback.setRate(m_rate);
+        co_await m_fallback.speak(text);
+    } catch (const std::exception& failure) {
+        if (m_fallbackFrom >= 0)
+            Q_EMIT failed(QString::fromUtf8(failure.what()));
+    }
+}
+
+void FestivalSynthesizer::quiet()
+{
+    ++*m_generation;
+    m_timer->stop();
+    if (m_sink) {
+        QAudioSink* sink = m_sink.release();
+        sink->stop();
+        sink->deleteLater();
+    }
+    m_output = nullptr;
+    if (m_fallbackFrom >= 0) {
+        m_fallbackFrom = -1;
+        static_cast<void>(m_fallback.stop());
+    }
+    m_spans.clear();
+    m_words.clear();
+    m_pending.clear();
+    m_queuedSamples = 0;
+    m_sampleRate = 0;
+    m_allReceived = false;
+    m_restFrom = -1;
+    m_reached = 0;
+}
+
+QCoro::Task<> FestivalSynthesizer::stop()
+{
+    quiet();
+    co_return;
+}
+
+} // namespace quorla
