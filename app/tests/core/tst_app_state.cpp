@@ -597,6 +597,19 @@ private Q_SLOTS:
         QCOMPARE(server.hits("/packs/" + m_slug.toStdString() + ".zip"), 1);
     }
 
+    // A child whose installed pack is damaged gets the missing-pack view, not a silent tap.
+    void damagedInstalledPackIsMissing()
+    {
+        writeFile(QDir(m_dir->filePath("installed")).filePath(m_slug + "/items.json"), R"([{"ms": 1e999}])");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is damaged; it was moved to"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Pack not loaded: .*items.json"));
+        chooseChild();
+        QVERIFY(m_state->hasChild());
+        QVERIFY(!m_state->hasPack());
+        QVERIFY(!m_state->library().has(m_slug));
+        QVERIFY(QFileInfo::exists(m_dir->filePath("installed/" + m_slug + ".damaged/items.json")));
+    }
+
     void libraryChangesReachTheState()
     {
         chooseChild();
