@@ -5,6 +5,8 @@
 #include "shared_task.h"
 #include "streak.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QHash>
 #include <QPointer>
 
@@ -156,6 +158,16 @@ void AppState::saveSettings()
     startDetached(m_store->saveSettings(settingsDocument()));
 }
 
+QString AppState::keptSafeCopyNote() const
+{
+    const std::optional<QString>& kept = m_store->keptSafeCopy();
+    if (!kept)
+        return {};
+    return QStringLiteral("Part of an older safe copy of your household could not be read. Everything "
+                          "that could be read was restored, and the old copy is kept as %1.")
+        .arg(QDir::toNativeSeparators(*kept));
+}
+
 QCoro::Task<> AppState::loadHousehold()
 {
     const Json settings = co_await m_store->settings();
@@ -176,7 +188,7 @@ QCoro::Task<> AppState::loadHousehold()
                        .value_or(Appearance::system);
     m_palette = byName<Palette>(paletteNames, nameSetting(settings, "palette")).value_or(Palette::forest);
     m_firstOpened = dateSetting(settings, "firstOpened");
-    m_rateAsks = int(json::integerOr(settings, "rateAsks", 0));
+    m_rateAsks = json::clampedInt(json::integerOr(settings, "rateAsks", 0));
     m_rateAskedAt = dateSetting(settings, "rateAskedAt");
     m_rateNever = boolSetting(settings, "rateNever", false);
     m_reminder = parseReminder(settingText(settings, "reminder"));
@@ -219,8 +231,15 @@ QCoro::Task<> AppState::choose(std::optional<ChildProfile> child)
     }
     std::shared_ptr<const ContentPack> pack;
     const std::optional<QString> slug = currentSlug();
-    if (slug && m_library->has(*slug))
-        pack = co_await m_library->load(*slug);
+    if (slug && m_library->has(*slug)) {
+        try {
+            pack = co_await m_library->load(*slug);
+        } catch (const PackReadError& error) {
+            // The library has set a damaged installed pack aside; the home screen then offers
+            // the download as for a missing pack.
+            qWarning().noquote() << "Pack not loaded:" << error.what();
+        }
+    }
     const std::optional<QString> oldSlug = m_pack ? std::optional<QString>(m_pack->slug()) : std::nullopt;
     const std::optional<QString> newSlug = pack ? std::optional<QString>(pack->slug()) : std::nullopt;
     m_pack = pack;

@@ -44,6 +44,8 @@ class AppState : public QObject {
     Q_PROPERTY(bool remindersAvailable READ remindersAvailable CONSTANT)
     Q_PROPERTY(quorla::ReadAloud* voice READ voice NOTIFY changed)
     Q_PROPERTY(quorla::AppUpdates* updates READ updates CONSTANT)
+    /** Said to grown-ups when an old safe copy could not be read in full and was kept; else empty. */
+    Q_PROPERTY(QString keptSafeCopyNote READ keptSafeCopyNote CONSTANT)
 
 public:
     enum class Appearance { system, light, dark };
@@ -115,6 +117,8 @@ public:
     [[nodiscard]] const std::optional<QDateTime>& rateAskedAt() const { return m_rateAskedAt; }
     [[nodiscard]] int rateAsks() const { return m_rateAsks; }
     [[nodiscard]] bool rateNever() const { return m_rateNever; }
+
+    [[nodiscard]] QString keptSafeCopyNote() const;
 
     [[nodiscard]] const QList<ChildProfile>& children() const { return m_children; }
     [[nodiscard]] const std::optional<ChildProfile>& child() const { return m_child; }

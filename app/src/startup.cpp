@@ -116,6 +116,21 @@ QCoro::Task<> waitAtLeast(std::chrono::milliseconds time)
 
 } // namespace
 
+QString startupErrorText(const std::exception& failure)
+{
+    // Our own errors name the file or value and what is wrong with it; a grown-up can act on
+    // that. Anything else speaks the language of some library, which helps nobody on this screen.
+    if (dynamic_cast<const PackReadError*>(&failure) || dynamic_cast<const StoreDataError*>(&failure)
+        || dynamic_cast<const JsonTypeError*>(&failure) || dynamic_cast<const JsonSyntaxError*>(&failure))
+        return QString::fromUtf8(failure.what());
+    return startupErrorText();
+}
+
+QString startupErrorText()
+{
+    return QStringLiteral("Something on this device could not be read. Restarting Quorla may help.");
+}
+
 void Boot::begin(QCoro::Task<std::unique_ptr<AppState>> startup)
 {
     // The minimum time runs from now, alongside the sequence.
@@ -127,16 +142,19 @@ QCoro::Task<> Boot::settle(QCoro::Task<std::unique_ptr<AppState>> startup, QCoro
     const std::shared_ptr<bool> alive = m_alive;
     std::unique_ptr<AppState> state;
     QString error;
+    QString logged;
     try {
         state = co_await std::move(startup);
     } catch (const std::exception& failure) {
-        error = QString::fromUtf8(failure.what());
+        logged = QString::fromUtf8(failure.what());
+        error = startupErrorText(failure);
     } catch (...) {
-        error = QStringLiteral("unknown error");
+        logged = QStringLiteral("unknown error");
+        error = startupErrorText();
     }
     co_await std::move(delay);
     if (!state)
-        qDebug().noquote() << QStringLiteral("Quorla failed to start: ") + error;
+        qDebug().noquote() << QStringLiteral("Quorla failed to start: ") + logged;
     if (!*alive)
         co_return;
     if (state) {

@@ -49,6 +49,13 @@ struct StartupOptions {
 QCoro::Task<std::unique_ptr<AppState>> startApplication(PlatformServices services, StartupPaths paths,
                                                         StartupOptions options = {});
 
+/**
+ * What the start-up error screen says about a failure: the text of our own errors, which name the
+ * file or value at fault, and one plain sentence for everything else.
+ */
+[[nodiscard]] QString startupErrorText(const std::exception& failure);
+[[nodiscard]] QString startupErrorText();
+
 /** Which screen the root switch shows. */
 enum class RootScreen { intro, picker, home };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "json_read.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -20,7 +21,67 @@ namespace {
     throw JsonTypeError("\"" + std::string(key) + "\" is missing; it must be " + expected);
 }
 
+/**
+ * Counts the nesting of lists and objects outside strings. Up to the first syntax error the parser
+ * sees the same brackets, so a document that passes here never takes the parser deeper.
+ */
+void checkDepth(std::string_view text)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"': inString = true; break;
+        case '[':
+        case '{':
+            if (++depth > maxDepth)
+                throw JsonSyntaxError("it is nested more than " + std::to_string(maxDepth)
+                                      + " levels deep");
+            break;
+        case ']':
+        case '}':
+            // An unmatched bracket is where the parser stops anyway.
+            if (--depth < 0)
+                return;
+            break;
+        default: break;
+        }
+    }
+}
+
 } // namespace
+
+Json parse(std::string_view text)
+{
+    checkDepth(text);
+    try {
+        return Json::parse(text.data(), text.data() + text.size());
+    } catch (const Json::parse_error& error) {
+        throw JsonSyntaxError("it is not valid JSON (at byte " + std::to_string(error.byte) + ")");
+    } catch (const Json::out_of_range&) {
+        throw JsonSyntaxError("it holds a number too large to read");
+    } catch (const Json::exception&) {
+        throw JsonSyntaxError("it is not valid JSON");
+    }
+}
+
+Json parse(const QByteArray& bytes)
+{
+    return parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
+Json parse(const QString& text)
+{
+    return parse(text.toUtf8());
+}
 
 QString toQString(const Json& value)
 {
@@ -101,14 +162,15 @@ QString stringOr(const Json& object, std::string_view key, const QString& fallba
 
 qint64 truncatedInteger(const Json& number)
 {
-    if (number.is_number_integer())
-        return number.get<qint64>();
+    // Unsigned first: an unsigned value also counts as an integer, and read as signed it wraps.
     if (number.is_number_unsigned()) {
         const auto value = number.get<quint64>();
         return value > quint64(std::numeric_limits<qint64>::max())
                    ? std::numeric_limits<qint64>::max()
                    : qint64(value);
     }
+    if (number.is_number_integer())
+        return number.get<qint64>();
     const double real = std::trunc(number.get<double>());
     // Out-of-range reals saturate instead of invoking undefined conversion behaviour.
     if (!(real > -9.2e18))
@@ -116,6 +178,37 @@ qint64 truncatedInteger(const Json& number)
     if (!(real < 9.2e18))
         return std::numeric_limits<qint64>::max();
     return qint64(real);
+}
+
+bool isWholeNumber(const Json& value)
+{
+    if (value.is_number_integer())
+        return true;
+    if (!value.is_number_float())
+        return false;
+    const double real = value.get<double>();
+    return std::isfinite(real) && std::trunc(real) == real;
+}
+
+qint64 wholeNumberIn(const Json& value, std::string_view key, qint64 lowest, qint64 highest)
+{
+    const auto outside = [&] {
+        throw JsonTypeError("\"" + std::string(key) + "\" must be a whole number from "
+                            + std::to_string(lowest) + " to " + std::to_string(highest) + ", not "
+                            + (value.is_number() ? value.dump() : std::string(describe(value))));
+    };
+    if (!isWholeNumber(value))
+        outside();
+    const qint64 number = truncatedInteger(value);
+    if (number < lowest || number > highest)
+        outside();
+    return number;
+}
+
+int clampedInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
 }
 
 qint64 requiredInteger(const Json& object, std::string_view key)

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <limits>
+
 using namespace quorla;
 
 namespace {
@@ -166,6 +168,79 @@ private Q_SLOTS:
         } catch (const JsonTypeError& error) {
             QVERIFY2(QString::fromUtf8(error.what()).contains(named), error.what());
         }
+    }
+
+    void decodingOutsideDocuments_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("problem");
+
+        const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+        QTest::newRow("deep lists") << deep << QStringLiteral("nested more than 100 levels");
+        QTest::newRow("deep objects")
+            << QByteArray("{\"a\":").repeated(101) + "1" + QByteArray(101, '}')
+            << QStringLiteral("nested more than 100 levels");
+        QTest::newRow("deep inside a damaged tail")
+            << QByteArray("[1,") + QByteArray(50'000, '{') << QStringLiteral("nested more than 100 levels");
+        QTest::newRow("number beyond a double") << QByteArray(R"({"ms": 1e999})")
+                                                << QStringLiteral("number too large");
+        QTest::newRow("not JSON") << QByteArray("{\"a\": }") << QStringLiteral("not valid JSON (at byte");
+        QTest::newRow("broken UTF-8 in a text") << QByteArray("[\"\xff\"]") << QStringLiteral("not valid JSON");
+    }
+
+    void decodingOutsideDocuments()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, problem);
+        try {
+            (void)json::parse(text);
+            QFAIL("decoded");
+        } catch (const JsonSyntaxError& error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains(problem), error.what());
+        }
+    }
+
+    void decodingKeepsWhatIsDeepEnoughAndBracketsInTexts()
+    {
+        const QByteArray deepest = QByteArray(100, '[') + QByteArray(100, ']');
+        QCOMPARE(json::parse(deepest).size(), std::size_t(1));
+        // Brackets and escaped quotes inside texts are not nesting.
+        const Json texts = json::parse(QByteArray("[\"") + QByteArray(500, '[') + "\\\"{\"]");
+        QCOMPARE(texts[0].get<std::string>().size(), std::size_t(502));
+    }
+
+    void integersSaturateAndWholeNumbersMayBeWrittenAsReals_data()
+    {
+        QTest::addColumn<QByteArray>("number");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("largest unsigned") << QByteArray("18446744073709551615")
+                                          << std::numeric_limits<qint64>::max() << true;
+        QTest::newRow("smallest signed") << QByteArray("-9223372036854775808")
+                                         << std::numeric_limits<qint64>::min() << true;
+        QTest::newRow("one written as a real") << QByteArray("1.0") << qint64(1) << true;
+        QTest::newRow("huge real") << QByteArray("1e300") << std::numeric_limits<qint64>::max() << true;
+        QTest::newRow("fraction") << QByteArray("12.5") << qint64(12) << false;
+        QTest::newRow("negative fraction") << QByteArray("-1.5") << qint64(-1) << false;
+    }
+
+    void integersSaturateAndWholeNumbersMayBeWrittenAsReals()
+    {
+        QFETCH(QByteArray, number);
+        QFETCH(qint64, value);
+        QFETCH(bool, whole);
+        const Json parsed = json::parse(number);
+        QCOMPARE(json::truncatedInteger(parsed), value);
+        QCOMPARE(json::isWholeNumber(parsed), whole);
+    }
+
+    void wholeNumbersOutsideTheirRangeAreRefused()
+    {
+        QCOMPARE(json::wholeNumberIn(json::parse(QByteArray("7")), "n", 0, 10), qint64(7));
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, (void)json::wholeNumberIn(json::parse(QByteArray("-1")), "n", 0, 10));
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError,
+                                 (void)json::wholeNumberIn(json::parse(QByteArray("18446744073709551615")), "n", 0, 10));
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, (void)json::wholeNumberIn(json::parse(QByteArray("2.5")), "n", 0, 10));
     }
 
     void notAnObjectFails()

@@ -31,19 +31,34 @@ QString sha256Of(const QString& path)
     return QString::fromLatin1(digest.result().toHex());
 }
 
-/** Every file of the pack at its path inside the pack, in a fixed order. */
+/**
+ * Every file of the pack at its path inside the pack, in a fixed order. A symbolic link, a pipe or
+ * a device refuses the whole pack: an archive holds the pack's own plain files and nothing that
+ * points elsewhere on this machine.
+ */
 QList<ZipEntry> filesOf(const QString& folder)
 {
+    const QDir root(QFileInfo(folder).absoluteFilePath());
     QStringList names;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names.append(QDir(folder).relativeFilePath(it.next()));
+    QDirIterator it(root.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const QString name = root.relativeFilePath(entry.filePath());
+        if (entry.isSymLink())
+            throw ArchiveError(name.toStdString() + " is a symbolic link; a pack holds plain files only");
+        if (entry.isDir())
+            continue;
+        if (!entry.isFile())
+            throw ArchiveError(name.toStdString() + " is not a regular file");
+        names.append(name);
+    }
     // The installed-version marker belongs to one machine, never to an archive.
     names.removeAll(QStringLiteral(".version"));
     std::sort(names.begin(), names.end());
     QList<ZipEntry> entries;
     for (const auto& name : names)
-        entries.append({name, {}, QDir(folder).filePath(name), std::nullopt});
+        entries.append({name, {}, root.filePath(name), std::nullopt});
     return entries;
 }
 
@@ -52,7 +67,7 @@ QString versionOf(const QString& folder, const QString& sha256)
 {
     try {
         const QByteArray text = readUtf8File(QDir(folder).filePath(QStringLiteral("pack.json")));
-        const Json description = Json::parse(text.constData(), text.constData() + text.size());
+        const Json description = json::parse(text);
         if (const auto version = json::optionalString(description, "version"))
             return *version;
     } catch (const std::exception&) {
@@ -91,6 +106,8 @@ int runArchive(const QStringList& arguments)
         if (!QFileInfo(QDir(folder).filePath(QStringLiteral("pack.json"))).isFile())
             continue;
         try {
+            if (QFileInfo(folder).isSymLink())
+                throw ArchiveError("the pack folder is a symbolic link; a pack holds plain files only");
             const auto pack = waitForTask(ContentPack::load(std::make_shared<FilePackSource>(folder)));
             if (!plainSlug.match(pack->slug()).hasMatch())
                 throw ArchiveError("the slug \"" + pack->slug().toStdString() + "\" cannot name a file");

@@ -5,6 +5,7 @@
 
 #include "content_pack.h"
 #include "render.h"
+#include "pack_checks.h"
 #include "wait_for.h"
 
 #include <QDir>
@@ -31,8 +32,11 @@ QStringList problemsOf(const QString& folder)
     } catch (const std::exception& error) {
         return {QString::fromUtf8(error.what())};
     }
+    // Reading a named pipe or a device would never end; nothing else is looked at then.
+    if (QStringList irregular = irregularFiles(*pack, folder); !irregular.isEmpty())
+        return irregular;
 
-    QStringList problems;
+    QStringList problems = packProblems(*pack);
     for (const auto& section : pack->sections())
         for (const auto& id : section.items)
             if (!pack->item(id))

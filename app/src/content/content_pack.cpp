@@ -11,10 +11,9 @@ namespace {
 Json decode(const QByteArray& bytes, const PackSource& source, const QString& name)
 {
     try {
-        return Json::parse(bytes.constData(), bytes.constData() + bytes.size());
-    } catch (const Json::exception& error) {
-        throw PackReadError(source.describe(name).toStdString() + " is not valid JSON: "
-                            + error.what());
+        return json::parse(bytes);
+    } catch (const JsonSyntaxError& error) {
+        throw PackReadError(source.describe(name).toStdString() + " cannot be read: " + error.what());
     }
 }
 
@@ -84,7 +83,7 @@ QCoro::Task<std::shared_ptr<const ContentPack>> ContentPack::load(std::shared_pt
     try {
         const QString audioName = QStringLiteral("audio.json");
         const QByteArray audioText = co_await files.text(audioName);
-        pack->m_clips = clipsIn(Json::parse(audioText.constData(), audioText.constData() + audioText.size()));
+        pack->m_clips = clipsIn(json::parse(audioText));
     } catch (...) {
         // Recorded clips are an extra: without them the pack is read by the device voice.
     }

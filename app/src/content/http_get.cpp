@@ -104,6 +104,14 @@ std::chrono::milliseconds remaining(const QDeadlineTimer& deadline)
     return std::chrono::milliseconds{std::max<qint64>(0, deadline.remainingTime())};
 }
 
+/** The shorter of a remaining time and the idle limit; negative values mean none. */
+std::chrono::milliseconds withIdle(std::chrono::milliseconds left, std::chrono::milliseconds idle)
+{
+    if (idle.count() >= 0 && (left.count() < 0 || idle < left))
+        return idle;
+    return left;
+}
+
 QDeadlineTimer deadlineFor(std::chrono::milliseconds limit)
 {
     return limit.count() < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(limit);
@@ -151,7 +159,7 @@ QCoro::Task<HttpResponse> httpGet(QNetworkAccessManager& client, QUrl address, H
 
     HttpResponse response;
     while (!reply->isFinished() && reply->bytesAvailable() == 0 && finalStatus(reply.get()) == 0) {
-        if (co_await ReplyActivity(reply.get(), remaining(untilResponse)))
+        if (co_await ReplyActivity(reply.get(), withIdle(remaining(untilResponse), limits.idle)))
             throw NetworkError("No answer from " + address.toString().toStdString() + " in time");
     }
 
@@ -164,17 +172,23 @@ QCoro::Task<HttpResponse> httpGet(QNetworkAccessManager& client, QUrl address, H
     for (;;) {
         const QByteArray piece = reply->readAll();
         if (!piece.isEmpty()) {
-            if (onPiece && response.status == 200)
+            if (onPiece && response.status == 200) {
                 onPiece(piece, announcedLength);
-            else
+            } else {
+                if (limits.maxBody >= 0 && response.body.size() + piece.size() > limits.maxBody) {
+                    response.status = finalStatus(reply.get());
+                    response.tooLong = true;
+                    co_return response;
+                }
                 response.body.append(piece);
+            }
             continue;
         }
         if (reply->isFinished())
             break;
-        if (co_await ReplyActivity(reply.get(), remaining(whole)))
+        if (co_await ReplyActivity(reply.get(), withIdle(remaining(whole), limits.idle)))
             throw NetworkError("The answer from " + address.toString().toStdString()
-                               + " took too long");
+                               + (whole.hasExpired() ? " took too long" : " stopped coming"));
     }
 
     response.status = finalStatus(reply.get());

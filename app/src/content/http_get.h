@@ -35,11 +35,17 @@ struct HttpLimits {
     std::chrono::milliseconds untilResponse{-1};
     /** For the whole response, body included. */
     std::chrono::milliseconds whole{-1};
+    /** The longest silence once the response has begun: a server that stops sending is given up. */
+    std::chrono::milliseconds idle{-1};
+    /** The largest body collected in the response; a longer one is cut off. Negative: no limit. */
+    qint64 maxBody = -1;
 };
 
 struct HttpResponse {
     int status = 0;
     QByteArray body;
+    /** The body went on beyond the limit: the server answered, but not with anything to use. */
+    bool tooLong = false;
 };
 
 /**
@@ -51,7 +57,8 @@ using PieceHandler = std::function<void(const QByteArray& piece, qint64 announce
 
 /**
  * GET of an address. Any status is an answer; throws NetworkError when none arrives within the
- * limits or a 200 body breaks off.
+ * limits, the server falls silent for longer than the idle limit, or a 200 body breaks off. A
+ * collected body that grows beyond its limit ends the request with `tooLong` set.
  */
 QCoro::Task<HttpResponse> httpGet(QNetworkAccessManager& client, QUrl address, HttpLimits limits,
                                   PieceHandler onPiece = {});

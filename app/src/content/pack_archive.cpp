@@ -9,7 +9,9 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quorla {
@@ -17,6 +19,8 @@ namespace quorla {
 namespace {
 
 constexpr qint64 maxUnpacked = qint64(2) << 30;
+// A pack holds a few thousand files at most; beyond this an archive is a trap for the file system.
+constexpr zip_int64_t maxEntries = 50'000;
 constexpr qint64 maxRatio = 50;
 // 2020-01-01T00:00:00Z: any fixed time keeps archives reproducible.
 constexpr time_t fixedEntryTime = 1577836800;
@@ -35,6 +39,33 @@ struct PlannedEntry {
     zip_uint64_t index;
     QString name;
     bool directory;
+    /** The CRC-32 and size the archive's directory gives, when it gives them. */
+    std::optional<zip_uint32_t> crc;
+    std::optional<zip_uint64_t> size;
+};
+
+/** The CRC-32 of ZIP entries (the reflected polynomial 0xEDB88320), carried over pieces. */
+class Crc32 {
+public:
+    void add(const char* data, std::size_t size)
+    {
+        static const std::array<quint32, 256> table = [] {
+            std::array<quint32, 256> t{};
+            for (quint32 n = 0; n < 256; ++n) {
+                quint32 c = n;
+                for (int k = 0; k < 8; ++k)
+                    c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+                t[n] = c;
+            }
+            return t;
+        }();
+        for (std::size_t i = 0; i < size; ++i)
+            m_state = table[(m_state ^ quint8(data[i])) & 0xFF] ^ (m_state >> 8);
+    }
+    [[nodiscard]] quint32 value() const { return m_state ^ 0xFFFFFFFFu; }
+
+private:
+    quint32 m_state = 0xFFFFFFFFu;
 };
 
 } // namespace
@@ -68,18 +99,21 @@ void unpackArchive(const QByteArray& archive, const QString& folder)
         zip_error_fini(&error);
         throw ArchiveError("Cannot read the archive: " + message);
     }
+    // From here on, anything unreadable is in the bytes themselves: the archive is damaged.
     std::unique_ptr<zip_t, Closer> zip(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
     if (!zip) {
         zip_source_free(source);
         const std::string message = zipMessage(&error);
         zip_error_fini(&error);
-        throw ArchiveError("Cannot read the archive: " + message);
+        throw DamagedArchiveError("Cannot read the archive: " + message);
     }
     zip_error_fini(&error);
 
     // Check every entry before writing anything, so a refused archive leaves nothing behind.
     const qint64 limit = unpackLimitFor(archive.size());
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    if (count > maxEntries)
+        throw DamagedArchiveError("The archive holds more entries than a pack ever has");
     std::vector<PlannedEntry> plan;
     plan.reserve(std::size_t(std::max<zip_int64_t>(count, 0)));
     qint64 declared = 0;
@@ -88,7 +122,7 @@ void unpackArchive(const QByteArray& archive, const QString& folder)
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(zip.get(), index, ZIP_FL_ENC_GUESS, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
-            throw ArchiveError("Cannot read an entry of the archive");
+            throw DamagedArchiveError("Cannot read an entry of the archive");
         QString name = QString::fromUtf8(stat.name);
         name.replace(u'\\', u'/');
 
@@ -109,7 +143,9 @@ void unpackArchive(const QByteArray& archive, const QString& folder)
             if (stat.size > zip_uint64_t(limit) || (declared += qint64(stat.size)) > limit)
                 throw DamagedArchiveError("The archive unpacks to more than it may");
         }
-        plan.push_back({index, std::move(name), directory});
+        plan.push_back({index, std::move(name), directory,
+                        (stat.valid & ZIP_STAT_CRC) ? std::optional<zip_uint32_t>(stat.crc) : std::nullopt,
+                        (stat.valid & ZIP_STAT_SIZE) ? std::optional<zip_uint64_t>(stat.size) : std::nullopt});
     }
 
     const QDir root(folder);
@@ -126,19 +162,23 @@ void unpackArchive(const QByteArray& archive, const QString& folder)
             throw ArchiveError("Cannot create the folder of " + target.toStdString());
         std::unique_ptr<zip_file_t, Closer> in(zip_fopen_index(zip.get(), entry.index, 0));
         if (!in)
-            throw ArchiveError("Cannot read " + entry.name.toStdString() + " from the archive: "
-                               + zip_strerror(zip.get()));
+            throw DamagedArchiveError("Cannot read " + entry.name.toStdString() + " from the archive: "
+                                      + zip_strerror(zip.get()));
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw ArchiveError("Cannot write " + target.toStdString() + ": "
                                + out.errorString().toStdString());
+        Crc32 crc;
+        qint64 entryBytes = 0;
         for (;;) {
             const zip_int64_t got = zip_fread(in.get(), buffer.data(), buffer.size());
             if (got < 0)
-                throw ArchiveError("Cannot read " + entry.name.toStdString() + " from the archive: "
-                                   + zip_file_strerror(in.get()));
+                throw DamagedArchiveError("Cannot read " + entry.name.toStdString() + " from the archive: "
+                                          + zip_file_strerror(in.get()));
             if (got == 0)
                 break;
+            crc.add(buffer.data(), std::size_t(got));
+            entryBytes += got;
             // Sizes in the archive's directory can lie; count what really comes out.
             written += got;
             if (written > limit)
@@ -147,6 +187,10 @@ void unpackArchive(const QByteArray& archive, const QString& folder)
                 throw ArchiveError("Cannot write " + target.toStdString() + ": "
                                    + out.errorString().toStdString());
         }
+        // Checked here too, whatever the ZIP library checks: a file whose bytes are not the
+        // ones that were packed must never be installed.
+        if ((entry.crc && crc.value() != *entry.crc) || (entry.size && zip_uint64_t(entryBytes) != *entry.size))
+            throw DamagedArchiveError("The archive's " + entry.name.toStdString() + " fails its check");
         if (!out.flush())
             throw ArchiveError("Cannot write " + target.toStdString() + ": "
                                + out.errorString().toStdString());

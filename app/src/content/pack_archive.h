@@ -10,13 +10,16 @@
 
 namespace quorla {
 
-/** The archive cannot be trusted: an unsafe entry name, a link or device entry, or a bomb. */
+/**
+ * The archive cannot be trusted: its bytes do not read as a ZIP archive, an entry fails its
+ * CRC, an unsafe entry name, a link or device entry, too many entries, or a bomb.
+ */
 class DamagedArchiveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-/** The archive could not be read or its files could not be written. */
+/** The archive's files could not be written (or, when writing, read from disk). */
 class ArchiveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

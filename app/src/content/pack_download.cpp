@@ -19,16 +19,6 @@ namespace {
 /** The received bytes are not the ones the catalogue describes. Never leaves the download. */
 struct DownloadMismatch {};
 
-/**
- * Slugs come from the server's catalogue and become folder names, so only plain names are taken:
- * nothing that could climb out of the installed folder or collide with a ".tmp" work folder.
- */
-bool isPlainSlug(const QString& slug)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9_-]*$"));
-    return plain.match(slug).hasMatch();
-}
-
 } // namespace
 
 PackDownloadException::PackDownloadException(const QString& message)
@@ -170,7 +160,8 @@ QCoro::Task<void> PackLibrary::downloadOnce(QString slug)
         HttpResponse response;
         try {
             response = co_await httpGet(*m_client, m_options.base.resolved(QUrl(entry.file)),
-                                        {m_options.archiveResponseLimit, std::chrono::milliseconds{-1}},
+                                        {m_options.archiveResponseLimit, std::chrono::milliseconds{-1},
+                                         m_options.idleLimit, -1},
                                         onPiece);
         } catch (const NetworkError&) {
             throw PackDownloadException::couldNotDownload();
@@ -178,7 +169,7 @@ QCoro::Task<void> PackLibrary::downloadOnce(QString slug)
         if (response.status != 200)
             throw PackDownloadException::failed(response.status);
         if (archive.size() != entry.bytes
-            || digest.result().toHex() != entry.sha256.toLatin1())
+            || digest.result().toHex() != entry.sha256.toLatin1().toLower())
             throw DownloadMismatch{};
 
         if (QFileInfo::exists(work) && !QDir(work).removeRecursively())
@@ -193,6 +184,13 @@ QCoro::Task<void> PackLibrary::downloadOnce(QString slug)
         archive = QByteArray();
         if (!QFileInfo(QDir(work).filePath(QStringLiteral("pack.json"))).isFile())
             throw PackDownloadException::damaged();
+        // The bytes are the ones the catalogue names, but only a pack that loads may replace the
+        // one a child is using now.
+        try {
+            (void)co_await ContentPack::load(std::make_shared<FilePackSource>(work));
+        } catch (const PackReadError&) {
+            throw PackDownloadException::damaged();
+        }
 
         QSaveFile version(QDir(work).filePath(QStringLiteral(".version")));
         const QByteArray versionText = entry.version.toUtf8();

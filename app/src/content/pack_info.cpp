@@ -26,7 +26,12 @@ QString PackInfo::size() const
 
 PackIndex PackIndex::parse(const QByteArray& text)
 {
-    const Json document = Json::parse(text.constData(), text.constData() + text.size());
+    Json document;
+    try {
+        document = json::parse(text);
+    } catch (const JsonSyntaxError& error) {
+        throw JsonTypeError(std::string("The catalogue cannot be read: ") + error.what());
+    }
     json::requireObject(document, "the catalogue");
     PackIndex index;
     for (const auto& entry : json::requiredList(document, "packs"))

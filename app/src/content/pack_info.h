@@ -39,7 +39,7 @@ struct PackInfo {
 /** Catalogue entries by slug in list order; a later entry for a slug replaces the earlier in place. */
 class PackIndex {
 public:
-    /** Decodes a catalogue document; throws JsonTypeError (or a JSON parse error) when malformed. */
+    /** Decodes a catalogue document; throws JsonTypeError when it is not one. */
     static PackIndex parse(const QByteArray& text);
 
     void insert(const PackInfo& info);

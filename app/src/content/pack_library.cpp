@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDebug>
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace quorla {
@@ -19,6 +21,12 @@ const QString packFile = QStringLiteral("pack.json");
 const QString indexFile = QStringLiteral("index.json");
 
 } // namespace
+
+bool isPlainSlug(const QString& slug)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9_-]*$"));
+    return plain.match(slug).hasMatch();
+}
 
 PackLibrary::Options PackLibrary::Options::defaults()
 {
@@ -70,7 +78,7 @@ void PackLibrary::readShippedFolder()
         return;
     try {
         const QByteArray text = readUtf8File(folder.filePath(indexFile));
-        const Json document = Json::parse(text.constData(), text.constData() + text.size());
+        const Json document = json::parse(text);
         json::requireObject(document, "the shipped index");
         for (const auto& element : json::requiredList(document, "packs")) {
             const PackInfo entry = PackInfo::fromJson(element);
@@ -89,6 +97,9 @@ void PackLibrary::readInstalledFolder()
         return;
     const auto names = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const auto& name : names) {
+        // Work folders ("{slug}.tmp") and damaged packs set aside ("{slug}.damaged") are no packs.
+        if (!isPlainSlug(name))
+            continue;
         const QDir pack(folder.filePath(name));
         if (!QFileInfo(pack.filePath(versionFile)).isFile() || !QFileInfo(pack.filePath(packFile)).isFile())
             continue;
@@ -153,7 +164,9 @@ std::shared_ptr<const PackSource> PackLibrary::sourceFor(const QString& slug) co
         return std::make_shared<FilePackSource>(QDir(*m_shippedDir).filePath(slug));
     if (m_shippedIndex.contains(slug))
         return std::make_shared<AssetPackSource>(m_bundleRoot, QStringLiteral("assets/packs/") + slug);
-    return std::make_shared<NetworkPackSource>(m_options.base.resolved(QUrl(slug + u'/')), m_client);
+    return std::make_shared<NetworkPackSource>(
+        m_options.base.resolved(QUrl(slug + u'/')), m_client,
+        HttpLimits{m_options.archiveResponseLimit, std::chrono::milliseconds{-1}, m_options.idleLimit, -1});
 }
 
 QCoro::Task<std::shared_ptr<const ContentPack>> PackLibrary::load(QString slug)
@@ -163,10 +176,43 @@ QCoro::Task<std::shared_ptr<const ContentPack>> PackLibrary::load(QString slug)
     if (found != m_loaded.cend()) {
         shared = *found;
     } else {
-        shared = SharedTask<std::shared_ptr<const ContentPack>>::start(ContentPack::load(sourceFor(slug)));
-        m_loaded.insert(slug, shared);
+        const bool wasInstalled = m_installed.contains(slug);
+        shared = SharedTask<std::shared_ptr<const ContentPack>>::start(loadOnce(slug));
+        // A load that has already set a damaged pack aside must not stand in for the next one.
+        if (!wasInstalled || m_installed.contains(slug))
+            m_loaded.insert(slug, shared);
     }
     co_return co_await shared.result();
+}
+
+QCoro::Task<std::shared_ptr<const ContentPack>> PackLibrary::loadOnce(QString slug)
+{
+    const std::optional<QString> installedVersion =
+        m_installed.contains(slug) ? std::optional<QString>(m_installed.value(slug)) : std::nullopt;
+    try {
+        co_return co_await ContentPack::load(sourceFor(slug));
+    } catch (const PackReadError&) {
+        // Unless a download has replaced the folder meanwhile, the installed copy is what failed.
+        if (installedVersion && m_installed.value(slug) == *installedVersion && !m_downloads.contains(slug))
+            setAside(slug);
+        throw;
+    }
+}
+
+void PackLibrary::setAside(const QString& slug)
+{
+    // Kept for whoever wants to see what went wrong; the name is not a slug, so it is never
+    // taken for an installed pack.
+    const QString folder = installedPath(slug);
+    const QString aside = installedPath(slug + QStringLiteral(".damaged"));
+    if (QFileInfo::exists(aside))
+        QDir(aside).removeRecursively();
+    if (QFileInfo::exists(folder) && !QDir().rename(folder, aside))
+        QDir(folder).removeRecursively();
+    m_installed.remove(slug);
+    m_loaded.remove(slug);
+    qWarning().noquote() << "Installed pack" << slug << "is damaged; it was moved to" << aside;
+    Q_EMIT changed();
 }
 
 QCoro::Task<void> PackLibrary::remove(QString slug)
@@ -191,12 +237,13 @@ QCoro::Task<bool> PackLibrary::fetchCatalogue()
     HttpResponse response;
     try {
         response = co_await httpGet(*m_client, m_options.base.resolved(QUrl(indexFile)),
-                                    {std::chrono::milliseconds{-1}, m_options.catalogueLimit});
+                                    {std::chrono::milliseconds{-1}, m_options.catalogueLimit,
+                                     m_options.idleLimit, m_options.catalogueBytes});
     } catch (const NetworkError&) {
         co_return false;
     }
     m_catalogueReached = true;
-    if (response.status != 200 || !isStrictUtf8(response.body))
+    if (response.status != 200 || response.tooLong || !isStrictUtf8(response.body))
         co_return false;
     try {
         setCatalogue(response.body);

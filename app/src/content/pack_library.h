@@ -37,6 +37,13 @@ public:
     static PackDownloadException couldNotDownload();
 };
 
+/**
+ * True for a slug that can name a folder: letters, digits, "_" and "-", not starting with either
+ * of the last two. Slugs come from catalogues and packs, so nothing else is taken: nothing that
+ * could climb out of the installed folder or collide with a ".tmp" work folder.
+ */
+[[nodiscard]] bool isPlainSlug(const QString& slug);
+
 /** The text under a download's progress bar: "42%", or "50% · 6 of 12 MB" when the size is known. */
 [[nodiscard]] QString downloadProgressLabel(qint64 bytes, double fraction);
 
@@ -60,6 +67,13 @@ public:
         std::chrono::milliseconds catalogueLimit{10'000};
         /** Until an archive's response begins; its body then has all the time it needs. */
         std::chrono::milliseconds archiveResponseLimit{30'000};
+        /**
+         * The longest silence of a server in the middle of any answer. A slow line still sends
+         * something every few seconds; a server that has stopped is given up within a minute.
+         */
+        std::chrono::milliseconds idleLimit{30'000};
+        /** The largest catalogue taken: hundreds of times what lists every pack. */
+        qint64 catalogueBytes = 4'000'000;
         /** The build's content server with the standard limits. */
         static Options defaults();
     };
@@ -88,7 +102,11 @@ public:
     /** True when the pack is not local and the catalogue lists it. */
     [[nodiscard]] bool canDownload(const QString& slug) const;
 
-    /** The pack, loaded once per slug from where it lives; a failed load stays failed until reinstalled. */
+    /**
+     * The pack, loaded once per slug from where it lives; a failed load stays failed until
+     * reinstalled. An installed pack that fails to load is moved aside to "{slug}.damaged" and is
+     * no longer installed, so that it can be downloaded again.
+     */
     QCoro::Task<std::shared_ptr<const ContentPack>> load(QString slug);
     /** Deletes an installed pack; shipped and asset packs are not touched. */
     QCoro::Task<void> remove(QString slug);
@@ -130,6 +148,8 @@ private:
     void readInstalledFolder();
     [[nodiscard]] std::shared_ptr<const PackSource> sourceFor(const QString& slug) const;
     [[nodiscard]] QString installedPath(const QString& slug) const;
+    QCoro::Task<std::shared_ptr<const ContentPack>> loadOnce(QString slug);
+    void setAside(const QString& slug);
     void setCatalogue(const QByteArray& text);
     QCoro::Task<bool> fetchCatalogue();
     QCoro::Task<void> trackedDownload(QString slug);

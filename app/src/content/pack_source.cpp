@@ -2,9 +2,17 @@
 #include "pack_source.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 
 namespace quorla {
+
+namespace {
+
+/** Far above the largest items list of a pack, far below what troubles the memory. */
+constexpr qint64 longestDocument = 256LL * 1024 * 1024;
+
+} // namespace
 
 QString bundlePath(const QString& bundleRoot, const QString& relative)
 {
@@ -16,11 +24,19 @@ QString bundlePath(const QString& bundleRoot, const QString& relative)
 
 QByteArray readUtf8File(const QString& path)
 {
+    // A named pipe would keep the reader waiting and a device would never end.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !path.startsWith(u':'))
+        throw PackReadError(QStringLiteral("Cannot read %1: it is not a regular file").arg(path).toStdString());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw PackReadError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString())
                                 .toStdString());
-    QByteArray bytes = file.readAll();
+    if (file.size() > longestDocument)
+        throw PackReadError(QStringLiteral("Cannot read %1: it is larger than any pack document")
+                                .arg(path).toStdString());
+    // No more than the file said it holds, even if it grows while it is read.
+    QByteArray bytes = file.read(file.size());
     if (file.error() != QFileDevice::NoError)
         throw PackReadError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString())
                                 .toStdString());

@@ -101,7 +101,8 @@ bool isBase64(const QString& text)
 
 ChildProfile checked(const ChildProfile& profile)
 {
-    const bool valid = !ChildProfile::checkNickname(profile.nickname)
+    // Ids become parts of store keys: only the form this application gives them is taken.
+    const bool valid = isRecordId(profile.id) && !ChildProfile::checkNickname(profile.nickname)
                        && avatarKeys().contains(profile.avatar)
                        && (!profile.photo
                            || (profile.photo->size() <= longestPhoto && isBase64(*profile.photo)))
@@ -110,7 +111,7 @@ ChildProfile checked(const ChildProfile& profile)
                                       [&](const auto& test) { return test.first == profile.test; });
     if (!valid)
         throw BadRecord("bad profile");
-    return profile.copyWith(profile.nickname.trimmed());
+    return profile.copyWith(ChildProfile::cleanNickname(profile.nickname));
 }
 
 } // namespace backup_detail
@@ -152,15 +153,16 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text)
 {
     Json document;
     try {
-        document = Json::parse(text.toStdString());
-    } catch (const Json::parse_error&) {
+        document = json::parse(text);
+    } catch (const JsonSyntaxError&) {
         throw BackupFormatException(BackupFormatException::notProgressFile);
     }
     const Json* kind = json::member(document, "kind");
     if (!document.is_object() || !kind || !kind->is_string() || *kind != backupKind)
         throw BackupFormatException(BackupFormatException::notProgressFile);
     const Json* schema = json::member(document, "schemaVersion");
-    if (!schema || !schema->is_number_integer() || json::truncatedInteger(*schema) > backupSchema)
+    // 1.0 is the same version as 1; a version too large for 64 bits is newer all the same.
+    if (!schema || !json::isWholeNumber(*schema) || json::truncatedInteger(*schema) > backupSchema)
         throw BackupFormatException(BackupFormatException::newerVersion);
 
     ParsedBackup backup;
@@ -172,10 +174,27 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text)
         throw BackupFormatException(BackupFormatException::damaged);
     }
 
-    ImportResult result;
+    // Everything stored that the merge depends on is read before the first write: a damaged
+    // stored value stops the import while the household is still as it was.
+    struct StoredChild {
+        QSet<QString> attempts;
+        QSet<QString> tests;
+        QStringList saved;
+    };
     QSet<QString> stored;
     for (const auto& child : co_await store.children())
         stored.insert(child.id);
+    QHash<QString, StoredChild> before;
+    for (const auto& child : std::as_const(backup.children)) {
+        StoredChild& known = before[child.id];
+        for (const auto& attempt : co_await store.attempts(child.id))
+            known.attempts.insert(attempt.id);
+        for (const auto& test : co_await store.testResults(child.id))
+            known.tests.insert(test.id);
+        known.saved = co_await store.saved(child.id);
+    }
+
+    ImportResult result;
     for (const auto& child : std::as_const(backup.children)) {
         const bool known = stored.contains(child.id);
         co_await store.saveChild(child);
@@ -184,13 +203,11 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text)
     }
 
     for (const auto& child : std::as_const(backup.children)) {
-        QSet<QString> present;
-        for (const auto& attempt : co_await store.attempts(child.id))
-            present.insert(attempt.id);
+        StoredChild& known = before[child.id];
         QList<Attempt> added;
         for (const auto& attempt : backup.attempts.value(child.id))
-            if (!present.contains(attempt.id)) {
-                present.insert(attempt.id);
+            if (!known.attempts.contains(attempt.id)) {
+                known.attempts.insert(attempt.id);
                 added.append(attempt);
             }
         if (!added.isEmpty()) {
@@ -198,23 +215,21 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text)
             co_await store.addAttempts(added);
         }
 
-        present.clear();
-        for (const auto& test : co_await store.testResults(child.id))
-            present.insert(test.id);
         for (const auto& test : backup.tests.value(child.id))
-            if (!present.contains(test.id)) {
-                present.insert(test.id);
+            if (!known.tests.contains(test.id)) {
+                known.tests.insert(test.id);
                 co_await store.addTestResult(test);
                 ++result.tests;
             }
 
         const QStringList imported = backup.saved.value(child.id);
         if (!imported.isEmpty()) {
-            QStringList ids = co_await store.saved(child.id);
+            QStringList ids = known.saved;
             for (const auto& id : imported)
                 if (!ids.contains(id))
                     ids.append(id);
             co_await store.setSaved(child.id, ids);
+            known.saved = ids;
         }
     }
     co_return result;

@@ -26,6 +26,9 @@ QDateTime parseDateTime(const QString& text)
     return time;
 }
 
+/** A year in milliseconds: no answer or test takes longer, and sums of many stay far from overflow. */
+constexpr qint64 longestTime = 366LL * 24 * 3600 * 1000;
+
 bool requiredBool(const Json& object, std::string_view key)
 {
     const Json* value = json::member(object, key);
@@ -106,6 +109,13 @@ QString newId()
     return id;
 }
 
+bool isRecordId(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+    return text.size() == 36 && pattern.match(text).hasMatch();
+}
+
 std::string dateTimeText(const QDateTime& time)
 {
     return time.toUTC().toString(Qt::ISODateWithMs).toStdString();
@@ -166,10 +176,24 @@ ChildProfile ChildProfile::copyWith(const QString& newNickname) const
     return copy;
 }
 
+QString ChildProfile::cleanNickname(const QString& text)
+{
+    QString name;
+    name.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool directionMark = u == 0x061C || u == 0x200E || u == 0x200F
+                                   || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+        if (c.category() != QChar::Other_Control && !directionMark)
+            name.append(c);
+    }
+    return name.trimmed();
+}
+
 std::optional<QString> ChildProfile::checkNickname(const QString& text)
 {
     static const QRegularExpression contact(QStringLiteral("@|[0-9]{4,}"));
-    const QString name = text.trimmed();
+    const QString name = cleanNickname(text);
     if (name.isEmpty())
         return QStringLiteral("Please enter a nickname");
     if (name.size() > 20)
@@ -192,7 +216,16 @@ Attempt Attempt::fromJson(const Json& object)
     attempt.section = json::requiredString(object, "section");
     attempt.chosen = json::requiredString(object, "chosen");
     attempt.correct = requiredBool(object, "correct");
-    attempt.ms = json::requiredInteger(object, "ms");
+    // Any number, truncated; beyond a year for one answer it is damage, and sums of it must not overflow.
+    const Json* ms = json::member(object, "ms");
+    if (!ms)
+        throw JsonTypeError("\"ms\" is missing; it must be a number");
+    if (!ms->is_number())
+        throw JsonTypeError(std::string("\"ms\" must be a number, not ") + json::describe(*ms));
+    attempt.ms = json::truncatedInteger(*ms);
+    if (attempt.ms < 0 || attempt.ms > longestTime)
+        throw JsonTypeError("\"ms\" must be from 0 to " + std::to_string(longestTime) + ", not "
+                            + ms->dump());
     attempt.answeredAt = requiredDateTime(object, "answered_at");
     return attempt;
 }

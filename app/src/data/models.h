@@ -34,6 +34,9 @@ template <> struct EnumNames<PictureStyle> {
 /** A fresh random version-4 UUID in lower-case hexadecimal, 36 characters. */
 [[nodiscard]] QString newId();
 
+/** True when the text has the form of a `newId` result. */
+[[nodiscard]] bool isRecordId(const QString& text);
+
 /**
  * Record date-times: written as UTC ISO 8601 text with milliseconds and "Z"; read from any ISO 8601
  * text (text without a zone is local time) into UTC. An unparsable text throws JsonTypeError.
@@ -59,8 +62,17 @@ struct ChildProfile {
     [[nodiscard]] Json toJson() const;
     [[nodiscard]] ChildProfile copyWith(const QString& newNickname) const;
 
-    /** The message to show for an unacceptable nickname, or none. Callers store the trimmed text. */
+    /**
+     * The message to show for an unacceptable nickname, or none; judged on `cleanNickname(text)`,
+     * which is what callers store.
+     */
     [[nodiscard]] static std::optional<QString> checkNickname(const QString& text);
+
+    /**
+     * The nickname without control characters (line breaks, tabs) and without the invisible marks
+     * that turn the direction of the text around it, trimmed.
+     */
+    [[nodiscard]] static QString cleanNickname(const QString& text);
 
     bool operator==(const ChildProfile&) const = default;
 };

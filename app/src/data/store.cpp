@@ -30,8 +30,8 @@ namespace {
 Json decode(const QString& key, const QString& text)
 {
     try {
-        return Json::parse(text.toStdString());
-    } catch (const Json::parse_error& error) {
+        return json::parse(text);
+    } catch (const JsonSyntaxError& error) {
         damaged(key, error.what());
     }
 }
@@ -114,6 +114,121 @@ bool writeDurably(const QString& path, const std::string& bytes)
     return file.error() == QFileDevice::NoError;
 }
 
+/** Skips white space from `at`; returns the first other position. */
+std::size_t skipSpace(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
+        ++at;
+    return at;
+}
+
+/** The end (one past the closing quote) of the string starting at `at`, or npos. */
+std::size_t stringEnd(std::string_view text, std::size_t at)
+{
+    for (std::size_t i = at + 1; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i + 1;
+    }
+    return std::string_view::npos;
+}
+
+/** The end of a value that is not a string: the next "," or "}" outside brackets and strings. */
+std::size_t valueEnd(std::string_view text, std::size_t at)
+{
+    std::size_t depth = 0;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        switch (text[i]) {
+        case '"':
+            i = stringEnd(text, i);
+            if (i == std::string_view::npos)
+                return i;
+            --i;
+            break;
+        case '[':
+        case '{': ++depth; break;
+        case ']':
+        case '}':
+            if (depth == 0)
+                return i;
+            --depth;
+            break;
+        case ',':
+            if (depth == 0)
+                return i;
+            break;
+        default: break;
+        }
+    }
+    return std::string_view::npos;
+}
+
+struct SafeCopyMembers {
+    /** Members whose name and text value could be read, in file order. */
+    QList<std::pair<QString, QString>> texts;
+    /** False when anything of the file could not be read. */
+    bool whole = true;
+};
+
+/**
+ * The text members of a safe copy, read one by one: every member is an independent value, so one
+ * that cannot be read (a number out of range, a broken escape) costs only itself. Reading stops at
+ * damage that hides where the next member begins.
+ */
+SafeCopyMembers safeCopyMembers(std::string_view text)
+{
+    SafeCopyMembers members;
+    try {
+        const Json copy = json::parse(text);
+        if (copy.is_object()) {
+            for (const auto& [name, value] : copy.items())
+                if (value.is_string())
+                    members.texts.append({QString::fromStdString(name), json::toQString(value)});
+            return members;
+        }
+    } catch (const JsonSyntaxError&) {
+    }
+    members.whole = false;
+
+    std::size_t at = skipSpace(text, 0);
+    if (at >= text.size() || text[at] != '{')
+        return members;
+    at = skipSpace(text, at + 1);
+    while (at < text.size() && text[at] != '}') {
+        if (text[at] != '"')
+            return members;
+        const std::size_t nameEnd = stringEnd(text, at);
+        if (nameEnd == std::string_view::npos)
+            return members;
+        const std::string_view name = text.substr(at, nameEnd - at);
+        at = skipSpace(text, nameEnd);
+        if (at >= text.size() || text[at] != ':')
+            return members;
+        at = skipSpace(text, at + 1);
+        if (at >= text.size())
+            return members;
+        const std::size_t end = text[at] == '"' ? stringEnd(text, at) : valueEnd(text, at);
+        if (end == std::string_view::npos)
+            return members;
+        const std::string_view value = text.substr(at, end - at);
+        try {
+            const Json key = json::parse(name);
+            const Json member = json::parse(value);
+            if (key.is_string() && member.is_string())
+                members.texts.append({json::toQString(key), json::toQString(member)});
+        } catch (const JsonSyntaxError&) {
+            // This member is lost to the restore; the kept file still holds it.
+        }
+        at = skipSpace(text, end);
+        if (at < text.size() && text[at] == ',')
+            at = skipSpace(text, at + 1);
+        else if (at >= text.size() || text[at] != '}')
+            return members;
+    }
+    return members;
+}
+
 } // namespace
 
 QString LocalStore::attemptsKey(const QString& childId)
@@ -173,7 +288,7 @@ QCoro::Task<> LocalStore::remove(QString key)
 
 void LocalStore::writeSafeCopy() const
 {
-    if (!m_safeCopyFile)
+    if (!m_safeCopyFile || !m_mayWriteSafeCopy)
         return;
     const QString target = *m_safeCopyFile;
     const QString temporary = target + QStringLiteral(".tmp");
@@ -224,22 +339,43 @@ QCoro::Task<> LocalStore::recover()
     if (std::any_of(keys.begin(), keys.end(), [](const QString& key) { return key.startsWith(prefix); }))
         co_return;
 
-    Json copy;
+    SafeCopyMembers members;
     {
         QFile file(*m_safeCopyFile);
-        if (!file.open(QIODevice::ReadOnly))
-            co_return;
-        const QByteArray bytes = file.readAll();
-        copy = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            if (file.error() == QFileDevice::NoError)
+                members = safeCopyMembers(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+            else
+                members.whole = false;
+        } else {
+            members.whole = false;
+        }
     }
-    if (!copy.is_object())
-        co_return;
-    for (const auto& [name, value] : copy.items()) {
-        const QString key = QString::fromStdString(name);
-        if (!key.startsWith(prefix) || !value.is_string())
-            continue;
-        co_await m_preferences.setValue(key, json::toQString(value));
+    for (const auto& [key, value] : std::as_const(members.texts))
+        if (key.startsWith(prefix))
+            co_await m_preferences.setValue(key, value);
+    if (!members.whole)
+        keepAside(QDateTime::currentDateTimeUtc());
+}
+
+void LocalStore::keepAside(const QDateTime& now)
+{
+    const QFileInfo file(*m_safeCopyFile);
+    const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString kept = file.absoluteDir().filePath(file.completeBaseName() + QStringLiteral("-unreadable-")
+                                               + stamp + QStringLiteral(".json"));
+    for (int n = 2; QFileInfo::exists(kept); ++n)
+        kept = file.absoluteDir().filePath(file.completeBaseName() + QStringLiteral("-unreadable-")
+                                           + stamp + u'-' + QString::number(n) + QStringLiteral(".json"));
+    if (QFile::rename(file.absoluteFilePath(), kept)) {
+        m_keptSafeCopy = kept;
+    } else {
+        // It cannot be moved: then it is not written over either, and the preferences carry on alone.
+        m_keptSafeCopy = file.absoluteFilePath();
+        m_mayWriteSafeCopy = false;
     }
+    qWarning() << "The safe copy could not be read in full; it is kept as" << *m_keptSafeCopy;
 }
 
 QCoro::Task<Json> LocalStore::settings() const

@@ -44,6 +44,13 @@ public:
 
     [[nodiscard]] const std::optional<QString>& safeCopyFile() const { return m_safeCopyFile; }
 
+    /**
+     * A safe copy that could not be read in full when the store was restored from it: kept under
+     * this dated name beside the new one (or where it was, when it could not be moved), so that
+     * nothing of it is overwritten. None when there was nothing to keep.
+     */
+    [[nodiscard]] const std::optional<QString>& keptSafeCopy() const { return m_keptSafeCopy; }
+
     QCoro::Task<Json> settings() const;
     QCoro::Task<> saveSettings(Json settings);
 
@@ -79,9 +86,14 @@ private:
     /** Runs to completion without yielding; failures leave the old safe copy in place. */
     void writeSafeCopy() const;
     QCoro::Task<> recover();
+    /** Moves an unreadable safe copy out of the way of the next write, or stops the writes. */
+    void keepAside(const QDateTime& now);
 
     Preferences& m_preferences;
     std::optional<QString> m_safeCopyFile;
+    std::optional<QString> m_keptSafeCopy;
+    /** False while a safe copy that could not be read or moved still sits at the file's path. */
+    bool m_mayWriteSafeCopy = true;
     /**
      * The texts this store last wrote for its lists. While a key still holds exactly that text, it
      * is known to be a valid list in the store's own compact encoding, so an append can add the

@@ -5,12 +5,17 @@ namespace quorla {
 
 namespace {
 
-qint64 strictInteger(const Json& value, std::string_view key)
+/** Question counts of one section; far above any test, far below where sums overflow. */
+constexpr qint64 mostQuestions = 1'000'000;
+/** A year in milliseconds. */
+constexpr qint64 longestTime = 366LL * 24 * 3600 * 1000;
+
+qint64 strictInteger(const Json& value, std::string_view key, qint64 highest)
 {
     if (!value.is_number_integer())
         throw JsonTypeError("\"" + std::string(key) + "\" must hold whole numbers, not "
                             + json::describe(value));
-    return json::truncatedInteger(value);
+    return json::wholeNumberIn(value, key, 0, highest);
 }
 
 } // namespace
@@ -59,11 +64,11 @@ TestResult TestResult::fromJson(const Json& object)
         if (!value.is_array() || value.size() < 2)
             throw JsonTypeError("\"" + name + "\" must be a list of two whole numbers, not "
                                 + json::describe(value));
-        result.sections.append({QString::fromStdString(key), strictInteger(value[0], name),
-                                strictInteger(value[1], name)});
+        result.sections.append({QString::fromStdString(key), strictInteger(value[0], name, mostQuestions),
+                                strictInteger(value[1], name, mostQuestions)});
     }
     if (const Json* ms = json::member(object, "ms"))
-        result.ms = strictInteger(*ms, "ms");
+        result.ms = strictInteger(*ms, "ms", longestTime);
     if (const Json* timed = json::member(object, "timed")) {
         if (!timed->is_boolean())
             throw JsonTypeError(std::string("\"timed\" must be a boolean, not ")

@@ -286,7 +286,7 @@ ChildProfile ChildEditorForm::profile(const QString& id, const QDateTime& create
 {
     ChildProfile profile;
     profile.id = id;
-    profile.nickname = m_name.trimmed();
+    profile.nickname = ChildProfile::cleanNickname(m_name);
     profile.avatar = m_avatar;
     profile.photo = m_photo;
     profile.grade = m_grade;

@@ -77,7 +77,12 @@ QCoro::Task<bool> WebsiteUpdater::check()
     const HttpResponse response = co_await httpGet(*m_client, m_feed, limits);
     if (response.status != 200 || !isStrictUtf8(response.body))
         co_return false;
-    const Json feed = Json::parse(response.body.constBegin(), response.body.constEnd());
+    Json feed;
+    try {
+        feed = json::parse(response.body);
+    } catch (const JsonSyntaxError&) {
+        co_return false;
+    }
     if (!feed.is_object())
         co_return false;
     const Json* entry = json::member(feed, m_platformKey.toStdString());

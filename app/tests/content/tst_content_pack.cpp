@@ -7,6 +7,10 @@
 #include <QNetworkAccessManager>
 #include <QTest>
 
+#include <limits>
+
+#include <sys/stat.h>
+
 using namespace quorla;
 using fixtures::Json;
 
@@ -119,6 +123,60 @@ private Q_SLOTS:
         fixtures::writePack(dir.path(), QStringLiteral("cogat-l7"));
         fixtures::writeFile(QDir(dir.path()).filePath("audio.json"), "{not json");
         QVERIFY(loadFolder(dir.path())->clips().isEmpty());
+    }
+
+    // Whatever a hostile folder holds, the load ends in a PackReadError naming the document.
+    void hostileDocumentsFailAsPackErrors_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+        QTest::newRow("pack.json nested too deep") << "pack.json" << deep;
+        QTest::newRow("items.json nested too deep inside an item")
+            << "items.json"
+            << QByteArray(R"([{"id": "a1", "level": "7", "subtest": "s", "choices": [], "answer": "A", "layout": )")
+                   + deep + "}]";
+        QTest::newRow("images.json nested too deep") << "images.json" << QByteArray("{\"a.svg\": ") + deep + "}";
+        QTest::newRow("size beyond a double") << "images.json" << QByteArray(R"({"a.svg": [1e999, 4]})");
+        QTest::newRow("difficulty beyond a double")
+            << "items.json" << QByteArray(R"([{"id": "a1", "level": "7", "subtest": "s", "choices": [],
+                                              "answer": "A", "difficulty": -1e999}])");
+        QTest::newRow("items.json is a named pipe") << "items.json" << QByteArray("fifo");
+        QTest::newRow("items.json is a folder") << "items.json" << QByteArray("folder");
+    }
+    void hostileDocumentsFailAsPackErrors()
+    {
+        QFETCH(QString, document);
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        fixtures::writePack(dir.path(), QStringLiteral("cogat-l7"));
+        const QString path = QDir(dir.path()).filePath(document);
+        QFile::remove(path);
+        if (content == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (content == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else
+            fixtures::writeFile(path, content);
+        try {
+            quorla::waitForTask(ContentPack::load(std::make_shared<FilePackSource>(dir.path())));
+            QFAIL("the pack loaded");
+        } catch (const PackReadError& error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains(document), error.what());
+        }
+    }
+
+    void hostileExtrasLeaveAPackUsable()
+    {
+        QTemporaryDir dir;
+        fixtures::writePack(dir.path(), QStringLiteral("cogat-l7"));
+        fixtures::writeFile(QDir(dir.path()).filePath("audio.json"),
+                            QByteArray("{\"clips\": ") + QByteArray(100'000, '{') + QByteArray(100'000, '}') + "}");
+        // A time too large for 64 bits saturates; read as signed it would wrap to -1.
+        patchDocument(dir.path(), QStringLiteral("pack.json"), QStringLiteral(R"({"minutesPerSection": 18446744073709551615})"));
+        const auto pack = loadFolder(dir.path());
+        QVERIFY(pack->clips().isEmpty());
+        QCOMPARE(pack->minutesPerSection(), std::numeric_limits<int>::max());
     }
 
     void laterItemWithSameIdReplacesInPlace()

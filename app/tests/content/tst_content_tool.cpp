@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace fixtures;
 
 namespace {
@@ -17,9 +19,10 @@ struct Run {
     QString err;
 };
 
-Run runTool(const QStringList& arguments)
+Run runTool(const QStringList& arguments, const QString& workingDirectory = QString())
 {
     QProcess process;
+    process.setWorkingDirectory(workingDirectory);
     process.start(QStringLiteral(QUORLA_CONTENT_TOOL), arguments);
     if (!process.waitForFinished(30'000))
         qFatal("quorla-content did not finish");
@@ -157,6 +160,86 @@ private Q_SLOTS:
             "    unknowns: d1 1 d5 2 | all 1.5",
         }));
         QCOMPARE(runTool({"report", root.filePath("missing")}).status, 1);
+    }
+
+    void validateChecksWhatAChildNeeds()
+    {
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        writePack(root.filePath("odd"), "olsat-a");
+        Json pack = packJson("../olsat-a");
+        pack["minutesPerSection"] = -5;
+        writeFile(root.filePath("odd/pack.json"), dump(pack));
+        Json items = itemsJson();
+        items[0]["choices"][1]["id"] = "A";
+        items[0]["assets"].push_back("../../secret.svg");
+        items[1]["answer"] = "C";
+        items.push_back(Json::parse(R"({"id": "a3", "level": "7", "subtest": "s", "choices": [], "answer": "A"})"));
+        writeFile(root.filePath("odd/items.json"), dump(items));
+        writePack(root.filePath("empty"), "olsat-b");
+        Json noSections = packJson("olsat-b");
+        noSections["sections"] = Json::array();
+        writeFile(root.filePath("empty/pack.json"), dump(noSections));
+
+        const Run run = runTool({"validate", root.filePath("odd"), root.filePath("empty")});
+        QCOMPARE(run.status, 1);
+        const QString odd = root.filePath("odd") + ": ";
+        for (const QString& line : {
+                 odd + "the slug \"../olsat-a\" is not a plain name (letters, digits, \"_\" and \"-\")",
+                 odd + "\"minutesPerSection\" is -5; a timed section needs at least a minute",
+                 odd + "item \"a1\" has two choices with the id \"A\"",
+                 odd + "item \"a2\" has the answer \"C\", which is not one of its choices",
+                 odd + "item \"a3\" has no choices",
+                 odd + "item \"a1\" names the file \"../../secret.svg\", which is outside the pack",
+                 root.filePath("empty") + ": pack.json has no sections, so there is nothing to practise"})
+            QVERIFY2(run.out.split(u'\n').contains(line), qPrintable(line + "\n---\n" + run.out));
+    }
+
+    // Pipes and devices where files belong: validate says so at once instead of waiting for ever
+    // or reading until the memory runs out.
+    void validateRefusesFilesThatAreNotFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("items.json a named pipe") << "items.json" << "fifo";
+        QTest::newRow("items.json the endless device") << "items.json" << "zero";
+        QTest::newRow("a picture a named pipe") << "obj/cat.png" << "fifo";
+    }
+    void validateRefusesFilesThatAreNotFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        writePack(root.filePath("pack"), "olsat-a");
+        const QString path = root.filePath("pack/" + name);
+        QFile::remove(path);
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        const Run run = runTool({"validate", root.filePath("pack")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.out.contains(path + ": it is not a regular file") || run.out.contains(path + " is not a regular file"),
+                 qPrintable(run.out));
+    }
+
+    void archiveTakesRelativeFoldersAndRefusesLinks()
+    {
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        writePack(root.filePath("packs/olsat-a"), "olsat-a");
+        Run run = runTool({"archive", "--packs", "packs", "--out", "server"}, root.path());
+        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+        QVERIFY(readFile(root.filePath("server/olsat-a.zip")).contains("obj/cat.png"));
+
+        writePack(root.filePath("packs/olsat-b"), "olsat-b");
+        writeFile(root.filePath("outside.txt"), "private");
+        QVERIFY(QFile::link(root.filePath("outside.txt"), root.filePath("packs/olsat-b/obj/notes.png")));
+        run = runTool({"archive", "--packs", "packs", "--out", "server"}, root.path());
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("obj/notes.png is a symbolic link"), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(root.filePath("server/olsat-b.zip")));
     }
 
     void usageErrors()

@@ -141,6 +141,7 @@ private Q_SLOTS:
         QTest::newRow("body cut half-way") << "cut" << offline;
         QTest::newRow("no answer in time") << "slow" << offline;
         QTest::newRow("nobody listening") << "dead" << offline;
+        QTest::newRow("two bytes, then silence") << "silent" << offline;
     }
     void serverFailures()
     {
@@ -163,6 +164,15 @@ private Q_SLOTS:
                                                   return false; // the connection drops
                                               });
             });
+        } else if (answer == u"silent") {
+            m_server->handle("/packs/olsat-a.zip", [archive, size](const httplib::Request&, httplib::Response& response) {
+                response.set_content_provider(size, "application/zip",
+                                              [archive](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                                  sink.write(archive.constData(), 2);
+                                                  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                                                  return false;
+                                              });
+            });
         } else if (answer == u"slow") {
             m_server->handle("/packs/olsat-a.zip", [archive](const httplib::Request&, httplib::Response& response) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -172,6 +182,7 @@ private Q_SLOTS:
         m_server->put("/packs/index.json", catalogueOf(Json::array({entryFor("olsat-a", "2", archive)})));
         auto options = optionsFor(m_server->packsBase());
         options.archiveResponseLimit = std::chrono::milliseconds(150);
+        options.idleLimit = std::chrono::milliseconds(150);
         const auto library = waitForTask(PackLibrary::open(":/fixture", std::nullopt, m_installed, options));
         waitForTask(library->refresh()); // its update download fails quietly
         QCOMPARE(m_server->hits("/packs/olsat-a.zip"), 1);
@@ -271,11 +282,76 @@ private Q_SLOTS:
         QCOMPARE(m_server->hits("/packs/index.json"), 1); // not a digest problem: no second look
     }
 
-    void unreadableArchiveIsAConnectionProblem()
+    // The bytes are the catalogue's own, so what is wrong is in the archive: damage, not the line.
+    void unreadableArchiveIsDamaged()
     {
         const auto library = libraryServing("olsat-a", "this is no zip archive");
-        QCOMPARE(downloadFailure(*library, "olsat-a"), offline);
+        QCOMPARE(downloadFailure(*library, "olsat-a"), damaged);
         QVERIFY(!QFileInfo::exists(QDir(m_installed).filePath("olsat-a.tmp")));
+    }
+
+    // Archives whose bytes match the catalogue but whose pack cannot be used: the installed
+    // version stays.
+    void packsThatDoNotLoadAreDamaged_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("items.json not JSON") << "items.json" << QByteArray("[{");
+        QTest::newRow("items.json empty") << "items.json" << QByteArray();
+        QTest::newRow("pack.json nested too deep")
+            << "pack.json" << QByteArray(100'000, '[') + QByteArray(100'000, ']');
+        QTest::newRow("images.json with a number beyond a double") << "images.json" << QByteArray(R"({"a.svg": [1e999, 1]})");
+        QTest::newRow("a picture failing its CRC") << "obj/cat.png" << QByteArray("crc");
+    }
+    void packsThatDoNotLoadAreDamaged()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, data);
+        installPack(m_installed, "olsat-a", "1", "Installed");
+        QList<ZipEntry> entries = entriesOfPack("olsat-a");
+        QByteArray archive;
+        if (data == "crc") {
+            // Pictures are stored as they are: one changed byte of the data leaves every header
+            // intact and fails only the entry's CRC.
+            archive = zipOf(entries);
+            const qsizetype at = archive.indexOf(QByteArray("\x89PNG cat", 8));
+            QVERIFY(at > 0);
+            archive[at + 5] = 'C';
+        } else {
+            for (auto& entry : entries)
+                if (entry.name == name)
+                    entry.data = data;
+            archive = zipOf(entries);
+        }
+        const auto library = libraryServing("olsat-a", archive);
+        QCOMPARE(downloadFailure(*library, "olsat-a"), damaged);
+        verifyOldPackUntouched(*library);
+        QCOMPARE(waitForTask(library->load("olsat-a"))->title(), QStringLiteral("Installed"));
+    }
+
+    void tooManyEntriesAreDamaged()
+    {
+        QList<ZipEntry> entries = entriesOfPack("olsat-a");
+        for (int i = 0; i < 50'001; ++i)
+            entries.append({QStringLiteral("n/%1").arg(i), {}, {}, {}});
+        const auto library = libraryServing("olsat-a", zipOf(entries));
+        QCOMPARE(downloadFailure(*library, "olsat-a"), damaged);
+        QVERIFY(!QFileInfo::exists(QDir(m_installed).filePath("olsat-a")));
+        QVERIFY(!QFileInfo::exists(QDir(m_installed).filePath("olsat-a.tmp")));
+    }
+
+    void upperCaseDigestIsTheSameDigest()
+    {
+        const QByteArray archive = zipOf(entriesOfPack("olsat-a"));
+        Json entry = entryFor("olsat-a", "2", archive);
+        entry["sha256"] = sha256(archive).toUpper().toStdString();
+        m_server->put("/packs/olsat-a.zip", archive);
+        m_server->put("/packs/index.json", catalogueOf(Json::array({entry})));
+        const auto library = openLibrary(m_installed, m_server->packsBase());
+        waitForTask(library->refresh());
+        QCOMPARE(downloadFailure(*library, "olsat-a"), QString());
+        QCOMPARE(library->installed().value("olsat-a"), QStringLiteral("2"));
+        QCOMPARE(m_server->hits("/packs/olsat-a.zip"), 1);
     }
 
     void progressLabel_data()

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace quorla;
 using namespace fixtures;
 
@@ -196,6 +198,53 @@ private Q_SLOTS:
         for (const char* bad : {R"({"packs": [{"title": "no slug"}]})", R"({"packs": [{"slug": "a", "grade": 1}]})",
                                 R"({"packs": {}})", R"([])", R"({"packs": [1]})", "nonsense"})
             QVERIFY_THROWS_EXCEPTION(std::exception, PackIndex::parse(bad));
+
+        // Hostile catalogues fail as catalogues, never with an error of the JSON library.
+        const QByteArray deep = "{\"packs\": " + QByteArray(100'000, '[') + QByteArray(100'000, ']') + "}";
+        for (const QByteArray& bad : {deep, QByteArray(R"({"packs": [{"slug": "a", "bytes": 1e999}]})")})
+            QVERIFY_THROWS_EXCEPTION(JsonTypeError, PackIndex::parse(bad));
+        // A format too large for 64 bits is a newer format, not -1.
+        QCOMPARE(PackIndex::parse(R"({"packs": [{"slug": "a", "format": 18446744073709551615}]})").find("a")->format,
+                 std::numeric_limits<qint64>::max());
+    }
+
+    void catalogueBodyIsCapped()
+    {
+        TestServer server;
+        Json entries = Json::array();
+        for (int i = 0; i < 200; ++i)
+            entries.push_back(Json{{"slug", QStringLiteral("p%1").arg(i).toStdString()}});
+        server.put("/packs/index.json", catalogueOf(entries));
+        auto options = optionsFor(server.packsBase());
+        options.catalogueBytes = 1000;
+        const auto library = waitForTask(PackLibrary::open(":/fixture", std::nullopt, m_installed, options));
+        waitForTask(library->refresh());
+        QVERIFY(library->catalogueReached());
+        QVERIFY(library->catalogue().isEmpty());
+        QVERIFY(!QFileInfo::exists(QDir(m_installed).filePath("index.json")));
+    }
+
+    // A damaged installed pack is set aside and offered for download like a missing one.
+    void damagedInstalledPackIsSetAside()
+    {
+        TestServer server;
+        server.put("/packs/index.json", catalogueOf(Json::array({Json{{"slug", "olsat-a"}, {"version", "1"}}})));
+        installPack(m_installed, "olsat-a", "1", "Installed A");
+        writeFile(QDir(m_installed).filePath("olsat-a/items.json"), QByteArray(100'000, '['));
+        const auto library = openLibrary(m_installed, server.packsBase());
+        waitForTask(library->refresh());
+        QVERIFY(library->has("olsat-a"));
+        QVERIFY(!library->canDownload("olsat-a"));
+
+        QSignalSpy changed(library.get(), &PackLibrary::changed);
+        QVERIFY_THROWS_EXCEPTION(PackReadError, waitForTask(library->load("olsat-a")));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!library->has("olsat-a"));
+        QVERIFY(library->canDownload("olsat-a"));
+        QVERIFY(!QFileInfo::exists(QDir(m_installed).filePath("olsat-a")));
+        QVERIFY(QFileInfo::exists(QDir(m_installed).filePath("olsat-a.damaged/items.json")));
+        // The set-aside folder is never taken for a pack, not even after a restart.
+        QVERIFY(openLibrary(m_installed, deadBase())->installed().isEmpty());
     }
 
     void refreshFetchesCachesAndFallsBack()

@@ -103,7 +103,7 @@ class TestAppState : public QObject {
     {
         Attempt attempt;
         attempt.id = newId();
-        attempt.childId = QStringLiteral("c1");
+        attempt.childId = QStringLiteral("c1000000-0000-4000-8000-000000000001");
         attempt.pack = pack.isEmpty() ? m_slug : pack;
         attempt.itemId = itemId;
         attempt.section = QStringLiteral("picture_analogies");
@@ -115,7 +115,7 @@ class TestAppState : public QObject {
 
     void chooseChild(const QString& grade = QStringLiteral("1"))
     {
-        const ChildProfile child = childFor(QStringLiteral("c1"), grade);
+        const ChildProfile child = childFor(QStringLiteral("c1000000-0000-4000-8000-000000000001"), grade);
         run(m_state->store().saveChild(child));
         run(m_state->loadHousehold());
         run(m_state->choose(child));
@@ -454,14 +454,14 @@ private Q_SLOTS:
         run(m_state->record(QStringLiteral("A"), true, QStringLiteral("a1"), QStringLiteral("s"),
                             std::chrono::microseconds(1'500'999)));
         QCOMPARE(changes.size(), 0);
-        QVERIFY(run(m_state->store().attempts(QStringLiteral("c1"))).isEmpty());
+        QVERIFY(run(m_state->store().attempts(QStringLiteral("c1000000-0000-4000-8000-000000000001"))).isEmpty());
 
         chooseChild();
         changes.clear();
         run(m_state->record(QStringLiteral("B"), false, QStringLiteral("a2"), QStringLiteral("s"),
                             std::chrono::microseconds(1'500'999)));
         QCOMPARE(changes.size(), 1);
-        const QList<Attempt> stored = run(m_state->store().attempts(QStringLiteral("c1")));
+        const QList<Attempt> stored = run(m_state->store().attempts(QStringLiteral("c1000000-0000-4000-8000-000000000001")));
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().ms, 1500);
         QCOMPARE(stored.first().pack, m_slug);
@@ -482,7 +482,7 @@ private Q_SLOTS:
         QCOMPARE(m_state->savedItems().first().id, QStringLiteral("a2"));
         run(m_state->toggleSaved(QStringLiteral("a2")));
         QVERIFY(!m_state->isSaved(QStringLiteral("a2")));
-        QCOMPARE(run(m_state->store().saved(QStringLiteral("c1"))),
+        QCOMPARE(run(m_state->store().saved(QStringLiteral("c1000000-0000-4000-8000-000000000001"))),
                  (QStringList{QStringLiteral("gone"), QStringLiteral("a1")}));
     }
 
@@ -503,7 +503,7 @@ private Q_SLOTS:
     void deletingTheCurrentChild()
     {
         chooseChild();
-        run(m_state->deleteChild(QStringLiteral("c1")));
+        run(m_state->deleteChild(QStringLiteral("c1000000-0000-4000-8000-000000000001")));
         QVERIFY(!m_state->hasChild());
         QVERIFY(!m_state->hasPack());
         QVERIFY(m_state->attempts().isEmpty());
@@ -542,7 +542,7 @@ private Q_SLOTS:
                                              optionsFor(deadBase())));
         auto store = run(LocalStore::open(other.preferences, std::nullopt));
         AppState second(std::move(library), std::move(store), nullptr, nullptr, other.services());
-        run(second.store().saveChild(childFor(QStringLiteral("c1"), QStringLiteral("1"))));
+        run(second.store().saveChild(childFor(QStringLiteral("c1000000-0000-4000-8000-000000000001"), QStringLiteral("1"))));
         run(second.loadHousehold());
         run(second.choose(second.children().first()));
         QVERIFY(second.attempts().isEmpty());
@@ -581,7 +581,7 @@ private Q_SLOTS:
         m_state = std::make_unique<AppState>(std::move(library), std::move(store), nullptr, nullptr,
                                              m_platform->services());
         run(m_state->loadHousehold());
-        const ChildProfile child = childFor(QStringLiteral("c1"), QStringLiteral("1"));
+        const ChildProfile child = childFor(QStringLiteral("c1000000-0000-4000-8000-000000000001"), QStringLiteral("1"));
         run(m_state->store().saveChild(child));
         run(m_state->loadHousehold());
         run(m_state->choose(child));
@@ -595,6 +595,19 @@ private Q_SLOTS:
         QCOMPARE(m_state->pack()->slug(), m_slug);
         QCOMPARE(m_state->child()->nickname, QStringLiteral("Bea"));
         QCOMPARE(server.hits("/packs/" + m_slug.toStdString() + ".zip"), 1);
+    }
+
+    // A child whose installed pack is damaged gets the missing-pack view, not a silent tap.
+    void damagedInstalledPackIsMissing()
+    {
+        writeFile(QDir(m_dir->filePath("installed")).filePath(m_slug + "/items.json"), R"([{"ms": 1e999}])");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is damaged; it was moved to"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Pack not loaded: .*items.json"));
+        chooseChild();
+        QVERIFY(m_state->hasChild());
+        QVERIFY(!m_state->hasPack());
+        QVERIFY(!m_state->library().has(m_slug));
+        QVERIFY(QFileInfo::exists(m_dir->filePath("installed/" + m_slug + ".damaged/items.json")));
     }
 
     void libraryChangesReachTheState()

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <new>
+#include <vector>
+
 using namespace quorla;
 using namespace quorla::fixtures;
 using namespace ::fixtures;
@@ -31,6 +34,12 @@ class TestStartup : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    /**
+     * States made by the real start-up. Their catalogue refresh runs on after the test, as it does
+     * for the whole run of the application, so they are kept until the end.
+     */
+    std::vector<std::unique_ptr<FakePlatform>> m_platforms;
+    std::vector<std::unique_ptr<AppState>> m_started;
 
     StartupPaths paths() const
     {
@@ -188,6 +197,61 @@ private Q_SLOTS:
         QCOMPARE(boot.status(), Boot::Status::failed);
         QVERIFY(boot.error().contains(QStringLiteral("readAloud")));
         QVERIFY(!boot.state());
+    }
+
+    void failuresOfLibrariesAreToldInOurOwnWords()
+    {
+        FakePlatform platform;
+        platform.preferences.values.insert(LocalStore::settingsKey, QStringLiteral("{\"rate\": 1e999}"));
+        Boot boot;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Quorla failed to start: .*qo.settings.v1"));
+        boot.begin(startApplication(platform.services(), paths(), options(QUrl())));
+        QTRY_VERIFY_WITH_TIMEOUT(boot.status() != Boot::Status::waiting, 5000);
+        QCOMPARE(boot.status(), Boot::Status::failed);
+        QVERIFY2(boot.error().contains(QStringLiteral("qo.settings.v1")) && !boot.error().contains(QStringLiteral("json")),
+                 qPrintable(boot.error()));
+
+        QCOMPARE(startupErrorText(std::runtime_error("[json.exception.type_error.302] type must be number")),
+                 startupErrorText());
+        QCOMPARE(startupErrorText(std::bad_alloc()), startupErrorText());
+        QCOMPARE(startupErrorText(PackReadError("pack.json: \"slug\" is missing")),
+                 QStringLiteral("pack.json: \"slug\" is missing"));
+    }
+
+    // The real start-up over a safe copy that cannot be read in full, with the preferences lost.
+    void startsOverAHostileSafeCopy_data()
+    {
+        QTest::addColumn<QByteArray>("copy");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("children");
+        const QByteArray child = R"({\"id\":\"c1000000-0000-4000-8000-000000000001\",\"nickname\":\"Ava\",)"
+                                 R"(\"avatar\":\"owl\",\"grade\":\"2\",\"test\":\"cogat\",)"
+                                 R"(\"created_at\":\"2025-09-01T09:00:00.000Z\"})";
+        QTest::newRow("nested a hundred thousand levels deep")
+            << QByteArray(100'000, '[') + QByteArray(100'000, ']') << int(RootScreen::intro) << 0;
+        QTest::newRow("one unreadable member among good ones")
+            << "{\"qo.children.v1\":\"[" + child + "]\",\"qo.settings.v1\":\"{}\",\"qo.rate\":1e999}"
+            << int(RootScreen::picker) << 1;
+    }
+    void startsOverAHostileSafeCopy()
+    {
+        QFETCH(QByteArray, copy);
+        // Below the test's own folder, which outlives the state.
+        const QString folder = m_dir.filePath(QStringLiteral("hostile-%1").arg(m_started.size()));
+        StartupPaths here = StartupPaths::forDevice(folder + QStringLiteral("/support"), m_dir.filePath("app/bin"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/support")));
+        writeFile(here.safeCopyFile, copy);
+
+        FakePlatform& platform = *m_platforms.emplace_back(std::make_unique<FakePlatform>());
+        std::unique_ptr<AppState> state = run(startApplication(platform.services(), here, options(QUrl())));
+        QTEST(int(rootScreenFor(*state)), "screen");
+        QTEST(int(state->children().size()), "children");
+        // The old copy is kept with its bytes, the grown-ups are told, and a new copy is written.
+        QVERIFY(!state->keptSafeCopyNote().isEmpty());
+        QCOMPARE(readFile(*state->store().keptSafeCopy()), copy);
+        QVERIFY(QFileInfo::exists(here.safeCopyFile));
+        QVERIFY(readFile(here.safeCopyFile) != copy);
+        m_started.push_back(std::move(state));
     }
 
     void storeBuildsHaveNoUpdater()

@@ -25,16 +25,16 @@ struct Household {
         store = run(LocalStore::open(preferences, std::move(safeCopy)));
         if (!filled)
             return;
-        ChildProfile ava = child(QStringLiteral("c1"), QStringLiteral("Ava"));
+        ChildProfile ava = child(QStringLiteral("c1000000-0000-4000-8000-000000000001"), QStringLiteral("Ava"));
         ava.photo = QStringLiteral("/9j/4AAQSkZJRg==");
         ava.testDate = QDate(2026, 4, 20);
         run(store->saveChild(ava));
-        run(store->saveChild(child(QStringLiteral("c2"), QStringLiteral("Ben"))));
-        run(store->addAttempts({attempt(QStringLiteral("a1"), QStringLiteral("c1")),
-                                attempt(QStringLiteral("b1"), QStringLiteral("c2"), false),
-                                attempt(QStringLiteral("a2"), QStringLiteral("c1"), false)}));
-        run(store->addTestResult(testResult(QStringLiteral("t1"), QStringLiteral("c1"))));
-        run(store->setSaved(QStringLiteral("c1"), {QStringLiteral("i9"), QStringLiteral("i4")}));
+        run(store->saveChild(child(QStringLiteral("c2000000-0000-4000-8000-000000000002"), QStringLiteral("Ben"))));
+        run(store->addAttempts({attempt(QStringLiteral("a1"), QStringLiteral("c1000000-0000-4000-8000-000000000001")),
+                                attempt(QStringLiteral("b1"), QStringLiteral("c2000000-0000-4000-8000-000000000002"), false),
+                                attempt(QStringLiteral("a2"), QStringLiteral("c1000000-0000-4000-8000-000000000001"), false)}));
+        run(store->addTestResult(testResult(QStringLiteral("t1"), QStringLiteral("c1000000-0000-4000-8000-000000000001"))));
+        run(store->setSaved(QStringLiteral("c1000000-0000-4000-8000-000000000001"), {QStringLiteral("i9"), QStringLiteral("i4")}));
         run(store->saveSettings(Json::parse(R"({"palette":"ocean"})")));
     }
 };
@@ -68,7 +68,7 @@ private Q_SLOTS:
         const QString text = exported(*household.store);
         QVERIFY(text.startsWith(QStringLiteral("{\n \"kind\": \"quorla-progress\",\n \"schemaVersion\": 1,\n"
                                                " \"exported_at\": \"2026-03-01T17:04:05.123Z\",\n"
-                                               " \"children\": [\n  {\n   \"id\": \"c1\",\n")));
+                                               " \"children\": [\n  {\n   \"id\": \"c1000000-0000-4000-8000-000000000001\",\n")));
         const Json document = Json::parse(text.toStdString());
         std::vector<std::string> keys;
         for (const auto& [key, value] : document.items())
@@ -79,7 +79,7 @@ private Q_SLOTS:
         // Child after child, each in stored order.
         QCOMPARE(document["attempts"][1]["id"].get<std::string>(), std::string("a2"));
         QCOMPARE(document["attempts"][2]["id"].get<std::string>(), std::string("b1"));
-        QCOMPARE(document["saved"].dump(), std::string(R"({"c1":["i9","i4"],"c2":[]})"));
+        QCOMPARE(document["saved"].dump(), std::string(R"({"c1000000-0000-4000-8000-000000000001":["i9","i4"],"c2000000-0000-4000-8000-000000000002":[]})"));
         QCOMPARE(document["tests"].size(), 1u);
     }
 
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(importSummary(result),
                  QStringLiteral("Imported 2 new children, 0 updated children, 3 new answers and 1 practice test."));
         QCOMPARE(run(target.store->children()), run(source.store->children()));
-        for (const char* id : {"c1", "c2"}) {
+        for (const char* id : {"c1000000-0000-4000-8000-000000000001", "c2000000-0000-4000-8000-000000000002"}) {
             const QString childId = QLatin1String(id);
             QCOMPARE(run(target.store->attempts(childId)), run(source.store->attempts(childId)));
             QCOMPARE(run(target.store->testResults(childId)), run(source.store->testResults(childId)));
@@ -139,21 +139,21 @@ private Q_SLOTS:
     {
         Household household;
         const QString text = backupWith(R"({
-            "children": [{"id": "c1", "nickname": "  Ava Rose ", "avatar": "cat", "grade": "3",
+            "children": [{"id": "c1000000-0000-4000-8000-000000000001", "nickname": "  Ava Rose ", "avatar": "cat", "grade": "3",
                           "test": "olsat", "created_at": "2025-09-01T09:00:00Z"},
-                         {"id": "c9", "nickname": "Cy", "avatar": "dino", "grade": "K",
+                         {"id": "c9000000-0000-4000-8000-000000000009", "nickname": "Cy", "avatar": "dino", "grade": "K",
                           "test": "ccat", "created_at": "2025-09-01T09:00:00Z"}],
-            "attempts": [{"id": "a2", "child_id": "c1", "pack": "changed", "item_id": "x",
+            "attempts": [{"id": "a2", "child_id": "c1000000-0000-4000-8000-000000000001", "pack": "changed", "item_id": "x",
                           "section": "s", "chosen": "D", "correct": true, "ms": 1,
                           "answered_at": "2025-09-09T09:00:00Z"},
-                         {"id": "a3", "child_id": "c1", "pack": "p", "item_id": "x", "section": "s",
+                         {"id": "a3", "child_id": "c1000000-0000-4000-8000-000000000001", "pack": "p", "item_id": "x", "section": "s",
                           "chosen": "D", "correct": true, "ms": 1, "answered_at": "2025-09-09T09:00:00Z"},
-                         {"id": "zz", "child_id": "c2", "pack": "p", "item_id": "x", "section": "s",
+                         {"id": "zz", "child_id": "c2000000-0000-4000-8000-000000000002", "pack": "p", "item_id": "x", "section": "s",
                           "chosen": "D", "correct": true, "ms": 1, "answered_at": "2025-09-09T09:00:00Z"},
                          {"id": "q", "child_id": "stranger", "correct": "not even a boolean"}],
-            "tests": [{"id": "t1", "child_id": "c1", "pack": "p", "at": "2025-09-09T09:00:00Z", "sections": {}},
-                      {"id": "t2", "child_id": "c9", "pack": "p", "at": "2025-09-09T09:00:00Z", "sections": {}}],
-            "saved": {"c1": ["i4", "i1", "i9", "i2"], "c2": ["i7"], "stranger": 5}
+            "tests": [{"id": "t1", "child_id": "c1000000-0000-4000-8000-000000000001", "pack": "p", "at": "2025-09-09T09:00:00Z", "sections": {}},
+                      {"id": "t2", "child_id": "c9000000-0000-4000-8000-000000000009", "pack": "p", "at": "2025-09-09T09:00:00Z", "sections": {}}],
+            "saved": {"c1000000-0000-4000-8000-000000000001": ["i4", "i1", "i9", "i2"], "c2000000-0000-4000-8000-000000000002": ["i7"], "stranger": 5}
         })");
         const ImportResult result = run(importHousehold(*household.store, text));
         QCOMPARE(result, (ImportResult{1, 1, 1, 1}));
@@ -164,16 +164,16 @@ private Q_SLOTS:
         QCOMPARE(children.size(), 3);
         QCOMPARE(children[0].nickname, QStringLiteral("Ava Rose"));
         QCOMPARE(children[0].avatar, QStringLiteral("cat"));
-        QCOMPARE(children[2].id, QStringLiteral("c9"));
+        QCOMPARE(children[2].id, QStringLiteral("c9000000-0000-4000-8000-000000000009"));
         QStringList ids;
-        for (const auto& a : run(household.store->attempts(QStringLiteral("c1"))))
+        for (const auto& a : run(household.store->attempts(QStringLiteral("c1000000-0000-4000-8000-000000000001"))))
             ids.append(a.id + QLatin1Char(':') + a.pack);
         QCOMPARE(ids, (QStringList{"a1:cogat-2", "a2:cogat-2", "a3:p"}));
         // Ben is not in the file's children: his records stay untouched.
-        QCOMPARE(run(household.store->attempts(QStringLiteral("c2"))).size(), 1);
-        QVERIFY(run(household.store->saved(QStringLiteral("c2"))).isEmpty());
-        QCOMPARE(run(household.store->saved(QStringLiteral("c1"))), (QStringList{"i9", "i4", "i1", "i2"}));
-        QCOMPARE(run(household.store->testResults(QStringLiteral("c9"))).size(), 1);
+        QCOMPARE(run(household.store->attempts(QStringLiteral("c2000000-0000-4000-8000-000000000002"))).size(), 1);
+        QVERIFY(run(household.store->saved(QStringLiteral("c2000000-0000-4000-8000-000000000002"))).isEmpty());
+        QCOMPARE(run(household.store->saved(QStringLiteral("c1000000-0000-4000-8000-000000000001"))), (QStringList{"i9", "i4", "i1", "i2"}));
+        QCOMPARE(run(household.store->testResults(QStringLiteral("c9000000-0000-4000-8000-000000000009"))).size(), 1);
     }
 
     void rejectedFilesWriteNothing_data()
@@ -183,7 +183,7 @@ private Q_SLOTS:
         const QString foreign = BackupFormatException::notProgressFile;
         const QString newer = BackupFormatException::newerVersion;
         const QString damaged = BackupFormatException::damaged;
-        const QString profile = QStringLiteral(R"({"id": "n1", "nickname": "Nia", "avatar": "owl",
+        const QString profile = QStringLiteral(R"({"id": "d1000000-0000-4000-8000-000000000001", "nickname": "Nia", "avatar": "owl",
             "grade": "1", "test": "cogat", "created_at": "2025-09-01T09:00:00Z", %1})");
         const auto withProfile = [&](const char* change) {
             return backupWith(qPrintable(QStringLiteral(R"({"children": [%1]})")
@@ -199,7 +199,24 @@ private Q_SLOTS:
         QTest::newRow("deeply nested") << QString(200000, QLatin1Char('[')) << foreign;
         QTest::newRow("schema 2") << backupWith(R"({"schemaVersion": 2})") << newer;
         QTest::newRow("schema as text") << backupWith(R"({"schemaVersion": "1"})") << newer;
-        QTest::newRow("schema real") << backupWith(R"({"schemaVersion": 1.0})") << newer;
+        QTest::newRow("schema 1.5") << backupWith(R"({"schemaVersion": 1.5})") << newer;
+        QTest::newRow("schema beyond 64 bits") << backupWith(R"({"schemaVersion": 18446744073709551615})") << newer;
+        QTest::newRow("schema beyond a double") << backupWith(R"({"schemaVersion": 1})").replace(
+            QStringLiteral("\"schemaVersion\":1"), QStringLiteral("\"schemaVersion\":1e999")) << foreign;
+        QTest::newRow("closed deep nesting")
+            << QString(100'000, QLatin1Char('[')) + QString(100'000, QLatin1Char(']')) << foreign;
+        QTest::newRow("id not made by the application") << withProfile(R"("nickname": "Nia", "id": "n1")") << damaged;
+        QTest::newRow("id of a megabyte")
+            << withProfile(qPrintable(QStringLiteral("\"id\": \"%1\"").arg(QString(1'000'000, QLatin1Char('a')))))
+            << damaged;
+        QTest::newRow("nickname of 21 letters around a line break")
+            << withProfile(R"("nickname": "Abcdefghij\nKlmnopqrstu")") << damaged;
+        QTest::newRow("nickname of direction marks only") << withProfile(R"("nickname": "\u202e\u2066")") << damaged;
+        QTest::newRow("answer time wrapped from 64 bits")
+            << backupWith(R"({"attempts": [{"id": "a9", "child_id": "c1000000-0000-4000-8000-000000000001", "pack": "p",
+                "item_id": "x", "section": "s", "chosen": "D", "correct": true, "ms": 18446744073709551615,
+                "answered_at": "2025-09-09T09:00:00Z"}]})")
+            << damaged;
         QTest::newRow("no schema") << R"({"kind": "quorla-progress"})" << newer;
         QTest::newRow("unknown avatar") << withProfile(R"("avatar": "unicorn")") << damaged;
         QTest::newRow("grade 9") << withProfile(R"("grade": "9")") << damaged;
@@ -212,15 +229,15 @@ private Q_SLOTS:
             << damaged;
         QTest::newRow("profile bad date") << withProfile(R"("created_at": "soon")") << damaged;
         QTest::newRow("children not a list") << backupWith(R"({"children": {}})") << damaged;
-        QTest::newRow("profile not an object") << backupWith(R"({"children": ["c1"]})") << damaged;
+        QTest::newRow("profile not an object") << backupWith(R"({"children": ["c1000000-0000-4000-8000-000000000001"]})") << damaged;
         QTest::newRow("attempt of a listed child is broken")
-            << backupWith(R"({"attempts": [{"id": "a9", "child_id": "c1"}]})") << damaged;
+            << backupWith(R"({"attempts": [{"id": "a9", "child_id": "c1000000-0000-4000-8000-000000000001"}]})") << damaged;
         QTest::newRow("attempt not an object") << backupWith(R"({"attempts": [7]})") << damaged;
         QTest::newRow("test of a listed child is broken")
-            << backupWith(R"({"tests": [{"id": "t9", "child_id": "c2", "pack": "p", "at": "x", "sections": {}}]})")
+            << backupWith(R"({"tests": [{"id": "t9", "child_id": "c2000000-0000-4000-8000-000000000002", "pack": "p", "at": "x", "sections": {}}]})")
             << damaged;
-        QTest::newRow("saved not a list") << backupWith(R"({"saved": {"c1": "i1"}})") << damaged;
-        QTest::newRow("saved holds a number") << backupWith(R"({"saved": {"c1": [1]}})") << damaged;
+        QTest::newRow("saved not a list") << backupWith(R"({"saved": {"c1000000-0000-4000-8000-000000000001": "i1"}})") << damaged;
+        QTest::newRow("saved holds a number") << backupWith(R"({"saved": {"c1000000-0000-4000-8000-000000000001": [1]}})") << damaged;
         QTest::newRow("saved not an object") << backupWith(R"({"saved": []})") << damaged;
     }
 
@@ -229,7 +246,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, message);
         Household household;
-        run(household.store->addAttempt(attempt(QStringLiteral("extra"), QStringLiteral("c1"))));
+        run(household.store->addAttempt(attempt(QStringLiteral("extra"), QStringLiteral("c1000000-0000-4000-8000-000000000001"))));
         const auto before = household.preferences.values;
         household.preferences.log.clear();
         try {
@@ -238,6 +255,45 @@ private Q_SLOTS:
         } catch (const BackupFormatException& error) {
             QCOMPARE(error.message(), message);
         }
+        QVERIFY(household.preferences.log.isEmpty());
+        QCOMPARE(household.preferences.values, before);
+    }
+
+    void schemaWrittenAsARealIsOne()
+    {
+        Household household;
+        const ImportResult result = run(importHousehold(*household.store, backupWith(R"({"schemaVersion": 1.0})")));
+        QCOMPARE(result, (ImportResult{0, 2, 0, 0}));
+    }
+
+    void nicknamesLoseControlAndDirectionCharacters()
+    {
+        Household household(std::nullopt, false);
+        // Twenty letters with a line break, a tab and a right-to-left override among them.
+        const QString text = backupWith(R"({"children": [{"id": "c1000000-0000-4000-8000-000000000001",
+            "nickname": " Abcde\u202efghij\nKlmno\tpqrst\u2069 ", "avatar": "cat", "grade": "3",
+            "test": "olsat", "created_at": "2025-09-01T09:00:00Z"}]})");
+        QCOMPARE(run(importHousehold(*household.store, text)), (ImportResult{1, 0, 2, 1}));
+        QCOMPARE(run(household.store->children()).first().nickname, QStringLiteral("AbcdefghijKlmnopqrst"));
+        QCOMPARE(ChildProfile::cleanNickname(QStringLiteral("Zoë 🦊\u200d")), QStringLiteral("Zoë 🦊\u200d"));
+        QCOMPARE(ChildProfile::checkNickname(QStringLiteral("\u202e\r\n")), QStringLiteral("Please enter a nickname"));
+    }
+
+    void damagedStoredValueStopsTheImportBeforeAnyWrite()
+    {
+        Household household;
+        // Ben's stored answers are damaged: the import reads them only after Ava's profile, but
+        // it must fail before it has changed anything.
+        household.preferences.values.insert(LocalStore::attemptsKey(QStringLiteral("c2000000-0000-4000-8000-000000000002")),
+                                            QStringLiteral("[{\"ms\": 1e999}]"));
+        const QString text = backupWith(R"({"children": [
+            {"id": "c1000000-0000-4000-8000-000000000001", "nickname": "Ava Rose", "avatar": "cat", "grade": "3",
+             "test": "olsat", "created_at": "2025-09-01T09:00:00Z"},
+            {"id": "c2000000-0000-4000-8000-000000000002", "nickname": "Ben", "avatar": "owl", "grade": "2",
+             "test": "cogat", "created_at": "2025-09-01T09:00:00Z"}]})");
+        const auto before = household.preferences.values;
+        household.preferences.log.clear();
+        QVERIFY_THROWS_EXCEPTION(StoreDataError, run(importHousehold(*household.store, text)));
         QVERIFY(household.preferences.log.isEmpty());
         QCOMPARE(household.preferences.values, before);
     }

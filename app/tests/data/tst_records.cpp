@@ -166,6 +166,17 @@ private Q_SLOTS:
         QTest::newRow("test ms as text") << "test" << R"({"ms": "9"})" << "ms";
         QTest::newRow("test timed as number") << "test" << R"({"timed": 1})" << "timed";
         QTest::newRow("test without at") << "test" << R"({"at": "<remove>"})" << "at";
+        // Values that wrap when an unsigned 64-bit number is read as signed, and counts that
+        // cannot be counts.
+        QTest::newRow("attempt ms wrapped") << "attempt" << R"({"ms": 18446744073709551615})" << "ms";
+        QTest::newRow("attempt ms negative") << "attempt" << R"({"ms": -1})" << "ms";
+        QTest::newRow("attempt ms of a century") << "attempt" << R"({"ms": 3.2e12})" << "ms";
+        QTest::newRow("test section count wrapped") << "test"
+                                                    << R"({"sections": {"a": [1, 18446744073709551615]}})"
+                                                    << "sections.a";
+        QTest::newRow("test section count negative") << "test" << R"({"sections": {"a": [-1, 4]}})"
+                                                     << "sections.a";
+        QTest::newRow("test ms negative") << "test" << R"({"ms": -5})" << "ms";
     }
 
     void badDocumentsAreRejected()

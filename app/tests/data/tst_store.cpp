@@ -74,22 +74,34 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("restored");
+        QTest::addColumn<bool>("kept");
 
         const QByteArray full = "{\"other.key\":\"x\",\"qo.settings.v1\":\"{\\\"palette\\\":\\\"ocean\\\"}\","
                                 "\"qo.children.v1\":\"[]\",\"qo.count\":5,\"qo.saved.v1.c\":\"[\\\"i\\\"]\"}";
         QTest::newRow("empty store restores qo texts only")
-            << full << QStringList() << QStringList{"qo.children.v1", "qo.saved.v1.c", "qo.settings.v1"};
+            << full << QStringList() << QStringList{"qo.children.v1", "qo.saved.v1.c", "qo.settings.v1"} << false;
         QTest::newRow("foreign keys do not block recovery")
             << full << QStringList{"someone.else"}
-            << QStringList{"qo.children.v1", "qo.saved.v1.c", "qo.settings.v1", "someone.else"};
+            << QStringList{"qo.children.v1", "qo.saved.v1.c", "qo.settings.v1", "someone.else"} << false;
         QTest::newRow("one own key blocks recovery")
-            << full << QStringList{"qo.settings.v1"} << QStringList{"qo.settings.v1"};
-        QTest::newRow("not JSON") << QByteArray("{\"qo.children.v1\": \"[]\"") << QStringList()
-                                  << QStringList();
+            << full << QStringList{"qo.settings.v1"} << QStringList{"qo.settings.v1"} << false;
+        // What can be read of an unreadable copy is restored; the copy itself is kept aside.
+        QTest::newRow("cut off after a whole member")
+            << QByteArray("{\"qo.children.v1\": \"[]\"") << QStringList() << QStringList{"qo.children.v1"} << true;
         QTest::newRow("not an object") << QByteArray(R"(["qo.children.v1"])") << QStringList()
-                                       << QStringList();
+                                       << QStringList() << true;
         QTest::newRow("binary garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << QStringList()
-                                        << QStringList();
+                                        << QStringList() << true;
+        QTest::newRow("one number beyond a double among good members")
+            << QByteArray("{\"qo.children.v1\":\"[]\",\"qo.x\":1e999,\"qo.saved.v1.c\":\"[\\\"i\\\"]\"}")
+            << QStringList() << QStringList{"qo.children.v1", "qo.saved.v1.c"} << true;
+        QTest::newRow("one member nested too deep")
+            << QByteArray("{\"qo.deep\":") + QByteArray(100'000, '[') + QByteArray(100'000, ']')
+                   + ",\"qo.saved.v1.c\":\"[\\\"i\\\"]\"}"
+            << QStringList() << QStringList{"qo.saved.v1.c"} << true;
+        QTest::newRow("a broken escape costs its member only")
+            << QByteArray("{\"qo.settings.v1\":\"\\x\",\"qo.saved.v1.c\":\"[\\\"i\\\"]\"}") << QStringList()
+            << QStringList{"qo.saved.v1.c"} << true;
     }
 
     void recovery()
@@ -97,7 +109,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, present);
         QFETCH(QStringList, restored);
-        QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
+        QFETCH(bool, kept);
+        const QDir folder = QFileInfo(m_file).absoluteDir();
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
         writeFile(m_file, file);
 
         MemoryPreferences preferences;
@@ -107,8 +121,23 @@ private Q_SLOTS:
         QCOMPARE(preferences.keys(), restored);
         if (restored.contains(QLatin1String("qo.saved.v1.c")))
             QCOMPARE(run(store->saved(QStringLiteral("c"))), QStringList{"i"});
-        // Restoring writes the preferences only; the file stays as it was.
-        QCOMPARE(readAll(m_file), file);
+
+        const QStringList aside = folder.entryList({QStringLiteral("household-safe-copy-unreadable-*.json")});
+        if (!kept) {
+            // Restoring writes the preferences only; the file stays as it was.
+            QCOMPARE(readAll(m_file), file);
+            QVERIFY(aside.isEmpty());
+            QVERIFY(!store->keptSafeCopy());
+            return;
+        }
+        // A copy that could not be read in full is never written over: it keeps its bytes under
+        // a dated name, and the next write makes a new safe copy beside it.
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(store->keptSafeCopy(), folder.filePath(aside.first()));
+        QCOMPARE(readAll(folder.filePath(aside.first())), file);
+        run(store->saveSettings(Json::parse(R"({"palette": "berry"})")));
+        QCOMPARE(safeCopy(m_file), ownKeys(preferences));
+        QCOMPARE(readAll(folder.filePath(aside.first())), file);
     }
 
     void missingSafeCopyOpensEmpty()
@@ -313,6 +342,13 @@ private Q_SLOTS:
         QTest::newRow("settings a list") << "qo.settings.v1" << "[]";
         QTest::newRow("saved holds numbers") << "qo.saved.v1.c1" << "[1,2]";
         QTest::newRow("tests not JSON") << "qo.tests.v1.c1" << "garbage";
+        QTest::newRow("settings with a number beyond a double") << "qo.settings.v1" << R"({"rate":1e999})";
+        QTest::newRow("children nested too deep") << "qo.children.v1"
+                                                  << QString(100'000, u'[') + QString(100'000, u']');
+        QTest::newRow("attempt with wrapped ms") << "qo.attempts.v1.c1"
+                                                 << R"([{"id":"a","child_id":"c1","pack":"p","item_id":"i","section":"s","chosen":"A","correct":true,"ms":18446744073709551615,"answered_at":"2025-01-01T00:00:00Z"}])";
+        QTest::newRow("test with a negative count") << "qo.tests.v1.c1"
+                                                    << R"([{"id":"t","child_id":"c1","pack":"p","at":"2025-01-01T00:00:00Z","sections":{"v":[-1,4]}}])";
     }
 
     void damagedValuesRaise()

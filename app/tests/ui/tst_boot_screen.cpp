@@ -24,7 +24,7 @@ namespace {
 QCoro::Task<std::unique_ptr<AppState>> failingAfter(std::chrono::milliseconds delay)
 {
     co_await QCoro::sleepFor(delay);
-    throw std::runtime_error("The store could not be opened");
+    throw StoreDataError("The store could not be opened");
 }
 
 /** The item with this key anywhere under `root`, whether shown or not. */
