@@ -31,9 +31,9 @@ Rectangle {
             font.letterSpacing: 1
             color: Theme.onSurfaceVariant
         }
-        RowLayout {
+        Row {
+            id: cells
             Layout.fillWidth: true
-            spacing: 0
             Repeater {
                 model: root.summary ? [
                     { key: "accuracy", value: root.summary.percent, caption: "accuracy", colour: Theme.primary, glyph: "" },
@@ -45,8 +45,7 @@ Rectangle {
                     id: cell
                     required property var modelData
                     objectName: "summary-" + modelData.key
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    width: cells.width / 4
                     spacing: 2
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.value + " " + modelData.caption
@@ -71,7 +70,9 @@ Rectangle {
                         }
                     }
                     Text {
-                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
                         text: cell.modelData.caption
                         font.family: Theme.bodyFont
                         font.pixelSize: 12

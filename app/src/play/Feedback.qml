@@ -137,11 +137,13 @@ Item {
                 depth: 6
                 padding: root.preReader ? 16 : 12
                 glow: false
+                implicitWidth: goOnRow.implicitWidth + 2 * padding
                 Accessible.role: Accessible.Button
                 Accessible.name: root.round.nextLabel
                 onTapped: root.next()
 
                 Row {
+                    id: goOnRow
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 10
                     Text {

@@ -114,17 +114,21 @@ Flickable {
 
         Item { implicitHeight: 24 }
 
-        Flow {
+        // One centred line when the buttons fit; otherwise stacked, all as wide as the widest.
+        GridLayout {
             id: buttons
             readonly property real natural: (nextRound.visible ? nextRound.implicitWidth + 12 : 0)
                                             + (review.visible ? review.implicitWidth + 12 : 0) + back.implicitWidth
-            Layout.preferredWidth: Math.min(column.width, natural)
+            readonly property bool oneLine: natural <= column.width
             Layout.alignment: Qt.AlignHCenter
-            spacing: 12
+            columns: oneLine ? 3 : 1
+            rowSpacing: 12
+            columnSpacing: 12
             KeyButton {
                 id: nextRound
                 objectName: "next-round"
                 visible: root.round.canGoAgain
+                Layout.fillWidth: !buttons.oneLine
                 glyph: "replay"
                 text: "Next round"
                 onClicked: root.again()
@@ -133,6 +137,7 @@ Flickable {
                 id: review
                 objectName: "review-mistakes"
                 visible: root.round.canReview
+                Layout.fillWidth: !buttons.oneLine
                 tonal: true
                 glyph: "checklist"
                 text: root.round.reviewLabel
@@ -141,6 +146,7 @@ Flickable {
             KeyButton {
                 id: back
                 objectName: "back-to-sections"
+                Layout.fillWidth: !buttons.oneLine
                 outlined: nextRound.visible || review.visible
                 text: "Back to sections"
                 onClicked: root.back()

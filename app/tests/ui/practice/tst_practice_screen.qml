@@ -23,6 +23,14 @@ TestCase {
         id: doneComponent
         RoundDone {}
     }
+    Component {
+        id: screenComponent
+        PracticeScreen {}
+    }
+    SignalSpy {
+        id: replaced
+        signalName: "replaceRequested"
+    }
 
     function find(item, key) {
         if (!item)
@@ -42,6 +50,36 @@ TestCase {
     function waitShown(key) {
         tryVerify(() => shown(key) !== null, 3000, key + " is shown")
         return shown(key)
+    }
+    function waitGone(key) {
+        tryVerify(() => shown(key) === null, 3000, key + " is gone")
+    }
+    function click(key) {
+        const item = waitShown(key)
+        mouseClick(item)
+        return item
+    }
+    /** The id of the question on screen, from its view's key "question-{id}". */
+    function questionId(item) {
+        if (!item)
+            return ""
+        if (item.visible && item.objectName.startsWith("question-"))
+            return item.objectName.substring("question-".length)
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = questionId(item.children[i])
+            if (found)
+                return found
+        }
+        return ""
+    }
+    function openScreen(properties) {
+        properties.width = page.width
+        properties.height = page.height
+        const screen = createTemporaryObject(screenComponent, page, properties)
+        verify(screen)
+        replaced.clear()
+        replaced.target = screen
+        return screen
     }
 
     /** A round of the child's pack with the given answers, `true` for right, played to its end. */
