@@ -2,7 +2,8 @@
 #include "practice_round.h"
 
 #include "app_state.h"
-#include "lesson_example.h"
+#include "item_view.h"
+#include "lesson_controller.h"
 #include "lessons.h"
 
 #include <algorithm>
@@ -12,19 +13,6 @@ namespace quorla {
 
 const QString PracticeRound::storeFailedText =
     QStringLiteral("That answer couldn't be saved just now. Keep going!");
-
-namespace {
-
-/** Every picture of the item has a photograph: its stem cells, then each choice's picture. */
-bool photoReady(const ContentPack& pack, const Item& item)
-{
-    QList<std::optional<QString>> paths = AdaptiveRound::cells(item);
-    for (const Choice& choice : item.choices)
-        paths.append(choice.image);
-    return pack.allPhotos(paths);
-}
-
-} // namespace
 
 QString feedbackMessage(bool reader, bool right, const QString& answer)
 {

@@ -9,6 +9,7 @@ RoundButton {
 
     property string glyph
     property color tint: Theme.onSurface
+    property real glyphSize: 24
 
     implicitWidth: 48
     implicitHeight: 48
@@ -18,7 +19,7 @@ RoundButton {
     contentItem: Text {
         text: root.glyph
         font.family: Theme.iconFont
-        font.pixelSize: 24
+        font.pixelSize: root.glyphSize
         color: root.tint
         opacity: root.enabled ? 1 : 0.3
         horizontalAlignment: Text.AlignHCenter
