@@ -59,6 +59,14 @@ TestCase {
         mouseClick(item)
         return item
     }
+    /** Presses a choice card from the keyboard, as a child without a mouse would. */
+    function pressChoice(choiceId) {
+        const card = waitShown("choice-" + choiceId)
+        tryCompare(card, "enabled", true)
+        card.forceActiveFocus()
+        verify(card.activeFocus, "choice " + choiceId + " takes the focus")
+        keyClick(Qt.Key_Space)
+    }
     /** The id of the question on screen, from its view's key "question-{id}". */
     function questionId(item) {
         if (!item)
@@ -140,6 +148,89 @@ TestCase {
         compare(answers.length, 12)
         for (let i = 10; i < 12; ++i)
             verify(answers[i].endsWith(":number_series"), answers[i])
+    }
+
+    /** A kindergarten round walked by its keys from the directions to the stars, then onwards. */
+    function test_walkARoundByKeys() {
+        Fixture.childIn("K")
+        openScreen({ sectionKey: "picture_analogies" })
+        compare(waitShown("practice-title").text, "Section picture_analogies")
+        verify(!shown("position"))
+        verify(shown("learn-how"))
+        click("start-round")
+        // Six questions are six beads; the first fills once it is answered.
+        waitShown("bead-5")
+        verify(!shown("bead-6"))
+        verify(!shown("beads-tube"))
+        const ids = []
+        for (let n = 1; n <= 6; ++n) {
+            compare(waitShown("position").text, n + " of 6")
+            tryVerify(() => questionId(page) !== "" && !ids.includes(questionId(page)), 3000, "a new question")
+            const id = questionId(page)
+            ids.push(id)
+            verify(shown("hint"), "a hint while unanswered")
+            const answer = Fixture.answerOf(id)
+            const right = n % 2 === 1
+            pressChoice(right ? answer : (answer === "A" ? "B" : "A"))
+            waitGone("hint")
+            const feedback = waitShown("fb-" + id)
+            tryCompare(feedback, "slide", 0)
+            compare(shown("feedback-message").text, right ? "That's right!" : "Good try! The answer is " + answer + ".")
+            compare(shown("next-label").text, n === 6 ? "See my score" : "Next")
+            compare(shown("position").text, n + " of 6")
+            click("next")
+        }
+        waitShown("star-won-2")
+        verify(shown("star-empty-3"))
+        verify(!shown("position"))
+        const stored = Fixture.storedAnswers()
+        compare(stored.length, 6)
+        for (let i = 0; i < 6; ++i)
+            verify(stored[i].startsWith(ids[i] + ":"), stored[i])
+
+        click("next-round")
+        compare(replaced.count, 1)
+        compare(replaced.signalArguments[0][0].sectionKey, "picture_analogies")
+        compare(replaced.signalArguments[0][0].again, true)
+        click("review-mistakes")
+        compare(replaced.count, 2)
+        compare(replaced.signalArguments[1][0].listKind, "mistakes")
+        compare(replaced.signalArguments[1][0].count, 3)
+    }
+
+    /** "Next round" and "My mistakes" begin at their first question. */
+    function test_followUpRoundsSkipTheDirections() {
+        Fixture.childIn("3")
+        const first = openScreen({ sectionKey: "number_series", again: true })
+        compare(waitShown("position").text, "1 of 10")
+        verify(!shown("start-round"))
+
+        const id = questionId(page)
+        pressChoice(Fixture.answerOf(id) === "A" ? "B" : "A")
+        compare(waitShown("feedback-message").text, "Not quite. The answer is " + Fixture.answerOf(id) + ".")
+
+        first.destroy()
+        waitGone("fb-" + id)
+
+        // Fourteen planned questions are too many beads: a tube shows the progress instead.
+        const longRound = openScreen({ sectionKey: "number_series", again: true, count: 14 })
+        compare(waitShown("position").text, "1 of 14")
+        verify(shown("beads-tube"))
+        verify(!shown("bead-0"))
+        longRound.destroy()
+        waitGone("beads-tube")
+
+        openScreen({ listKind: "mistakes" })
+        compare(waitShown("practice-title").text, "My mistakes")
+        compare(waitShown("position").text, "1 of 1")
+        const last = questionId(page)
+        pressChoice(Fixture.answerOf(last))
+        tryCompare(waitShown("fb-" + last), "slide", 0)
+        compare(shown("next-label").text, "See my score")
+        click("next")
+        waitShown("back-to-sections")
+        verify(!shown("next-round"))
+        verify(!shown("review-mistakes"))
     }
 }
 }
