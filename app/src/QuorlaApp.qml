@@ -37,7 +37,12 @@ Rectangle {
             pages.clear(StackView.PopTransition)
     }
     /** Opens practice: a section ({ sectionKey }) or a list ({ list: "mistakes" or "saved" }). */
-    function openPractice(properties) {} // the practice screen is pushed here
+    /** A practice round over the home: a section's (`sectionKey`) or a list's (`list`: "mistakes", "saved"). */
+    function openPractice(properties) {
+        if (!root.homeShown)
+            return
+        pages.push(practicePage, properties.list ? { listKind: properties.list } : { sectionKey: properties.sectionKey })
+    }
     function openEditor(childId) {
         pages.push(editorPage, { childId: childId })
     }
@@ -104,6 +109,15 @@ Rectangle {
             onParentRequested: root.behindGate(() => { if (root.homeShown) pages.push(parentPage) })
             onSectionRequested: sectionKey => root.openPractice({ sectionKey: sectionKey })
             onListRequested: kind => root.openPractice({ list: kind })
+        }
+    }
+    Component {
+        id: practicePage
+        PracticeScreen {
+            objectName: "practice"
+            onCloseRequested: root.closePage()
+            // "Next round" and "Review my mistakes" start afresh in place of the round that ended.
+            onReplaceRequested: properties => pages.replace(practicePage, properties)
         }
     }
     Component {

@@ -11,7 +11,9 @@ Button {
     id: root
 
     property bool outlined: false
-    readonly property color base: outlined ? Theme.surfaceLowest : Theme.primary
+    /** Filled in the soft primary container colour, for the second choice beside a filled button. */
+    property bool tonal: false
+    readonly property color base: outlined ? Theme.surfaceLowest : tonal ? Theme.primaryContainer : Theme.primary
     readonly property color edgeColour: outlined ? (Theme.dark ? Theme.shade(base, 0.08) : "#E6DFD0")
                                                  : Theme.shade(base, -0.14)
     readonly property color faceColour: hovered ? Theme.shade(base, Theme.dark ? 0.04 : 0.03) : base
@@ -50,7 +52,7 @@ Button {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.text
                 font: root.font
-                color: root.outlined ? Theme.primary : Theme.onPrimary
+                color: root.outlined ? Theme.primary : root.tonal ? Theme.onPrimaryContainer : Theme.onPrimary
             }
         }
     }

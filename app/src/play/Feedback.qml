@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Layouts
+import Quorla
+
+/**
+ * The panel that slides in under an answered question: the owl, right or not, the explanation with
+ * its listen button, and the key that goes on.
+ */
+Item {
+    id: root
+
+    required property PracticeRound round
+
+    signal next()
+
+    readonly property bool preReader: !round.reader
+    readonly property color base: round.right ? (Theme.dark ? "#1B3A31" : "#E3F0EB")
+                                              : (Theme.dark ? "#3A2C1A" : "#FDF0DC")
+    /** 1 while hidden below, 0 in place. */
+    property real slide: Theme.calm() ? 0 : 1
+
+    implicitHeight: panel.implicitHeight + 12
+    transform: Translate { y: root.slide * 0.6 * root.height }
+
+    NumberAnimation on slide {
+        running: !Theme.calm()
+        to: 0
+        duration: 320
+        easing.type: Easing.OutCubic
+    }
+
+    // What the owl says starts after the panel is first on screen.
+    Component.onCompleted: Qt.callLater(() => root.round.readFeedback())
+
+    ClayShadow {
+        visible: !Theme.dark
+        anchors.fill: panel
+        radius: 28
+        offsetY: 4
+        blur: 24
+        spread: -6
+        shadowColor: Theme.alpha("#1F4D41", 0.14)
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "feedback-panel"
+        x: 12
+        width: root.width - 24
+        implicitHeight: content.implicitHeight + 30
+        height: implicitHeight
+        radius: 28
+        border.width: 1.5
+        border.color: Theme.alpha("white", Theme.dark ? 0.08 : 0.9)
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.shade(root.base, Theme.dark ? 0.04 : 0.03) }
+            GradientStop { position: 1; color: root.base }
+        }
+
+        ColumnLayout {
+            id: content
+            x: 16
+            y: 14
+            width: panel.width - 32
+            spacing: 12
+
+            Flickable {
+                id: upper
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(upperColumn.implicitHeight,
+                                                 0.45 * (root.Window.height > 0 ? root.Window.height : 800))
+                contentWidth: width
+                contentHeight: upperColumn.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                ColumnLayout {
+                    id: upperColumn
+                    width: upper.width
+                    spacing: 6
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Image {
+                            Layout.preferredHeight: root.preReader ? 64 : 52
+                            Layout.preferredWidth: Layout.preferredHeight
+                            source: "qrc:/assets/brand/owl-mascot.png"
+                            fillMode: Image.PreserveAspectFit
+                            mipmap: true
+                            Accessible.ignored: true
+                        }
+                        Item { implicitWidth: 6 }
+                        Text {
+                            objectName: "feedback-icon"
+                            text: root.round.right ? "check_circle" : "lightbulb"
+                            font.family: Theme.iconFont
+                            font.pixelSize: root.preReader ? 36 : 26
+                            color: root.round.right ? "#2E7D4F" : "#C2731A"
+                            Accessible.ignored: true
+                        }
+                        Item { implicitWidth: 8 }
+                        Text {
+                            objectName: "feedback-message"
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            text: root.round.feedbackMessage
+                            font.family: Theme.displayFont
+                            font.weight: Font.DemiBold
+                            font.pixelSize: root.preReader ? 24 : 22
+                            color: Theme.onSurface
+                        }
+                        ListenButton {
+                            objectName: "listen-why"
+                            visible: root.round.canSayExplanation
+                            text: root.round.explanation
+                            label: "Listen to why"
+                            size: 52
+                        }
+                    }
+                    ReadAlongText {
+                        objectName: "feedback-explanation"
+                        visible: root.round.explanation.length > 0
+                        Layout.fillWidth: true
+                        text: root.round.explanation
+                    }
+                }
+            }
+
+            PressKey {
+                id: goOn
+                objectName: "next"
+                Layout.fillWidth: true
+                face: Theme.primary
+                radius: 18
+                depth: 6
+                padding: root.preReader ? 16 : 12
+                glow: false
+                implicitWidth: goOnRow.implicitWidth + 2 * padding
+                Accessible.role: Accessible.Button
+                Accessible.name: root.round.nextLabel
+                onTapped: root.next()
+
+                Row {
+                    id: goOnRow
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 10
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.round.last ? "emoji_events" : "arrow_forward"
+                        font.family: Theme.iconFont
+                        font.pixelSize: root.preReader ? 32 : 24
+                        color: Theme.onPrimary
+                    }
+                    Text {
+                        objectName: "next-label"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.round.nextLabel
+                        font.family: Theme.bodyFont
+                        font.weight: Font.ExtraBold
+                        font.pixelSize: root.preReader ? 22 : 17
+                        color: Theme.onPrimary
+                    }
+                }
+            }
+        }
+    }
+}

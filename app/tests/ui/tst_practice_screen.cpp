@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs the practice screen's QML cases over a real application state with two installed packs:
+// a pre-reader kindergarten pack and a reader pack for grade 3.
+#include "../content/library_fixture.h"
+#include "../fakes/fake_platform.h"
+#include "app_state.h"
+#include "main.h"
+#include "practice_fixtures.h"
+#include "wait_for.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+
+using namespace quorla;
+
+/** What the QML cases may arrange and check; every call finishes before it returns. */
+class Fixture : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Fixture(AppState& state)
+        : m_state(state)
+    {
+    }
+
+    /** A household of one child in the grade, with no answers yet; "K" practises without reading. */
+    Q_INVOKABLE void childIn(const QString& grade)
+    {
+        waitForTask(m_state.deleteAll());
+        ChildProfile child;
+        child.id = newId();
+        child.nickname = QStringLiteral("Ada");
+        child.avatar = QStringLiteral("owl");
+        child.grade = grade;
+        child.test = QStringLiteral("cogat");
+        child.createdAt = QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+        waitForTask(m_state.store().saveChild(child));
+        waitForTask(m_state.loadHousehold());
+        waitForTask(m_state.choose(child));
+        m_childId = child.id;
+    }
+
+    /** The stored answers of the child, each "{item id}:{chosen}:{section}". */
+    Q_INVOKABLE QStringList storedAnswers()
+    {
+        QStringList answers;
+        for (const Attempt& attempt : waitForTask(m_state.store().attempts(m_childId)))
+            answers.append(attempt.itemId + ':' + attempt.chosen + ':' + attempt.section);
+        return answers;
+    }
+
+    /** The correct choice of an item of the child's pack. */
+    Q_INVOKABLE QString answerOf(const QString& itemId)
+    {
+        const Item* item = m_state.pack() ? m_state.pack()->item(itemId) : nullptr;
+        return item ? item->answer : QString();
+    }
+
+private:
+    AppState& m_state;
+    QString m_childId;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public:
+    Setup()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        loadFonts();
+        const QString installed = m_dir.filePath("installed");
+        const QString analogies = QStringLiteral("picture_analogies");
+        fixtures::writePracticePack(QDir(installed).filePath(PackLibrary::slugFor("cogat", "K")),
+                                    PackLibrary::slugFor("cogat", "K"), false, {{analogies, 10}});
+        fixtures::writePracticePack(QDir(installed).filePath(PackLibrary::slugFor("cogat", "3")),
+                                    PackLibrary::slugFor("cogat", "3"), true,
+                                    {{analogies, 16}, {QStringLiteral("number_series"), 16}});
+        auto library = waitForTask(PackLibrary::open(QStringLiteral(":"), std::nullopt, installed,
+                                                     fixtures::optionsFor(fixtures::deadBase())));
+        auto store = waitForTask(LocalStore::open(m_platform.preferences, std::nullopt));
+        m_state = std::make_unique<AppState>(std::move(library), std::move(store), nullptr,
+                                             std::make_unique<AppUpdates>(std::make_unique<FakeUpdater>()),
+                                             m_platform.services());
+        // Nothing is read aloud: the cases walk the screens, not the voice.
+        m_state->setReadAloudOn(false);
+        AppScope::setInstance(m_state.get());
+        m_fixture = std::make_unique<Fixture>(*m_state);
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->rootContext()->setContextProperty(QStringLiteral("Fixture"), m_fixture.get());
+    }
+
+    void cleanupTestCase()
+    {
+        // The singletons of the engine hold the state; it goes with the process.
+        (void)m_state.release();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    FakePlatform m_platform;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<Fixture> m_fixture;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_practice_screen, Setup)
+
+#include "tst_practice_screen.moc"
