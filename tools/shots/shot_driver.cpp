@@ -14,6 +14,7 @@
 //   frames NAME MS    keep the window drawing for MS milliseconds (whatever animates goes on) and
 //                     print the 95th percentile of what one frame cost: synchronising the scene,
 //                     rendering it and swapping it on screen
+//   choose right|wrong  press the right choice of the question shown, or a wrong one
 //   time NAME KEY SHOWN
 //                     click KEY and print how long it took until SHOWN was on screen, drawn
 #include <QCoreApplication>
@@ -113,6 +114,12 @@ std::optional<QList<Step>> readPlan(const QString& path, QString& error)
             }
             step.key = words.at(1);
             step.text = words.mid(2).join(QLatin1Char(' '));
+        } else if (step.command == QLatin1String("choose")) {
+            if (words.size() != 2 || (words.at(1) != QLatin1String("right") && words.at(1) != QLatin1String("wrong"))) {
+                error = QStringLiteral("%1 line %2: choose wants right or wrong").arg(path).arg(number);
+                return std::nullopt;
+            }
+            step.key = words.at(1);
         } else if (step.command == QLatin1String("gate")) {
             if (words.size() != 1) {
                 error = QStringLiteral("%1 line %2: gate takes nothing more").arg(path).arg(number);
@@ -311,10 +318,47 @@ private:
             QTest::qWait(step.key.toInt());
         else if (step.command == QLatin1String("shot"))
             shoot(step.key);
+        else if (step.command == QLatin1String("choose"))
+            choose(step.key == QLatin1String("right"));
         else if (step.command == QLatin1String("frames"))
             measureFrames(step.key, step.text.toInt());
         else if (step.command == QLatin1String("time"))
             timeUntilShown(step.key, step.text.section(QLatin1Char(' '), 0, 0), step.text.section(QLatin1Char(' '), 1, 1));
+    }
+
+    /** Presses the question's right choice, or the first choice shown that is not right. */
+    void choose(bool right)
+    {
+        QString answer;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                walk([&](QObject* object) {
+                    if (::inherits(object->metaObject(), "quorla::ItemViewModel")) {
+                        const QString id = object->property("answer").toString();
+                        if (!id.isEmpty() && findShown(QStringLiteral("choice-") + id)) {
+                            answer = id;
+                            return true;
+                        }
+                    }
+                    return false;
+                });
+                return !answer.isEmpty();
+            },
+            stepTimeoutMs);
+        if (!found)
+            throw StepFailure{QStringLiteral("no question with choices is shown")};
+        if (right) {
+            click(QStringLiteral("choice-") + answer);
+            return;
+        }
+        for (const QChar letter : QStringLiteral("ABCDEFGH")) {
+            const QString key = QStringLiteral("choice-") + letter;
+            if (letter != answer.front() && findShown(key)) {
+                click(key);
+                return;
+            }
+        }
+        throw StepFailure{QStringLiteral("the question shows no wrong choice")};
     }
 
     static QQuickWindow* firstWindow()

@@ -135,6 +135,8 @@ class ItemViewModel : public QObject, public QQmlParserStatus {
 
     Q_PROPERTY(bool valid READ valid NOTIFY changed)
     Q_PROPERTY(QString stemText READ stemText NOTIFY changed)
+    /** The correct choice's id; the view marks it only once revealed (tools that walk rounds read it). */
+    Q_PROPERTY(QString answer READ answer NOTIFY changed)
     /** The text the listen button and the automatic reading say; empty for none. */
     Q_PROPERTY(QString speakableStem READ speakableStem NOTIFY changed)
     Q_PROPERTY(bool listenButtonShown READ listenButtonShown NOTIFY changed)
@@ -177,6 +179,7 @@ public:
 
     [[nodiscard]] bool valid() const { return m_item != nullptr; }
     [[nodiscard]] QString stemText() const;
+    [[nodiscard]] QString answer() const { return m_item ? m_item->answer : QString(); }
     [[nodiscard]] QString speakableStem() const;
     [[nodiscard]] bool listenButtonShown() const;
     [[nodiscard]] bool listenOnly() const;

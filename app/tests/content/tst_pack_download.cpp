@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 using namespace quorla;
@@ -314,9 +316,12 @@ private Q_SLOTS:
             // Pictures are stored as they are: one changed byte of the data leaves every header
             // intact and fails only the entry's CRC.
             archive = zipOf(entries);
-            const qsizetype at = archive.indexOf(QByteArray("\x89PNG cat", 8));
+            const auto picture = std::find_if(entries.cbegin(), entries.cend(),
+                                              [](const ZipEntry& entry) { return entry.name == u"obj/cat.png"; });
+            QVERIFY(picture != entries.cend());
+            const qsizetype at = archive.indexOf(picture->data);
             QVERIFY(at > 0);
-            archive[at + 5] = 'C';
+            archive[at + picture->data.size() / 2] = char(archive[at + picture->data.size() / 2] ^ 0x5a);
         } else {
             for (auto& entry : entries)
                 if (entry.name == name)
