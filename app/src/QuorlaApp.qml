@@ -19,10 +19,12 @@ Rectangle {
         id: root_switch
     }
 
+    // Asked at the moment of use: the stack's depth does not always notify when it is cleared
+    // with a transition, so a binding on it would stay stale after the first page has gone.
     /** True while the picker is on show with nothing over it. */
-    readonly property bool pickerShown: root_switch.screen === "picker" && pages.depth === 0
+    function pickerShown() { return root_switch.screen === "picker" && pages.depth === 0 }
     /** True while the child's home is on show with nothing over it. */
-    readonly property bool homeShown: root_switch.screen === "home" && pages.depth === 0
+    function homeShown() { return root_switch.screen === "home" && pages.depth === 0 }
 
     /** Shows the gate and runs `open` only when the grown-up passes it. */
     function behindGate(open) {
@@ -39,7 +41,7 @@ Rectangle {
     /** Opens practice: a section ({ sectionKey }) or a list ({ list: "mistakes" or "saved" }). */
     /** A practice round over the home: a section's (`sectionKey`) or a list's (`list`: "mistakes", "saved"). */
     function openPractice(properties) {
-        if (!root.homeShown)
+        if (!root.homeShown())
             return
         pages.push(practicePage, properties.list ? { listKind: properties.list } : { sectionKey: properties.sectionKey })
     }
@@ -98,15 +100,15 @@ Rectangle {
         id: picker
         ProfilesScreen {
             objectName: "picker"
-            onParentRequested: root.behindGate(() => { if (root.pickerShown) pages.push(parentPage) })
-            onAddChildRequested: root.behindGate(() => { if (root.pickerShown) root.openEditor("") })
+            onParentRequested: root.behindGate(() => { if (root.pickerShown()) pages.push(parentPage) })
+            onAddChildRequested: root.behindGate(() => { if (root.pickerShown()) root.openEditor("") })
         }
     }
     Component {
         id: home
         HomeScreen {
             objectName: "home"
-            onParentRequested: root.behindGate(() => { if (root.homeShown) pages.push(parentPage) })
+            onParentRequested: root.behindGate(() => { if (root.homeShown()) pages.push(parentPage) })
             onSectionRequested: sectionKey => root.openPractice({ sectionKey: sectionKey })
             onListRequested: kind => root.openPractice({ list: kind })
         }
