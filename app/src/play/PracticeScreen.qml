@@ -180,7 +180,7 @@ Rectangle {
                     bottomPadding: 12
                     onClicked: {
                         practice.stopReading()
-                        lesson.active = true
+                        lessonPage.active = true
                     }
                 }
                 Item { implicitHeight: 12; visible: practice.hasLesson }
@@ -296,7 +296,7 @@ Rectangle {
     }
 
     Loader {
-        id: lesson
+        id: lessonPage
         objectName: "lesson"
         anchors.fill: parent
         active: false
@@ -304,10 +304,10 @@ Rectangle {
         sourceComponent: LessonScreen {
             sectionKey: root.sectionKey
             onTryRequested: {
-                lesson.active = false
+                lessonPage.active = false
                 practice.next()
             }
-            onCloseRequested: lesson.active = false
+            onCloseRequested: lessonPage.active = false
         }
     }
 

@@ -150,6 +150,20 @@ TestCase {
             verify(answers[i].endsWith(":number_series"), answers[i])
     }
 
+    /** "Learn how first" teaches the section, and "Now you try!" starts the round at its first question. */
+    function test_lessonThenTheRound() {
+        Fixture.childIn("K")
+        openScreen({ sectionKey: "picture_analogies" })
+        click("learn-how")
+        waitShown("lesson-step")
+        while (!shown("lesson-try"))
+            click("lesson-next")
+        click("lesson-try")
+        waitGone("lesson-step")
+        compare(waitShown("position").text, "1 of 6")
+        verify(questionId(page) !== "")
+    }
+
     /** A kindergarten round walked by its keys from the directions to the stars, then onwards. */
     function test_walkARoundByKeys() {
         Fixture.childIn("K")

@@ -204,6 +204,20 @@ TestCase {
         verify(waitShown("gate-answer"))
     }
 
+    // Leaving a round lands on the home, whose sections open a round again (a stale "home shown"
+    // once ignored every press after the first round).
+    function test_aSectionOpensAgainAfterARound() {
+        Fixture.chooseChild("Ada", "K")
+        const app = createTemporaryObject(appComponent, page, { width: 1100, height: 760 })
+        verify(app)
+        for (let round = 0; round < 2; ++round) {
+            mouseClick(waitShown("section-number_series"))
+            verify(waitShown("practice"), "round " + round)
+            mouseClick(waitShown("practice-back"))
+            tryVerify(() => shown("practice") === null, 3000, "the round closes")
+        }
+    }
+
     function test_missingPackOffersATryAgainOffline() {
         // No pack is installed or shipped for this grade, and the server never answers.
         Fixture.chooseChild("Cleo", "5")
