@@ -3,7 +3,7 @@
 // services, with two small installed packs: a draft one for kindergarten and one for grade 3.
 // `Fixture` lets a case arrange the household, the clock and the answers.
 #include "../content/library_fixture.h"
-#include "../fakes/fake_platform.h"
+#include "quick_setup.h"
 #include "app_state.h"
 #include "main.h"
 #include "wait_for.h"
@@ -100,14 +100,8 @@ private:
     AppState& m_state;
 };
 
-class Setup : public QObject {
+class Setup : public QuickSetup {
     Q_OBJECT
-
-public:
-    Setup()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-    }
 
 public Q_SLOTS:
     void applicationAvailable()
@@ -130,23 +124,6 @@ public Q_SLOTS:
         AppScope::setInstance(m_state.get());
         m_fixture = std::make_unique<Fixture>(*m_state);
     }
-
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        engine->rootContext()->setContextProperty(QStringLiteral("Fixture"), m_fixture.get());
-    }
-
-    void cleanupTestCase()
-    {
-        // The singletons of the engine hold the state; it goes with the process.
-        (void)m_state.release();
-    }
-
-private:
-    QTemporaryDir m_dir;
-    FakePlatform m_platform;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<Fixture> m_fixture;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_home_view, Setup)

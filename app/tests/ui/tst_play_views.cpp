@@ -3,7 +3,7 @@
 // over a real application state on fake platform services, with a child whose pack holds one
 // question of every layout. `Fixture` lets a case arrange the household and watch the voice.
 #include "../content/library_fixture.h"
-#include "../fakes/fake_platform.h"
+#include "quick_setup.h"
 #include "app_state.h"
 #include "main.h"
 #include "play_fixture.h"
@@ -64,11 +64,8 @@ private:
     AppState& m_state;
 };
 
-class Setup : public QObject {
+class Setup : public QuickSetup {
     Q_OBJECT
-
-public:
-    Setup() { QStandardPaths::setTestModeEnabled(true); }
 
 public Q_SLOTS:
     void applicationAvailable()
@@ -100,23 +97,6 @@ public Q_SLOTS:
         AppScope::setInstance(m_state.get());
         m_fixture = std::make_unique<Fixture>(m_platform, *m_state);
     }
-
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        engine->rootContext()->setContextProperty(QStringLiteral("Fixture"), m_fixture.get());
-    }
-
-    void cleanupTestCase()
-    {
-        // The singletons of the engine hold the state; it goes with the process.
-        (void)m_state.release();
-    }
-
-private:
-    QTemporaryDir m_dir;
-    FakePlatform m_platform;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<Fixture> m_fixture;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_play_views, Setup)

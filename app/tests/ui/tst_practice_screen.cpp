@@ -2,7 +2,7 @@
 // Runs the practice screen's QML cases over a real application state with two installed packs:
 // a pre-reader kindergarten pack and a reader pack for grade 3.
 #include "../content/library_fixture.h"
-#include "../fakes/fake_platform.h"
+#include "quick_setup.h"
 #include "app_state.h"
 #include "main.h"
 #include "practice_fixtures.h"
@@ -64,14 +64,8 @@ private:
     QString m_childId;
 };
 
-class Setup : public QObject {
+class Setup : public QuickSetup {
     Q_OBJECT
-
-public:
-    Setup()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-    }
 
 public Q_SLOTS:
     void applicationAvailable()
@@ -95,23 +89,6 @@ public Q_SLOTS:
         AppScope::setInstance(m_state.get());
         m_fixture = std::make_unique<Fixture>(*m_state);
     }
-
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        engine->rootContext()->setContextProperty(QStringLiteral("Fixture"), m_fixture.get());
-    }
-
-    void cleanupTestCase()
-    {
-        // The singletons of the engine hold the state; it goes with the process.
-        (void)m_state.release();
-    }
-
-private:
-    QTemporaryDir m_dir;
-    FakePlatform m_platform;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<Fixture> m_fixture;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_practice_screen, Setup)

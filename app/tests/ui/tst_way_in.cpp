@@ -2,7 +2,7 @@
 // Runs the QML cases of the way in (introduction, gate, editor, picker) over a real application
 // state on fake platform services. `Fixture` lets a case arrange the household and the dialogs.
 #include "../content/library_fixture.h"
-#include "../fakes/fake_platform.h"
+#include "quick_setup.h"
 #include "app_state.h"
 #include "home/avatar_picture.h"
 #include "main.h"
@@ -147,14 +147,8 @@ private:
     FakeUpdater& m_updater;
 };
 
-class Setup : public QObject {
+class Setup : public QuickSetup {
     Q_OBJECT
-
-public:
-    Setup()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-    }
 
 public Q_SLOTS:
     void applicationAvailable()
@@ -174,23 +168,8 @@ public Q_SLOTS:
         m_fixture = std::make_unique<Fixture>(m_platform, *m_state, m_dir, *m_updater);
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        engine->rootContext()->setContextProperty(QStringLiteral("Fixture"), m_fixture.get());
-    }
-
-    void cleanupTestCase()
-    {
-        // The singletons of the engine hold the state; it goes with the process.
-        (void)m_state.release();
-    }
-
 private:
-    QTemporaryDir m_dir;
-    FakePlatform m_platform;
-    std::unique_ptr<AppState> m_state;
     FakeUpdater* m_updater = nullptr;
-    std::unique_ptr<Fixture> m_fixture;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_way_in, Setup)

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "../fakes/fake_platform.h"
+#include "app_state.h"
+
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+/**
+ * What the Qt Quick tests of the screens share: a temporary folder, fake platform services, the
+ * application state the screens read (built by the test's own `applicationAvailable`) and the
+ * test's fixture object, which the QML cases reach as `Fixture`.
+ */
+class QuickSetup : public QObject {
+    Q_OBJECT
+
+public:
+    QuickSetup() { QStandardPaths::setTestModeEnabled(true); }
+
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->rootContext()->setContextProperty(QStringLiteral("Fixture"), m_fixture.get());
+    }
+
+    void cleanupTestCase()
+    {
+        // The singletons of the engine hold the state; it goes with the process.
+        (void)m_state.release();
+    }
+
+protected:
+    QTemporaryDir m_dir;
+    quorla::FakePlatform m_platform;
+    std::unique_ptr<quorla::AppState> m_state;
+    std::unique_ptr<QObject> m_fixture;
+};
