@@ -38,7 +38,6 @@ Rectangle {
         else
             pages.clear(StackView.PopTransition)
     }
-    /** Opens practice: a section ({ sectionKey }) or a list ({ list: "mistakes" or "saved" }). */
     /** A practice round over the home: a section's (`sectionKey`) or a list's (`list`: "mistakes", "saved"). */
     function openPractice(properties) {
         if (!root.homeShown())

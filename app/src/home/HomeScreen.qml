@@ -68,6 +68,10 @@ Item {
             Column {
                 id: column
                 width: flick.width
+                // The home stands still while a child looks at it: drawn once into a texture, each
+                // frame (scrolling, a fading page above it) costs one picture instead of every card,
+                // shadow and glow again. A change inside draws the texture anew.
+                layer.enabled: true
 
                 UpdateBanner {
                     width: parent.width
