@@ -27,7 +27,7 @@ Drawer {
     objectName: "hint-sheet"
     edge: Qt.BottomEdge
     width: parent ? parent.width : 400
-    height: Math.min(content.implicitHeight + 56, parent ? 0.6 * parent.height : 400)
+    height: Math.min(content.implicitHeight + 72, parent ? 0.6 * parent.height : 400)
     modal: true
     dim: true
     onClosed: Speech.stop()
@@ -53,10 +53,13 @@ Drawer {
 
     Flickable {
         anchors.fill: parent
-        anchors.topMargin: 32
+        anchors.topMargin: 24
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        anchors.bottomMargin: 24
+        anchors.bottomMargin: 16
+        // Room for the owl's bounce and shadow inside the clipped area.
+        topMargin: 8
+        bottomMargin: 8
         contentWidth: width
         contentHeight: content.implicitHeight
         clip: true
