@@ -55,6 +55,14 @@ void Tally::add(bool correct, qint64 answerMs)
     ms += std::clamp<qint64>(answerMs, 0, longestAnswerMs);
 }
 
+int percentRight(qint64 right, qint64 answered)
+{
+    if (answered <= 0)
+        return 0;
+    // In whole numbers, so that 12.5 is 13 however a division in floating point would round.
+    return int((200 * std::max<qint64>(right, 0) + answered) / (2 * answered));
+}
+
 double Tally::percent() const
 {
     const qint64 n = answered();

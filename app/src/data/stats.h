@@ -11,6 +11,9 @@
 
 namespace quorla {
 
+/** right × 100 / answered, rounded to a whole number with halves away from zero; 0 without answers. */
+[[nodiscard]] int percentRight(qint64 right, qint64 answered);
+
 /** Counters of one group of answers. */
 struct Tally {
     qint64 right = 0;

@@ -80,14 +80,6 @@ QString sectionIcon(const QString& key, const QString& battery)
     return batteries.value(battery, QStringLiteral("extension"));
 }
 
-int percentRight(qint64 right, qint64 answered)
-{
-    if (answered <= 0)
-        return 0;
-    // In whole numbers, so that 12.5 is 13 however a division in floating point would round.
-    return int((200 * std::max<qint64>(right, 0) + answered) / (2 * answered));
-}
-
 qsizetype nextSectionIndex(const QList<PackSection>& sections,
                            const QList<std::pair<QString, SectionStats>>& stats)
 {

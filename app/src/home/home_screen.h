@@ -26,8 +26,6 @@ struct PackSection;
 [[nodiscard]] QString streakTooltip(int days);
 /** The icon of a section: its own, else its battery's, else a puzzle piece. */
 [[nodiscard]] QString sectionIcon(const QString& key, const QString& battery);
-/** right × 100 / answered, rounded to a whole number with halves away from zero; 0 without answers. */
-[[nodiscard]] int percentRight(qint64 right, qint64 answered);
 /** The section with the fewest answers, the earlier one on a tie; -1 when there is none. */
 [[nodiscard]] qsizetype nextSectionIndex(const QList<PackSection>& sections,
                                         const QList<std::pair<QString, SectionStats>>& stats);

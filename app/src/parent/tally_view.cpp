@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tally_view.h"
 
-#include <cmath>
 
 namespace quorla {
 
@@ -11,7 +10,7 @@ const QString none = QStringLiteral("–");
 
 QString percentText(const Tally& tally)
 {
-    return QString::number(std::lround(tally.percent())) + QLatin1Char('%');
+    return QString::number(percentRight(tally.right, tally.answered())) + QLatin1Char('%');
 }
 
 QString capitalFirst(const QString& text)
@@ -34,7 +33,7 @@ TallyRowTexts rowOf(const QString& label, const Tally& tally, bool showTime)
     row.fill = double(tally.right) / double(n);
     row.right = QString::number(tally.right);
     row.wrong = QString::number(tally.wrong);
-    row.percent = QString::number(std::lround(double(tally.right) * 100.0 / double(n))) + QLatin1Char('%');
+    row.percent = percentText(tally);
     if (showTime)
         row.time = shortDuration(std::chrono::milliseconds(tally.ms / n));
     return row;

@@ -7,7 +7,6 @@
 #include "lessons.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace quorla {
 
@@ -39,7 +38,7 @@ RoundEndTexts roundEndTexts(int right, int total)
     texts.starMessage = low ? QStringLiteral("Good try! Let's do some more.")
                             : QStringLiteral("Great work! Look at all your stars.");
     texts.scoreLine = QStringLiteral("%1 of %2 correct").arg(right).arg(total);
-    texts.percent = QString::number(std::lround(double(right) * 100.0 / double(total))) + QLatin1Char('%');
+    texts.percent = QString::number(percentRight(right, total)) + QLatin1Char('%');
     if (right == total)
         texts.closing = QStringLiteral("Every one right. Great thinking!");
     else if (low)
