@@ -31,10 +31,18 @@ ColumnLayout {
         step: replay.step
         progress: replay.progress
     }
+    FontMetrics {
+        id: captionMetrics
+        font: caption.font
+    }
     Text {
+        id: caption
         objectName: "fold-caption"
         Layout.fillWidth: true
         Layout.topMargin: 12
+        // Room for the longest caption, so the dialog does not jump as the words change.
+        Layout.preferredHeight: Math.ceil(3 * lineHeight * captionMetrics.height)
+        verticalAlignment: Text.AlignTop
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: replay.caption
