@@ -250,8 +250,20 @@ private Q_SLOTS:
                         holes.append(Hole{mirrored(h.c, solution.folds[i].line), h.shape, h.dir, h.r});
                 }
                 QCOMPARE(centres(holes), centres(solution.stages.first().holes));
-                for (const auto& fold : solution.folds)
-                    QVERIFY(QRegularExpression(QStringLiteral("^the .+? (over|down|up) ")).match(fold.phrase).hasMatch());
+                for (qsizetype i = 0; i < solution.folds.size(); ++i) {
+                    const Fold& fold = solution.folds[i];
+                    const QRegularExpressionMatch words =
+                        QRegularExpression(QStringLiteral("^(the .+?) (over|down|up) ")).match(fold.phrase);
+                    QVERIFY(words.hasMatch());
+                    // The words name the part that moves: it lies that way from the part that stays.
+                    const QList<V>& region = solution.stages[i].region;
+                    const V away = centroid(clip(region, fold.line, -fold.keep)) - centroid(clip(region, fold.line, fold.keep));
+                    const QString part = words.captured(1);
+                    QVERIFY2(!part.contains(QLatin1String("top")) || away.y < 0, qPrintable(fold.phrase));
+                    QVERIFY2(!part.contains(QLatin1String("bottom")) || away.y > 0, qPrintable(fold.phrase));
+                    QVERIFY2(!part.contains(QLatin1String("left")) || away.x < 0, qPrintable(fold.phrase));
+                    QVERIFY2(!part.contains(QLatin1String("right")) || away.x > 0, qPrintable(fold.phrase));
+                }
             }
         }
     }

@@ -33,6 +33,40 @@ Item {
     // What the owl says starts after the panel is first on screen.
     Component.onCompleted: Qt.callLater(() => root.round.readFeedback())
 
+    DialogFrame {
+        id: unfold
+        objectName: "unfold-dialog"
+        preferredWidth: 360
+
+        contentItem: ColumnLayout {
+            spacing: 12
+            Text {
+                objectName: "unfold-title"
+                Layout.fillWidth: true
+                text: "Watch it unfold"
+                font.family: Theme.displayFont
+                font.weight: Font.DemiBold
+                font.pixelSize: 24
+                color: Theme.onSurface
+            }
+            // Made when the dialog opens and let go when it closes, so each opening plays afresh.
+            Loader {
+                Layout.fillWidth: true
+                active: unfold.visible
+                sourceComponent: FoldReplay {
+                    solution: root.round.foldSolution
+                    answer: root.round.answer
+                }
+            }
+            TextAction {
+                objectName: "unfold-close"
+                Layout.alignment: Qt.AlignRight
+                text: "Close"
+                onClicked: unfold.close()
+            }
+        }
+    }
+
     ClayShadow {
         visible: !Theme.dark
         anchors.fill: panel
@@ -124,6 +158,15 @@ Item {
                         visible: root.round.explanation.length > 0
                         Layout.fillWidth: true
                         text: root.round.explanation
+                    }
+                    TextAction {
+                        objectName: "watch-unfold"
+                        visible: root.round.foldSolution.valid
+                        Layout.alignment: Qt.AlignLeft
+                        leftPadding: 8
+                        glyph: "play_circle"
+                        text: "Watch it unfold"
+                        onClicked: unfold.open()
                     }
                 }
             }

@@ -411,6 +411,18 @@ QString PracticeRound::explanation() const
     return item ? item->explanation.text.value_or(QString()) : QString();
 }
 
+QString PracticeRound::answer() const
+{
+    const Item* item = current();
+    return item ? item->answer : QString();
+}
+
+FoldReplaySolution PracticeRound::foldSolution() const
+{
+    const Item* item = current();
+    return item ? FoldReplaySolution{FoldReplay::solutionOf(*item)} : FoldReplaySolution{};
+}
+
 bool PracticeRound::canSayExplanation() const
 {
     const QString text = explanation();

@@ -3,6 +3,7 @@
 
 #include "adaptive_round.h"
 #include "content_pack.h"
+#include "fold_replay.h"
 #include "parent/tally_view.h"
 #include "stats.h"
 
@@ -120,6 +121,10 @@ class PracticeRound : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString feedbackMessage READ feedbackMessage NOTIFY changed)
     Q_PROPERTY(QString explanation READ explanation NOTIFY changed)
     Q_PROPERTY(bool canSayExplanation READ canSayExplanation NOTIFY changed)
+    /** The correct choice of the question shown. */
+    Q_PROPERTY(QString answer READ answer NOTIFY changed)
+    /** The worked solution of a paper-folding question, for its replay; empty for other questions. */
+    Q_PROPERTY(quorla::FoldReplaySolution foldSolution READ foldSolution NOTIFY changed)
     /** The question shown is the round's last. */
     Q_PROPERTY(bool last READ last NOTIFY changed)
     Q_PROPERTY(QString nextLabel READ nextLabel NOTIFY changed)
@@ -193,6 +198,8 @@ public:
     [[nodiscard]] QString feedbackMessage() const;
     [[nodiscard]] QString explanation() const;
     [[nodiscard]] bool canSayExplanation() const;
+    [[nodiscard]] QString answer() const;
+    [[nodiscard]] FoldReplaySolution foldSolution() const;
     [[nodiscard]] bool last() const;
     [[nodiscard]] QString nextLabel() const;
     [[nodiscard]] bool stars() const { return !reader() && !empty(); }

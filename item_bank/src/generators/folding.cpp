@@ -229,13 +229,13 @@ QList<FoldChoice> foldsFor(const QList<V>& region, bool diagonals)
     QList<FoldChoice> out{
         {{{cx, 0}, {0, 1}}, 1, QStringLiteral("the right half over to the left")},
         {{{cx, 0}, {0, 1}}, -1, QStringLiteral("the left half over to the right")},
-        {{{0, cy}, {1, 0}}, -1, QStringLiteral("the top half down to the bottom")},
-        {{{0, cy}, {1, 0}}, 1, QStringLiteral("the bottom half up to the top")},
+        {{{0, cy}, {1, 0}}, -1, QStringLiteral("the bottom half up to the top")},
+        {{{0, cy}, {1, 0}}, 1, QStringLiteral("the top half down to the bottom")},
     };
     const bool square = region.size() == 4 && std::abs((maxX - minX) - (maxY - minY)) < 1e-9;
     if (diagonals && square) {
-        out.append({{{minX, minY}, {1, 1}}, -1, QStringLiteral("the top right corner down to the bottom left")});
-        out.append({{{minX, minY}, {1, 1}}, 1, QStringLiteral("the bottom left corner up to the top right")});
+        out.append({{{minX, minY}, {1, 1}}, -1, QStringLiteral("the bottom left corner up to the top right")});
+        out.append({{{minX, minY}, {1, 1}}, 1, QStringLiteral("the top right corner down to the bottom left")});
         out.append({{{maxX, minY}, {-1, 1}}, 1, QStringLiteral("the bottom right corner up to the top left")});
         out.append({{{maxX, minY}, {-1, 1}}, -1, QStringLiteral("the top left corner down to the bottom right")});
     }
