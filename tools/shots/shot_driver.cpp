@@ -387,7 +387,7 @@ private:
     {
         auto* item = qobject_cast<QQuickItem*>(waitFor(key));
         QQuickItem* page = item ? item->parentItem() : nullptr;
-        while (page && !inherits(page->metaObject(), "QQuickFlickable"))
+        while (page && !page->inherits("QQuickFlickable"))
             page = page->parentItem();
         if (!page)
             throw StepFailure{QStringLiteral("%1 is on no scrolling page").arg(key)};
