@@ -277,6 +277,8 @@ Rectangle {
             }
             Switch {
                 objectName: switchRow.key
+                palette.dark: Theme.primary
+                palette.highlight: Theme.primary
                 checked: switchRow.isOn
                 enabled: switchRow.enabled
                 Accessible.name: switchRow.title
@@ -318,6 +320,8 @@ Rectangle {
             }
             Switch {
                 objectName: "reminder-switch"
+                palette.dark: Theme.primary
+                palette.highlight: Theme.primary
                 checked: reminderTile.controller.reminderOn
                 Accessible.name: "Daily practice reminder"
                 onToggled: {
@@ -516,6 +520,8 @@ Rectangle {
                     spacing: 12
                     Slider {
                         objectName: "rate-slider"
+                        palette.dark: Theme.primary
+                        palette.highlight: Theme.primary
                         Layout.fillWidth: true
                         from: 0.3
                         to: 0.6
@@ -575,91 +581,62 @@ Rectangle {
             }
             Note { text: "Shapes and puzzles stay drawings in every style, as on the real test. Use Test-day in the weeks before the test so it looks familiar." }
             SubHeading { text: "Appearance" }
-            Row {
+            Rectangle {
                 objectName: "appearance"
                 Layout.leftMargin: 8
                 Layout.topMargin: 4
-                spacing: 0
-                Repeater {
-                    model: [
-                        { name: "light", label: "Light", glyph: "light_mode" },
-                        { name: "dark", label: "Night", glyph: "dark_mode" },
-                        { name: "system", label: "Device", glyph: "devices" }
-                    ]
-                    delegate: AbstractButton {
-                        id: segment
-                        required property var modelData
-                        required property int index
-                        readonly property bool selected: hub.appearance === modelData.name
-                        objectName: "appearance-" + modelData.name
-                        implicitWidth: segmentRow.implicitWidth + 32
-                        implicitHeight: 44
-                        Accessible.role: Accessible.RadioButton
-                        Accessible.name: modelData.label
-                        Accessible.checked: selected
-                        onClicked: hub.appearance = modelData.name
-                        background: Rectangle {
-                            color: segment.selected ? Theme.primaryContainer
-                                 : segment.hovered ? Theme.alpha(Theme.primary, 0.06) : Theme.surfaceLowest
-                            border.width: 1
-                            border.color: Theme.outline
-                            radius: 22
-                            // Only the outer ends are rounded: squares cover the inner corners.
-                            Rectangle {
-                                visible: segment.index < 2
-                                anchors.right: parent.right
-                                anchors.top: parent.top
-                                anchors.bottom: parent.bottom
-                                width: parent.width / 2
-                                color: parent.color
-                                border.width: 1
-                                border.color: Theme.outline
-                                Rectangle {
-                                    visible: segment.index > 0
-                                    anchors.fill: parent
-                                    anchors.topMargin: 1
-                                    anchors.bottomMargin: 1
-                                    color: parent.color
-                                }
+                implicitWidth: segments.implicitWidth + 6
+                implicitHeight: 46
+                radius: 23
+                color: Theme.surfaceLowest
+                border.width: 1
+                border.color: Theme.outline
+                Row {
+                    id: segments
+                    anchors.centerIn: parent
+                    spacing: 2
+                    Repeater {
+                        model: [
+                            { name: "light", label: "Light", glyph: "light_mode" },
+                            { name: "dark", label: "Night", glyph: "dark_mode" },
+                            { name: "system", label: "Device", glyph: "devices" }
+                        ]
+                        delegate: AbstractButton {
+                            id: segment
+                            required property var modelData
+                            readonly property bool selected: hub.appearance === modelData.name
+                            objectName: "appearance-" + modelData.name
+                            implicitWidth: segmentRow.implicitWidth + 32
+                            implicitHeight: 40
+                            Accessible.role: Accessible.RadioButton
+                            Accessible.name: modelData.label
+                            Accessible.checked: selected
+                            onClicked: hub.appearance = modelData.name
+                            background: Rectangle {
+                                radius: 20
+                                color: segment.selected ? Theme.primaryContainer
+                                     : segment.hovered ? Theme.alpha(Theme.primary, 0.08) : "transparent"
                             }
-                            Rectangle {
-                                visible: segment.index > 0
-                                anchors.left: parent.left
-                                anchors.top: parent.top
-                                anchors.bottom: parent.bottom
-                                width: parent.width / 2
-                                color: parent.color
-                                border.width: 1
-                                border.color: Theme.outline
-                                Rectangle {
-                                    anchors.fill: parent
-                                    anchors.topMargin: 1
-                                    anchors.bottomMargin: 1
-                                    anchors.rightMargin: segment.index < 2 ? 0 : 1
-                                    anchors.leftMargin: 1
-                                    color: parent.color
-                                }
-                            }
-                        }
-                        contentItem: Item {
-                            Row {
-                                id: segmentRow
-                                anchors.centerIn: parent
-                                spacing: 6
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: segment.selected ? "check" : segment.modelData.glyph
-                                    font.family: Theme.iconFont
-                                    font.pixelSize: 18
-                                    color: segment.selected ? Theme.onPrimaryContainer : Theme.onSurface
-                                }
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: segment.modelData.label
-                                    font.family: Theme.bodyFont
-                                    font.weight: Font.Bold
-                                    font.pixelSize: 14
-                                    color: segment.selected ? Theme.onPrimaryContainer : Theme.onSurface
+                            contentItem: Item {
+                                Row {
+                                    id: segmentRow
+                                    anchors.centerIn: parent
+                                    spacing: 6
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: segment.selected ? "check" : segment.modelData.glyph
+                                        font.family: Theme.iconFont
+                                        font.pixelSize: 18
+                                        color: segment.selected ? Theme.onPrimaryContainer : Theme.onSurface
+                                    }
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: segment.modelData.label
+                                        font.family: Theme.bodyFont
+                                        font.weight: Font.Bold
+                                        font.pixelSize: 14
+                                        color: segment.selected ? Theme.onPrimaryContainer : Theme.onSurface
+                                    }
                                 }
                             }
                         }
