@@ -208,6 +208,37 @@ private Q_SLOTS:
         QCOMPARE(practiceSubtitle(true), QStringLiteral("Reminders, reading aloud, pictures and appearance"));
     }
 
+    // Outside the store edition the prompt is never due; its answers are recorded all the same.
+    void ratingAnswers()
+    {
+        QTemporaryDir dir;
+        FakePlatform platform;
+        platform.urlOpener.refused = {QStringLiteral("market")};
+        auto library = waitForTask(PackLibrary::open(QStringLiteral(":"), std::nullopt, dir.filePath(QStringLiteral("installed")),
+                                                     fixtures::optionsFor(fixtures::deadBase())));
+        auto store = waitForTask(LocalStore::open(platform.preferences, std::nullopt));
+        AppState state(std::move(library), std::move(store), nullptr,
+                       std::make_unique<AppUpdates>(std::make_unique<FakeUpdater>()), platform.services());
+        AppScope::setInstance(&state);
+        ParentHub hub;
+        QVERIFY(!ParentHub::canRate());
+        QVERIFY(!hub.ratingDue());
+
+        hub.ratingAnswered(QStringLiteral("later"));
+        QCOMPARE(state.rateAsks(), 1);
+        QVERIFY(!state.rateNever());
+        hub.ratingAnswered(QStringLiteral("closed"));
+        QCOMPARE(state.rateAsks(), 1);
+        hub.ratingAnswered(QStringLiteral("rate"));
+        QCOMPARE(state.rateAsks(), 2);
+        QVERIFY(state.rateNever());
+        // The store application is missing here, so its web page opens instead.
+        QTRY_COMPARE(platform.urlOpener.opened.size(), 2);
+        QCOMPARE(platform.urlOpener.opened.at(0).scheme(), QStringLiteral("market"));
+        QCOMPARE(platform.urlOpener.opened.at(1).toString(), ratingWebAddress());
+        QVERIFY(ratingWebAddress().contains(QStringLiteral("/store/apps/details?id=")));
+    }
+
     // The hub over a library with three downloaded packs, two of them in the cached catalogue.
     void installedRowsAndNote()
     {
