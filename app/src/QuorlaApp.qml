@@ -99,7 +99,7 @@ Rectangle {
         id: picker
         ProfilesScreen {
             objectName: "picker"
-            onParentRequested: root.behindGate(() => { if (root.pickerShown()) pages.push(parentPage) })
+            onParentRequested: root.behindGate(() => { if (root.pickerShown()) pages.push(parentPage, { askForRating: true }) })
             onAddChildRequested: root.behindGate(() => { if (root.pickerShown()) root.openEditor("") })
         }
     }
@@ -133,8 +133,37 @@ Rectangle {
     Component {
         id: parentPage
         ParentScreen {
+            id: parentScreen
             objectName: "parent"
             onEditRequested: childId => root.openEditor(childId)
+            onCloseRequested: root.closePage()
+            onHelpRequested: pages.push(helpPage)
+            onSuggestionsRequested: pages.push(suggestionsPage)
+            onLicencesRequested: pages.push(licencesPage)
+            // Back to the first screen, which shows what an empty household sees.
+            onDeletedAll: { if (pages.depth > 0) pages.clear(StackView.PopTransition) }
+            onMessage: (text, action) => snack.show(text, action, action ? () => parentScreen.runMessageAction() : null)
+        }
+    }
+    Component {
+        id: helpPage
+        HelpAtHomeScreen {
+            objectName: "help-page"
+            onCloseRequested: root.closePage()
+        }
+    }
+    Component {
+        id: suggestionsPage
+        SuggestionsScreen {
+            objectName: "suggestions"
+            onCloseRequested: root.closePage()
+            onMessage: text => snack.show(text)
+        }
+    }
+    Component {
+        id: licencesPage
+        LicencesScreen {
+            objectName: "licences-page"
             onCloseRequested: root.closePage()
         }
     }

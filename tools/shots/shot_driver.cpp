@@ -15,9 +15,21 @@
 //                     print the 95th percentile of what one frame cost: synchronising the scene,
 //                     rendering it and swapping it on screen
 //   choose right|wrong  press the right choice of the question shown, or a wrong one
+//   scroll KEY        scroll the page that holds KEY until KEY stands near its top
+//   file NAME         the next file dialog (save or open) answers NAME in the run's home folder;
+//                     "file -" cancels it. The program asks the desktop's file-chooser portal on
+//                     the session bus, so the driver stands in for that portal on a private bus
+//                     that scripts/screenshots starts for plans with this step
 //   time NAME KEY SHOWN
 //                     click KEY and print how long it took until SHOWN was on screen, drawn
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVirtualObject>
+#include <QDBusArgument>
+#include <QDBusError>
+#include <QUrl>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -83,7 +95,8 @@ std::optional<QList<Step>> readPlan(const QString& path, QString& error)
         return std::nullopt;
     }
     static const QSet<QString> withKey{QStringLiteral("wait"), QStringLiteral("click"), QStringLiteral("type"),
-                                       QStringLiteral("key"), QStringLiteral("sleep"), QStringLiteral("shot")};
+                                       QStringLiteral("key"), QStringLiteral("sleep"), QStringLiteral("shot"),
+                                       QStringLiteral("file"), QStringLiteral("scroll")};
     static const QSet<QString> measuring{QStringLiteral("frames"), QStringLiteral("time")};
     QList<Step> steps;
     QTextStream in(&file);
@@ -157,6 +170,45 @@ std::optional<QList<Step>> readPlan(const QString& path, QString& error)
     }
     return steps;
 }
+
+/**
+ * Stands in for the desktop's file-chooser portal: every SaveFile or OpenFile request is answered at
+ * once with the path the plan gave (or as cancelled), the way the portal answers, through a
+ * Response signal on the request object named after the caller's token.
+ */
+class FakeFileChooser final : public QDBusVirtualObject {
+public:
+    /** The next answer: a file path, or empty for cancel. */
+    QString answer;
+    int asked = 0;
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.type() != QDBusMessage::MethodCallMessage
+            || message.interface() != QLatin1String("org.freedesktop.portal.FileChooser")
+            || message.arguments().size() < 3)
+            return false;
+        ++asked;
+        const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().at(2));
+        QString sender = message.service().mid(1);
+        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString handle = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                                   .arg(sender, options.value(QStringLiteral("handle_token")).toString());
+        connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(handle))));
+        QDBusMessage response = QDBusMessage::createSignal(handle, QStringLiteral("org.freedesktop.portal.Request"),
+                                                           QStringLiteral("Response"));
+        QVariantMap results;
+        if (!answer.isEmpty())
+            results.insert(QStringLiteral("uris"), QStringList{QUrl::fromLocalFile(answer).toString()});
+        response << uint(answer.isEmpty() ? 1 : 0) << results;
+        connection.send(response);
+        say(QStringLiteral("file dialog (%1) answered %2")
+                .arg(message.member(), answer.isEmpty() ? QStringLiteral("cancel") : answer));
+        return true;
+    }
+
+    [[nodiscard]] QString introspect(const QString&) const override { return {}; }
+};
 
 QList<QQuickWindow*> quickWindows()
 {
@@ -322,8 +374,44 @@ private:
             choose(step.key == QLatin1String("right"));
         else if (step.command == QLatin1String("frames"))
             measureFrames(step.key, step.text.toInt());
+        else if (step.command == QLatin1String("scroll"))
+            scrollTo(step.key);
+        else if (step.command == QLatin1String("file"))
+            answerFiles(step.key);
         else if (step.command == QLatin1String("time"))
             timeUntilShown(step.key, step.text.section(QLatin1Char(' '), 0, 0), step.text.section(QLatin1Char(' '), 1, 1));
+    }
+
+    /** Moves the nearest scrolling page above KEY so that KEY stands 16 pixels below its top. */
+    void scrollTo(const QString& key)
+    {
+        auto* item = qobject_cast<QQuickItem*>(waitFor(key));
+        QQuickItem* page = item ? item->parentItem() : nullptr;
+        while (page && !page->inherits("QQuickFlickable"))
+            page = page->parentItem();
+        if (!page)
+            throw StepFailure{QStringLiteral("%1 is on no scrolling page").arg(key)};
+        QQuickItem* content = page->property("contentItem").value<QQuickItem*>();
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y() - 16;
+        const qreal most = std::max<qreal>(0, page->property("contentHeight").toReal() - page->height());
+        page->setProperty("contentY", std::clamp<qreal>(top, 0, most));
+        QTest::qWait(settleMs);
+    }
+
+    /** Takes the portal's name on a connection of our own, once; later calls change the answer. */
+    void answerFiles(const QString& name)
+    {
+        if (!m_chooser) {
+            QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                                                QStringLiteral("quorla-shot-portal"));
+            if (!bus.isConnected())
+                throw StepFailure{QStringLiteral("no session bus for the file dialogs (%1)").arg(bus.lastError().message())};
+            m_chooser = std::make_unique<FakeFileChooser>();
+            if (!bus.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), m_chooser.get())
+                || !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")))
+                throw StepFailure{QStringLiteral("cannot stand in for the file-chooser portal: %1").arg(bus.lastError().message())};
+        }
+        m_chooser->answer = name == QLatin1String("-") ? QString() : QDir::home().filePath(name);
     }
 
     /** Presses the question's right choice, or the first choice shown that is not right. */
@@ -600,6 +688,7 @@ private:
     QList<Step> m_steps;
     QString m_outDir;
     QString m_error; // a plan that cannot run ends the program as soon as its loop turns
+    std::unique_ptr<FakeFileChooser> m_chooser;
 };
 
 void startDriver()

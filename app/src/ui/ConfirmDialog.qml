@@ -14,6 +14,8 @@ DialogFrame {
     property string title
     property string text
     property string confirmText: "OK"
+    /** The confirming button's key. */
+    property string confirmKey: "confirm-ok"
 
     signal answered(bool yes)
 
@@ -65,7 +67,7 @@ DialogFrame {
                 onClicked: root._finish(false)
             }
             KeyButton {
-                objectName: "confirm-ok"
+                objectName: root.confirmKey
                 text: root.confirmText
                 onClicked: root._finish(true)
             }

@@ -2,16 +2,27 @@
 import QtQuick
 import Quorla
 
-/** A short message for the grown-up at the bottom of the window; it leaves after four seconds. */
+/**
+ * A short message for the grown-up at the bottom of the window; it leaves after four seconds. A
+ * message with an action keeps its button until it is pressed or another message takes its place.
+ */
 Rectangle {
     id: root
 
     property string message
 
-    function show(text) {
+    property string actionText
+    property var _action: null
+
+    function show(text, actionText, action) {
         message = text
+        root.actionText = actionText || ""
+        _action = action || null
         shown = true
-        timer.restart()
+        if (root.actionText === "")
+            timer.restart()
+        else
+            timer.stop()
     }
 
     property bool shown: false
@@ -20,7 +31,7 @@ Rectangle {
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
     anchors.bottomMargin: shown ? 24 : -height - 8
-    width: Math.min(parent.width - 32, label.implicitWidth + 48)
+    width: Math.min(parent.width - 32, label.implicitWidth + 48 + (actionButton.visible ? actionButton.implicitWidth + 12 : 0))
     height: label.implicitHeight + 28
     radius: 14
     color: Theme.dark ? "#E6ECF5" : "#1F2A27"
@@ -38,13 +49,31 @@ Rectangle {
     Text {
         id: label
         objectName: "snack-text"
-        anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.parent ? root.parent.width - 80 : implicitWidth)
+        anchors.verticalCenter: parent.verticalCenter
+        x: 24
+        width: Math.min(implicitWidth, root.parent ? root.parent.width - 80 - (actionButton.visible ? actionButton.implicitWidth + 12 : 0) : implicitWidth)
         wrapMode: Text.WordWrap
         text: root.message
         font.family: Theme.bodyFont
         font.weight: Font.Bold
         font.pixelSize: 15
         color: Theme.dark ? "#111C2E" : "white"
+    }
+    TextAction {
+        id: actionButton
+        objectName: "snack-action"
+        visible: root.actionText !== ""
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        text: root.actionText
+        tint: Theme.dark ? "#1F5F8F" : "#9FE0C8"
+        onClicked: {
+            const run = root._action
+            root.shown = false
+            root._action = null
+            if (run)
+                run()
+        }
     }
 }

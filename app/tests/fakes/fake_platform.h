@@ -227,10 +227,13 @@ public:
 class FakeUrlOpener final : public UrlOpener {
 public:
     QList<QUrl> opened;
+    /** Addresses with these schemes find no application to open them. */
+    QStringList refused;
     QCoro::Task<bool> open(QUrl url) override
     {
         opened.append(url);
-        co_return true;
+        const bool taken = !refused.contains(url.scheme());
+        co_return taken;
     }
 };
 
