@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -181,6 +182,28 @@ void BM_AddAttempt(benchmark::State& state)
     g_p99["fold/" + std::to_string(stored)] = since(begin);
 }
 
+// The floor under any stored answer: one answer's bytes appended to a file and flushed to the disk,
+// as the journal does (the database's commit is another such flush, made at the same time).
+void BM_FlushedAppend(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("floor")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        state.SkipWithError("cannot write a file");
+        return;
+    }
+    const std::string line = encodedAnswers(1).front() + '\n';
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const auto begin = Clock::now();
+        file.write(line.data(), qint64(line.size()));
+        file.flush();
+        ::fdatasync(file.handle());
+        samples.push_back(since(begin));
+    }
+    record(state, "flushed append", samples);
+}
+
 // What choosing a child asks of the store: every answer of the child, decoded.
 void BM_ChooseChild(benchmark::State& state)
 {
@@ -191,15 +214,19 @@ void BM_ChooseChild(benchmark::State& state)
     auto preferences = SqlitePreferences::open(path);
     auto store = fixtures::run(LocalStore::open(*preferences, std::nullopt));
     std::vector<double> samples;
+    std::vector<double> busy;
     for (auto _ : state) {
+        const double cpu = threadCpuMs();
         const auto begin = Clock::now();
         auto list = fixtures::run(store->attempts(childId));
         auto saved = fixtures::run(store->saved(childId));
         benchmark::DoNotOptimize(list);
         benchmark::DoNotOptimize(saved);
         samples.push_back(since(begin));
+        busy.push_back(threadCpuMs() - cpu);
     }
     record(state, "choose/" + std::to_string(stored), samples);
+    g_p99["choose cpu/" + std::to_string(stored)] = percentile99(busy);
 }
 
 QString packsFolder()
@@ -310,6 +337,7 @@ void BM_PlainPass(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_AddAttempt)->Arg(0)->Arg(1000)->Arg(20000)->Arg(100000)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlushedAppend)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChooseChild)->Arg(20000)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Startup)->Arg(20000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportOf)->Arg(50000)->Iterations(50)->Unit(benchmark::kMillisecond);
@@ -338,7 +366,9 @@ int main(int argc, char** argv)
         show(("  folding into a new snapshot, " + count + " stored").c_str(), "fold/" + count,
              "(once per 2,000 answers or other change)");
     }
+    show("one flushed append of an answer's bytes", "flushed append", "(the disk's floor, same run)");
     show("choosing a child, 20000 answers", "choose/20000", "goal <= 30 ms");
+    show("  its processor time", "choose cpu/20000", "(the rest is waiting for a shared processor)");
     show("start-up, 5 children x 20000 answers, all packs", "startup/20000", "goal <= 300 ms");
     show("  then choosing a child (with its pack)", "choose with pack/20000", "");
     for (const auto& [name, note] : g_notes)

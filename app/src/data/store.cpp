@@ -882,9 +882,14 @@ QCoro::Task<> LocalStore::append(QString key, QList<Json> additions)
 {
     if (additions.isEmpty())
         co_return;
-    const auto current = m_preferences.value(key);
-    const auto seen = m_known.constFind(key);
-    if (current && (seen == m_known.constEnd() || *seen != known(key))) {
+    bool readInFull = false;
+    {
+        // No copy of the text may outlive this block: the preferences append to it in place.
+        const bool present = m_preferences.value(key).has_value();
+        const auto seen = m_known.constFind(key);
+        readInFull = present && (seen == m_known.constEnd() || *seen != known(key));
+    }
+    if (readInFull) {
         // Not read or written by this store yet, or changed behind its back: read it in full
         // (a damaged list throws here) and write it back whole.
         Json array = list(key);
