@@ -263,21 +263,28 @@ void BM_Startup(benchmark::State& state)
     options.packs.base = QUrl(QStringLiteral("http://127.0.0.1:9/packs/"));
     options.feed = QUrl(QStringLiteral("http://127.0.0.1:9/downloads/desktop.json"));
     std::vector<double> samples;
+    std::vector<double> opening;
+    std::vector<double> cpu;
     std::vector<double> choose;
     for (auto _ : state) {
         FakePlatform platform;
+        const double cpuBegin = threadCpuMs();
         const auto begin = Clock::now();
         auto preferences = SqlitePreferences::open(path);
+        opening.push_back(since(begin));
         PlatformServices services = platform.services();
         services.preferences = preferences.get();
         auto app = fixtures::run(startApplication(services, paths, options));
         samples.push_back(since(begin));
+        cpu.push_back(threadCpuMs() - cpuBegin);
         const auto chosen = Clock::now();
         fixtures::run(app->choose(app->children().first()));
         choose.push_back(since(chosen));
         app.reset();
     }
     record(state, "startup/" + std::to_string(stored), samples);
+    g_p99["startup cpu/" + std::to_string(stored)] = percentile99(cpu);
+    g_p99["startup preferences/" + std::to_string(stored)] = percentile99(opening);
     g_p99["choose with pack/" + std::to_string(stored)] = percentile99(choose);
 }
 
@@ -370,6 +377,8 @@ int main(int argc, char** argv)
     show("choosing a child, 20000 answers", "choose/20000", "goal <= 30 ms");
     show("  its processor time", "choose cpu/20000", "(the rest is waiting for a shared processor)");
     show("start-up, 5 children x 20000 answers, all packs", "startup/20000", "goal <= 300 ms");
+    show("  its processor time", "startup cpu/20000", "");
+    show("  of which opening the preferences", "startup preferences/20000", "");
     show("  then choosing a child (with its pack)", "choose with pack/20000", "");
     for (const auto& [name, note] : g_notes)
         std::printf("%-44s %s\n", name.c_str(), note.c_str());
