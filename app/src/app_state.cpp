@@ -455,9 +455,9 @@ QCoro::Task<> AppState::record(QString chosen, bool correct, QString itemId, QSt
     attempt.ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
     attempt.answeredAt = now().toUTC();
     co_await m_store->addAttempt(attempt);
-    QList<Attempt> attempts = m_attempts;
-    attempts.append(attempt);
-    m_attempts = attempts;
+    // Another child may have been chosen while the answer was being stored.
+    if (m_child && m_child->id == attempt.childId)
+        m_attempts.append(std::move(attempt));
     notify();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sqlite_preferences.h"
 
+#include "ordered_writer.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,6 +18,18 @@ void bindText(sqlite3_stmt* statement, int index, const QByteArray& text)
 {
     sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
 }
+
+QString columnText(sqlite3_stmt* statement, int column)
+{
+    return QString::fromUtf8(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                             sqlite3_column_bytes(statement, column));
+}
+
+const char* const createTail = "CREATE TABLE IF NOT EXISTS list_tail("
+                               "  key TEXT NOT NULL,"
+                               "  seq INTEGER NOT NULL,"
+                               "  elements TEXT NOT NULL,"
+                               "  PRIMARY KEY(key, seq)) WITHOUT ROWID";
 
 } // namespace
 
@@ -45,8 +59,8 @@ SqlitePreferences::SqlitePreferences(sqlite3* db) : m_db(db)
 {
     sqlite3_busy_timeout(m_db, 5000);
     char* error = nullptr;
-    // Values are whole lists of a household's answers, megabytes after a few years: large pages
-    // and a cache that holds one such list keep a rewrite to a few long writes.
+    // Whole values can be long lists written before lists grew by rows: large pages keep reading
+    // and rewriting one to a few long reads and writes.
     const char* setup = "PRAGMA page_size=65536;"
                         "PRAGMA cache_size=-32768;"
                         "PRAGMA journal_mode=WAL;"
@@ -61,61 +75,198 @@ SqlitePreferences::SqlitePreferences(sqlite3* db) : m_db(db)
         m_db = nullptr;
         throw PreferencesError("Cannot prepare the preferences: " + message);
     }
+    readAll();
+    prepare();
+    m_writer = std::make_unique<OrderedWriter>();
+}
 
+void SqlitePreferences::readAll()
+{
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(m_db, "SELECT key, value FROM preferences", -1, &select, nullptr)
         != SQLITE_OK)
         fail("read");
     int step;
-    while ((step = sqlite3_step(select)) == SQLITE_ROW) {
-        const auto text = [&](int column) {
-            return QString::fromUtf8(static_cast<const char*>(sqlite3_column_blob(select, column)),
-                                     sqlite3_column_bytes(select, column));
-        };
-        m_values.insert(text(0), text(1));
-    }
+    while ((step = sqlite3_step(select)) == SQLITE_ROW)
+        m_values.insert(columnText(select, 0), columnText(select, 1));
     sqlite3_finalize(select);
     if (step != SQLITE_DONE)
         fail("read");
 
-    if (sqlite3_prepare_v3(m_db,
-                           "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
-                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                           -1, SQLITE_PREPARE_PERSISTENT, &m_upsert, nullptr)
-            != SQLITE_OK
-        || sqlite3_prepare_v3(m_db, "DELETE FROM preferences WHERE key = ?1", -1,
-                              SQLITE_PREPARE_PERSISTENT, &m_delete, nullptr)
-               != SQLITE_OK)
-        fail("prepare");
+    sqlite3_stmt* exists = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'list_tail'",
+                           -1, &exists, nullptr)
+        != SQLITE_OK)
+        fail("read");
+    step = sqlite3_step(exists);
+    sqlite3_finalize(exists);
+    if (step != SQLITE_ROW && step != SQLITE_DONE)
+        fail("read");
+    m_hasTail = step == SQLITE_ROW;
+    if (!m_hasTail)
+        return;
+
+    sqlite3_stmt* tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT key, seq, elements FROM list_tail ORDER BY key, seq", -1,
+                           &tail, nullptr)
+        != SQLITE_OK)
+        fail("read");
+    QByteArray key;
+    QString joined;
+    const auto finish = [&] {
+        if (key.isEmpty() && joined.isEmpty())
+            return;
+        const QString name = QString::fromUtf8(key);
+        m_values.insert(name, withElements(m_values.value(name, QStringLiteral("[]")), joined));
+        joined.clear();
+    };
+    while ((step = sqlite3_step(tail)) == SQLITE_ROW) {
+        const QByteArray rowKey(static_cast<const char*>(sqlite3_column_blob(tail, 0)),
+                                sqlite3_column_bytes(tail, 0));
+        if (rowKey != key) {
+            finish();
+            key = rowKey;
+        }
+        m_nextSeq.insert(key, sqlite3_column_int64(tail, 1) + 1);
+        const QString elements = columnText(tail, 2);
+        if (elements.isEmpty())
+            continue;
+        if (!joined.isEmpty())
+            joined += QLatin1Char(',');
+        joined += elements;
+    }
+    finish();
+    sqlite3_finalize(tail);
+    if (step != SQLITE_DONE)
+        fail("read");
+}
+
+void SqlitePreferences::prepare()
+{
+    const auto statement = [&](const char* sql, sqlite3_stmt** out) {
+        if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) != SQLITE_OK)
+            fail("prepare");
+    };
+    statement("INSERT INTO preferences(key, value) VALUES(?1, ?2) "
+              "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+              &m_upsert);
+    statement("DELETE FROM preferences WHERE key = ?1", &m_delete);
+    statement("INSERT OR IGNORE INTO preferences(key, value) VALUES(?1, '[]')", &m_insertBase);
 }
 
 SqlitePreferences::~SqlitePreferences()
 {
-    sqlite3_finalize(m_upsert);
-    sqlite3_finalize(m_delete);
+    // Every queued write reaches the database before it closes.
+    m_writer.reset();
+    for (sqlite3_stmt* statement : {m_upsert, m_delete, m_insertBase, m_addTail, m_dropTail})
+        sqlite3_finalize(statement);
     sqlite3_close(m_db);
 }
 
 void SqlitePreferences::fail(const char* what) const
 {
     const std::string message = m_db ? sqlite3_errmsg(m_db) : "no database";
-    if (m_upsert == nullptr || m_delete == nullptr) {
+    if (!m_writer) {
         // Failing inside the constructor: nothing else will release the handle.
-        sqlite3_finalize(m_upsert);
-        sqlite3_finalize(m_delete);
+        for (sqlite3_stmt* statement : {m_upsert, m_delete, m_insertBase, m_addTail, m_dropTail})
+            sqlite3_finalize(statement);
         sqlite3_close(m_db);
     }
     throw PreferencesError(std::string("Cannot ") + what + " the preferences: " + message);
 }
 
-void SqlitePreferences::execute(sqlite3_stmt* statement)
+void SqlitePreferences::step(sqlite3_stmt* statement, const QByteArray& first, const QByteArray* second)
 {
+    bindText(statement, 1, first);
+    if (second)
+        bindText(statement, 2, *second);
     const int status = sqlite3_step(statement);
     const std::string message = status == SQLITE_DONE ? std::string() : sqlite3_errmsg(m_db);
     sqlite3_clear_bindings(statement);
     sqlite3_reset(statement);
     if (status != SQLITE_DONE)
         throw PreferencesError("Cannot write the preferences: " + message);
+}
+
+void SqlitePreferences::transaction(const std::function<void()>& work)
+{
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw PreferencesError(std::string("Cannot write the preferences: ") + sqlite3_errmsg(m_db));
+    try {
+        work();
+        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw PreferencesError(std::string("Cannot write the preferences: ") + sqlite3_errmsg(m_db));
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SqlitePreferences::prepareTail()
+{
+    if (m_addTail && m_dropTail)
+        return;
+    if (sqlite3_prepare_v3(m_db, "INSERT INTO list_tail(key, seq, elements) VALUES(?1, ?2, ?3)", -1,
+                           SQLITE_PREPARE_PERSISTENT, &m_addTail, nullptr)
+            != SQLITE_OK
+        || sqlite3_prepare_v3(m_db, "DELETE FROM list_tail WHERE key = ?1", -1,
+                              SQLITE_PREPARE_PERSISTENT, &m_dropTail, nullptr)
+               != SQLITE_OK)
+        throw PreferencesError(std::string("Cannot write the preferences: ") + sqlite3_errmsg(m_db));
+}
+
+void SqlitePreferences::store(const QByteArray& key, const QByteArray& value)
+{
+    transaction([&] {
+        if (m_hasTail) {
+            prepareTail();
+            step(m_dropTail, key);
+            m_nextSeq.remove(key);
+        }
+        step(m_upsert, key, &value);
+    });
+}
+
+void SqlitePreferences::drop(const QByteArray& key)
+{
+    transaction([&] {
+        if (m_hasTail) {
+            prepareTail();
+            step(m_dropTail, key);
+            m_nextSeq.remove(key);
+        }
+        step(m_delete, key);
+    });
+}
+
+void SqlitePreferences::grow(const QByteArray& key, const QByteArray& elements)
+{
+    if (!m_hasTail) {
+        // The first append of a database made before lists grew by rows: its values stay as
+        // they are, and only the appends from now on become rows.
+        char* error = nullptr;
+        if (sqlite3_exec(m_db, createTail, nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string message = error ? error : "unknown error";
+            sqlite3_free(error);
+            throw PreferencesError("Cannot write the preferences: " + message);
+        }
+        m_hasTail = true;
+    }
+    prepareTail();
+    const qint64 seq = m_nextSeq.value(key, 0);
+    transaction([&] {
+        step(m_insertBase, key);
+        bindText(m_addTail, 1, key);
+        sqlite3_bind_int64(m_addTail, 2, seq);
+        bindText(m_addTail, 3, elements);
+        const int status = sqlite3_step(m_addTail);
+        const std::string message = status == SQLITE_DONE ? std::string() : sqlite3_errmsg(m_db);
+        sqlite3_clear_bindings(m_addTail);
+        sqlite3_reset(m_addTail);
+        if (status != SQLITE_DONE)
+            throw PreferencesError("Cannot write the preferences: " + message);
+    });
+    m_nextSeq.insert(key, seq + 1);
 }
 
 QStringList SqlitePreferences::keys() const
@@ -133,29 +284,40 @@ std::optional<QString> SqlitePreferences::value(const QString& key) const
 
 void SqlitePreferences::write(const QString& key, const QString& value)
 {
-    bindText(m_upsert, 1, key.toUtf8());
-    bindText(m_upsert, 2, value.toUtf8());
-    execute(m_upsert);
     m_values.insert(key, value);
+    m_writer->runNow([this, k = key.toUtf8(), v = value.toUtf8()] { store(k, v); });
 }
 
 void SqlitePreferences::erase(const QString& key)
 {
-    bindText(m_delete, 1, key.toUtf8());
-    execute(m_delete);
     m_values.remove(key);
+    m_writer->runNow([this, k = key.toUtf8()] { drop(k); });
 }
 
 QCoro::Task<> SqlitePreferences::setValue(const QString& key, const QString& value)
 {
-    write(key, value);
-    co_return;
+    m_values.insert(key, value);
+    WriterDone done{m_writer->run([this, k = key.toUtf8(), v = value.toUtf8()] { store(k, v); })};
+    co_await done;
 }
 
 QCoro::Task<> SqlitePreferences::remove(const QString& key)
 {
-    erase(key);
-    co_return;
+    m_values.remove(key);
+    WriterDone done{m_writer->run([this, k = key.toUtf8()] { drop(k); })};
+    co_await done;
+}
+
+QCoro::Task<> SqlitePreferences::append(const QString& key, const QString& elements)
+{
+    if (elements.isEmpty())
+        co_return;
+    QString& text = m_values[key];
+    if (text.isNull())
+        text = QStringLiteral("[]");
+    addElements(text, elements);
+    WriterDone done{m_writer->run([this, k = key.toUtf8(), e = elements.toUtf8()] { grow(k, e); })};
+    co_await done;
 }
 
 } // namespace quorla

@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -13,6 +14,8 @@ struct sqlite3_stmt;
 
 namespace quorla {
 
+class OrderedWriter;
+
 /** The preferences database could not be opened, read or written. */
 class PreferencesError : public std::runtime_error {
 public:
@@ -20,9 +23,15 @@ public:
 };
 
 /**
- * Preferences kept in one SQLite table. The whole table is read into memory when it opens; every
- * write is its own committed transaction in a write-ahead journal before the call returns, so a
- * crash or power cut loses nothing that was reported as written.
+ * Preferences kept in SQLite. The whole database is read into memory when it opens; reads and the
+ * in-memory view of a write are immediate, while the database work runs in order on a thread of its
+ * own. Every write is its own committed transaction in a write-ahead journal before its task
+ * completes, so a crash or power cut loses nothing that was reported as written.
+ *
+ * A value is one row of the "preferences" table. A list that grows by `append` keeps the text it
+ * had before its first append there and each append as one row of "list_tail" (key, seq, elements);
+ * reading joins them back into the same text. A database made before "list_tail" existed opens as it
+ * is and gains the table with its first append.
  */
 class SqlitePreferences final : public Preferences {
 public:
@@ -37,20 +46,38 @@ public:
     [[nodiscard]] std::optional<QString> value(const QString& key) const override;
     QCoro::Task<> setValue(const QString& key, const QString& value) override;
     QCoro::Task<> remove(const QString& key) override;
+    QCoro::Task<> append(const QString& key, const QString& elements) override;
 
-    /** The same writes without the coroutine frame, for callers that are not coroutines. */
+    /** The same writes, waiting for the database, for callers that are not coroutines. */
     void write(const QString& key, const QString& value);
     void erase(const QString& key);
 
 private:
     explicit SqlitePreferences(sqlite3* db);
-    void execute(sqlite3_stmt* statement);
+    void readAll();
+    void prepare();
+    // These run on the writer thread only.
+    void store(const QByteArray& key, const QByteArray& value);
+    void drop(const QByteArray& key);
+    void grow(const QByteArray& key, const QByteArray& elements);
+    void prepareTail();
+    void transaction(const std::function<void()>& work);
+    void step(sqlite3_stmt* statement, const QByteArray& first, const QByteArray* second = nullptr);
     [[noreturn]] void fail(const char* what) const;
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_upsert = nullptr;
     sqlite3_stmt* m_delete = nullptr;
+    sqlite3_stmt* m_insertBase = nullptr;
+    sqlite3_stmt* m_addTail = nullptr;
+    sqlite3_stmt* m_dropTail = nullptr;
+    /** Whether "list_tail" exists yet (writer thread). */
+    bool m_hasTail = false;
+    /** The next free sequence number of each list key with a tail (writer thread). */
+    QHash<QByteArray, qint64> m_nextSeq;
+    /** What every read sees (user-interface thread). */
     QHash<QString, QString> m_values;
+    std::unique_ptr<OrderedWriter> m_writer;
 };
 
 } // namespace quorla

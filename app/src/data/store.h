@@ -5,6 +5,7 @@
 #include "test_results.h"
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QHash>
 
 #include <memory>
@@ -12,7 +13,9 @@
 
 namespace quorla {
 
+class OrderedWriter;
 class Preferences;
+struct SafeCopyFiles;
 
 /** A stored value that is not valid JSON or not of the shape its key holds. */
 class StoreDataError : public std::runtime_error {
@@ -22,9 +25,17 @@ public:
 
 /**
  * Everything the household creates, kept as JSON texts under "qo." keys of the device preferences
- * and mirrored after every change into one safe-copy file, from which an emptied preferences store is
+ * and mirrored after every change into the safe copy, from which an emptied preferences store is
  * restored when the store opens. Reads throw StoreDataError for damaged values; failures of the
  * preferences themselves propagate unchanged.
+ *
+ * The safe copy is a snapshot file (one JSON object of every "qo." key and its text) and a journal
+ * beside it ("{name}.journal") of the answers recorded since the snapshot was written: a first line
+ * {"snapshot":"{SHA-1 of the snapshot's bytes}"} and then one line ["{key}","[{answers}]"] per
+ * recorded batch, each written and flushed to the disk before the answer counts as stored. Every
+ * other change, and every few thousand answers, folds the journal into a new snapshot. Recovery
+ * reads the snapshot and replays the journal when it names that snapshot (or when there is no
+ * snapshot); a torn last line is ignored. Safe-copy work runs in order on a thread of its own.
  */
 class LocalStore {
 public:
@@ -42,12 +53,21 @@ public:
     static QCoro::Task<std::unique_ptr<LocalStore>> open(Preferences& preferences,
                                                           std::optional<QString> safeCopyFile);
 
+    ~LocalStore();
+    LocalStore(const LocalStore&) = delete;
+    LocalStore& operator=(const LocalStore&) = delete;
+
     [[nodiscard]] const std::optional<QString>& safeCopyFile() const { return m_safeCopyFile; }
+    /** The journal beside the safe-copy file: "household-safe-copy.journal". */
+    [[nodiscard]] static QString journalFile(const QString& safeCopyFile);
+
+    /** Completes once every safe-copy write asked for so far is on the disk. */
+    QCoro::Task<> flush();
 
     /**
-     * A safe copy that could not be read in full when the store was restored from it: kept under
-     * this dated name beside the new one (or where it was, when it could not be moved), so that
-     * nothing of it is overwritten. None when there was nothing to keep.
+     * A safe copy (snapshot or journal) that could not be read in full when the store was restored
+     * from it: kept under this dated name beside the new one (or where it was, when it could not be
+     * moved), so that nothing of it is overwritten. None when there was nothing to keep.
      */
     [[nodiscard]] const std::optional<QString>& keptSafeCopy() const { return m_keptSafeCopy; }
 
@@ -83,23 +103,37 @@ private:
     QCoro::Task<> set(QString key, QString text);
     QCoro::Task<> remove(QString key);
     QCoro::Task<> append(QString key, QList<Json> records);
-    /** Runs to completion without yielding; failures leave the old safe copy in place. */
-    void writeSafeCopy() const;
+    /** Waits for the preferences' part of a write, then for the safe copy's. */
+    QCoro::Task<> settle(QCoro::Task<> stored, bool journal, QString key, QString elements);
+    /** Queues a new snapshot of every "qo." key as it reads now. */
+    QFuture<void> fold();
     QCoro::Task<> recover();
-    /** Moves an unreadable safe copy out of the way of the next write, or stops the writes. */
-    void keepAside(const QDateTime& now);
+    /** Moves an unreadable file of the safe copy out of the way of the next write, or stops the writes. */
+    void keepAside(const QString& path, const QString& suffix, const QDateTime& now);
+
+    struct Known {
+        qsizetype size = -1;
+        size_t tail = 0;
+        bool operator==(const Known&) const = default;
+    };
+    [[nodiscard]] Known known(const QString& key) const;
 
     Preferences& m_preferences;
     std::optional<QString> m_safeCopyFile;
     std::optional<QString> m_keptSafeCopy;
-    /** False while a safe copy that could not be read or moved still sits at the file's path. */
+    /** False while an unreadable file of the safe copy still sits where the next write would go. */
     bool m_mayWriteSafeCopy = true;
+    /** Journal lines written since the last snapshot; the first write of a run always folds. */
+    int m_journalLines = -1;
+    qint64 m_journalBytes = 0;
     /**
-     * The texts this store last wrote for its lists. While a key still holds exactly that text, it
-     * is known to be a valid list in the store's own compact encoding, so an append can add the
-     * new records to the end of the text instead of decoding and re-encoding every earlier one.
+     * The lists this store last wrote or read in full, by their length and the end of their text.
+     * While a key still matches, it holds a valid list in the store's own encoding, so an append
+     * adds the new records to its end; a value changed behind the store's back is read again in full.
      */
-    QHash<QString, QString> m_written;
+    mutable QHash<QString, Known> m_known;
+    std::shared_ptr<SafeCopyFiles> m_files;
+    std::unique_ptr<OrderedWriter> m_writer;
 };
 
 } // namespace quorla

@@ -22,6 +22,49 @@ public:
     virtual QCoro::Task<> setValue(const QString& key, const QString& value) = 0;
     /** Removing a key that is not there is not an error. */
     virtual QCoro::Task<> remove(const QString& key) = 0;
+
+    /**
+     * Adds elements to the end of the JSON array held under `key` (an absent key counts as "[]").
+     * `elements` is one or more encoded JSON values joined by ","; the caller makes sure the key
+     * holds an array. Afterwards the key reads as exactly the text `withElements` gives, so a list
+     * read back is the same text whether it was written whole or grew by appends.
+     */
+    virtual QCoro::Task<> append(const QString& key, const QString& elements)
+    {
+        co_await setValue(key, withElements(value(key).value_or(QStringLiteral("[]")), elements));
+    }
+
+    /**
+     * `list` (a JSON array text) with `elements` added before its closing bracket: "[a]" and "b"
+     * give "[a,b]", "[]" and "b" give "[b]". White space around the array is kept as it is.
+     */
+    [[nodiscard]] static QString withElements(QString list, QStringView elements)
+    {
+        addElements(list, elements);
+        return list;
+    }
+
+    /** `withElements` in place: costs the length of `elements` when `list` is not shared. */
+    static void addElements(QString& list, QStringView elements)
+    {
+        if (elements.isEmpty())
+            return;
+        const qsizetype close = list.lastIndexOf(QLatin1Char(']'));
+        if (close < 0)
+            return; // not an array: the caller checks lists before it appends
+        qsizetype last = close - 1;
+        while (last >= 0 && list.at(last).isSpace())
+            --last;
+        if (last < 0)
+            return;
+        const bool empty = list.at(last) == QLatin1Char('[');
+        const QString after = list.sliced(close);
+        list.truncate(close);
+        if (!empty)
+            list.append(QLatin1Char(','));
+        list.append(elements);
+        list.append(after);
+    }
 };
 
 } // namespace quorla

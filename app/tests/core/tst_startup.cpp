@@ -249,6 +249,8 @@ private Q_SLOTS:
         // The old copy is kept with its bytes, the grown-ups are told, and a new copy is written.
         QVERIFY(!state->keptSafeCopyNote().isEmpty());
         QCOMPARE(readFile(*state->store().keptSafeCopy()), copy);
+        // The safe copy is written on the store's own thread.
+        run(state->store().flush());
         QVERIFY(QFileInfo::exists(here.safeCopyFile));
         QVERIFY(readFile(here.safeCopyFile) != copy);
         m_started.push_back(std::move(state));

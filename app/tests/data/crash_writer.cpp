@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Child process of tst_crash: records answers through the local store over the SQLite
-// preferences, and prints each answer's id once its write has returned, until it is killed.
+// preferences, and prints each answer's id once its write has returned: 1,000 answers, unless it
+// is killed first.
 #include "sqlite_preferences.h"
 #include "store.h"
 #include "store_fixtures.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     const QString childId = QStringLiteral("crash-child");
     if (fixtures::run(store->children()).isEmpty())
         fixtures::run(store->saveChild(fixtures::child(childId)));
-    for (int i = 0; i < 1000000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         Attempt answer = fixtures::attempt(newId(), childId, i % 3 != 0);
         fixtures::run(store->addAttempt(answer));
         const QByteArray line = answer.id.toLatin1() + '\n';

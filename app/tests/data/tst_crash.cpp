@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kills a process that is recording answers at random moments and checks that every answer it
-// reported as stored survives, and that the safe copy is always a whole document.
+// reported as stored survives, in the database and in the safe copy (snapshot and journal) alone,
+// and that the snapshot is always a whole document.
 #include "sqlite_preferences.h"
 #include "store.h"
 #include "store_fixtures.h"
+
+#include "../fakes/memory_preferences.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,7 +36,7 @@ private Q_SLOTS:
 
         int reported = 0;
         int emptyRuns = 0;
-        constexpr int repetitions = 120;
+        constexpr int repetitions = 100;
         for (int rep = 0; rep < repetitions; ++rep) {
             // Ten runs share a folder, so later runs also reopen and extend earlier histories.
             const QString folder = base.filePath(QString::number(rep / 10));
@@ -43,7 +46,10 @@ private Q_SLOTS:
             process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             process.start(writer, {folder});
             QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
-            QThread::usleep(random.bounded(2000, 90000));
+            // Once it is recording (its first answer is reported), at a random moment among the
+            // next few dozen answers of its 1,000.
+            process.waitForReadyRead(10000);
+            QThread::usleep(random.bounded(0, 100000));
             process.kill();
             QVERIFY(process.waitForFinished(5000));
             const QByteArray output = process.readAllStandardOutput();
@@ -63,6 +69,29 @@ private Q_SLOTS:
             for (const auto& id : std::as_const(ids))
                 QVERIFY2(stored.contains(id), qPrintable(QStringLiteral("run %1 lost %2 (seed %3)")
                                                              .arg(rep).arg(id).arg(seed)));
+
+            // The safe copy alone, as after the preferences were lost, restores every one of them.
+            const QString scratch = base.filePath(QStringLiteral("scratch"));
+            QDir(scratch).removeRecursively();
+            QVERIFY(QDir().mkpath(scratch));
+            const QString scratchCopy = scratch + QStringLiteral("/household-safe-copy.json");
+            for (const auto& [from, to] : {std::pair{copyPath, scratchCopy},
+                                           std::pair{LocalStore::journalFile(copyPath),
+                                                     LocalStore::journalFile(scratchCopy)}})
+                if (QFile::exists(from))
+                    QVERIFY(QFile::copy(from, to));
+            MemoryPreferences emptied;
+            auto recovered = run(LocalStore::open(emptied, scratchCopy));
+            QVERIFY2(!recovered->keptSafeCopy(), qPrintable(QStringLiteral("run %1: the safe copy was "
+                                                                            "unreadable (seed %2)")
+                                                                .arg(rep).arg(seed)));
+            QSet<QString> restored;
+            for (const auto& answer : run(recovered->attempts(QStringLiteral("crash-child"))))
+                restored.insert(answer.id);
+            for (const auto& id : std::as_const(ids))
+                QVERIFY2(restored.contains(id), qPrintable(QStringLiteral("run %1: the safe copy lost %2 "
+                                                                           "(seed %3)")
+                                                               .arg(rep).arg(id).arg(seed)));
 
             QFile copy(copyPath);
             if (copy.exists()) {

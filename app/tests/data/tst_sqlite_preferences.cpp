@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sqlite_preferences.h"
+#include "backup.h"
 #include "store.h"
 #include "store_fixtures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +38,55 @@ QString committedValue(const QString& path, const QString& key, QString* journal
     }
     sqlite3_close(db);
     return result;
+}
+
+bool hasTable(const QString& path, const char* name)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    bool found = false;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", -1,
+                           &statement, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
+        found = sqlite3_step(statement) == SQLITE_ROW;
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return found;
+}
+
+void execute(const QString& path, const QString& sql, const QList<QString>& texts = {})
+{
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+             SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr), SQLITE_OK);
+    QList<QByteArray> bytes;
+    for (const auto& text : texts)
+        bytes.append(text.toUtf8());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        sqlite3_bind_text(statement, int(i + 1), bytes[i].constData(), int(bytes[i].size()), SQLITE_STATIC);
+    const int status = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    QVERIFY2(status == SQLITE_DONE || status == SQLITE_ROW, qPrintable(sql));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString encoded(const QList<Attempt>& answers)
+{
+    Json list = Json::array();
+    for (const auto& answer : answers)
+        list.push_back(answer.toJson());
+    return QString::fromStdString(list.dump());
 }
 
 } // namespace
@@ -97,6 +148,98 @@ private Q_SLOTS:
         } catch (const PreferencesError& error) {
             QVERIFY2(QString::fromUtf8(error.what()).contains(QLatin1String("preferences")), error.what());
         }
+    }
+
+    void appendedListsReadBackAsOneText()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("lists.sqlite"));
+        {
+            auto preferences = SqlitePreferences::open(path);
+            run(preferences->append(QStringLiteral("qo.l"), QStringLiteral("1")));
+            run(preferences->append(QStringLiteral("qo.l"), QStringLiteral("2,{\"a\":\"é\"}")));
+            QCOMPARE(preferences->value(QStringLiteral("qo.l")), QStringLiteral("[1,2,{\"a\":\"é\"}]"));
+            run(preferences->setValue(QStringLiteral("qo.m"), QStringLiteral(" [ ] ")));
+            run(preferences->append(QStringLiteral("qo.m"), QStringLiteral("7")));
+            QCOMPARE(preferences->value(QStringLiteral("qo.m")), QStringLiteral(" [ 7] "));
+            run(preferences->append(QStringLiteral("qo.gone"), QStringLiteral("4")));
+            run(preferences->remove(QStringLiteral("qo.gone")));
+            // A whole write replaces what was appended before it.
+            run(preferences->append(QStringLiteral("qo.o"), QStringLiteral("5")));
+            run(preferences->setValue(QStringLiteral("qo.o"), QStringLiteral("[9]")));
+            run(preferences->append(QStringLiteral("qo.o"), QStringLiteral("6")));
+            // The whole list is not written again: the first text stays, each append is a row.
+            QCOMPARE(committedValue(path, QStringLiteral("qo.l")), QStringLiteral("[]"));
+        }
+        auto preferences = SqlitePreferences::open(path);
+        QStringList keys = preferences->keys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"qo.l", "qo.m", "qo.o"}));
+        QCOMPARE(preferences->value(QStringLiteral("qo.l")), QStringLiteral("[1,2,{\"a\":\"é\"}]"));
+        QCOMPARE(preferences->value(QStringLiteral("qo.m")), QStringLiteral(" [ 7] "));
+        QCOMPARE(preferences->value(QStringLiteral("qo.o")), QStringLiteral("[9,6]"));
+    }
+
+    void storeOfTheEarlierFormMovesOnFirstWriteLosingNothing()
+    {
+        // Two copies of a household as the earlier release kept it: whole values in one table
+        // and a safe copy that is a snapshot only.
+        const QString c1 = QStringLiteral("c1");
+        const QList<Attempt> earlier{attempt(QStringLiteral("a1"), c1), attempt(QStringLiteral("a2"), c1, false)};
+        const QList<Attempt> later{attempt(QStringLiteral("a3"), c1), attempt(QStringLiteral("a4"), c1, false)};
+        const QDateTime now(QDate(2026, 12, 16), QTime(9, 30), Qt::UTC);
+        QList<QString> folders;
+        for (const char* name : {"earlier-moved", "earlier-kept"}) {
+            const QString folder = m_dir.filePath(QString::fromLatin1(name));
+            QVERIFY(QDir().mkpath(folder));
+            const QString path = folder + QStringLiteral("/preferences.sqlite");
+            execute(path, QStringLiteral("PRAGMA journal_mode=WAL"));
+            execute(path, QStringLiteral("CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"));
+            Json children = Json::array({child(c1).toJson()});
+            for (const auto& [key, value] : {std::pair{LocalStore::childrenKey, QString::fromStdString(children.dump())},
+                                             std::pair{LocalStore::attemptsKey(c1), encoded(earlier)},
+                                             std::pair{LocalStore::settingsKey, QStringLiteral("{\"palette\":\"berry\"}")}})
+                execute(path, QStringLiteral("INSERT INTO preferences(key, value) VALUES(?1, ?2)"), {key, value});
+            folders.append(folder);
+        }
+        const QString moved = folders[0] + QStringLiteral("/preferences.sqlite");
+        const QString copy = folders[0] + QStringLiteral("/household-safe-copy.json");
+        const QByteArray before = fileBytes(moved);
+
+        QString exportedBefore;
+        {
+            auto preferences = SqlitePreferences::open(moved);
+            auto store = run(LocalStore::open(*preferences, copy));
+            // It opens and reads unchanged.
+            QCOMPARE(run(store->attempts(c1)), earlier);
+            exportedBefore = run(exportHousehold(*store, now));
+            QVERIFY(!hasTable(moved, "list_tail"));
+            QCOMPARE(fileBytes(moved), before);
+            // The first write of a run writes a new snapshot; the next answer goes to its journal.
+            for (const auto& answer : later)
+                run(store->addAttempt(answer));
+            QVERIFY(hasTable(moved, "list_tail"));
+            QCOMPARE(committedValue(moved, LocalStore::attemptsKey(c1)), encoded(earlier));
+        }
+        // The same answer written the earlier way, as one whole list.
+        const QString kept = folders[1] + QStringLiteral("/preferences.sqlite");
+        execute(kept, QStringLiteral("UPDATE preferences SET value = ?1 WHERE key = ?2"),
+                {encoded(earlier + later), LocalStore::attemptsKey(c1)});
+
+        const auto exported = [&](const QString& path, const std::optional<QString>& safeCopy) {
+            auto preferences = SqlitePreferences::open(path);
+            auto store = run(LocalStore::open(*preferences, safeCopy));
+            return run(exportHousehold(*store, now));
+        };
+        const QString expected = exported(kept, std::nullopt);
+        QVERIFY(expected.contains(QLatin1String("\"a4\"")));
+        QCOMPARE(exported(moved, std::nullopt), expected);
+        QVERIFY(exportedBefore != expected);
+
+        // Without the database, the snapshot and its journal bring back the same household.
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(moved + QString::fromLatin1(suffix));
+        QVERIFY(QFile::exists(LocalStore::journalFile(copy)));
+        QCOMPARE(exported(moved, copy), expected);
     }
 
     void storeOverSqliteSurvivesReopening()

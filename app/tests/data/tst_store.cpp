@@ -4,6 +4,7 @@
 
 #include "../fakes/memory_preferences.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -44,6 +45,26 @@ QMap<QString, QString> safeCopy(const QString& path)
     for (const auto& [key, value] : copy.items())
         values.insert(QString::fromStdString(key), QString::fromStdString(value.get<std::string>()));
     return values;
+}
+
+/** What a store restores from the safe copy (snapshot and journal) into emptied preferences. */
+QMap<QString, QString> restored(const QString& path)
+{
+    MemoryPreferences emptied;
+    auto store = run(LocalStore::open(emptied, path));
+    return emptied.values;
+}
+
+QStringList journalLines(const QString& path)
+{
+    QStringList lines = QString::fromUtf8(readAll(LocalStore::journalFile(path))).split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    return lines;
+}
+
+QByteArray sha1Hex(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
 }
 
 } // namespace
@@ -159,15 +180,19 @@ private Q_SLOTS:
         const auto check = [&](const char* step) {
             QVERIFY2(QFile::exists(m_file), step);
             QVERIFY2(!QFile::exists(m_file + QStringLiteral(".tmp")), step);
-            QVERIFY2(safeCopy(m_file) == ownKeys(preferences), step);
+            QVERIFY2(restored(m_file) == ownKeys(preferences), step);
         };
         run(store->saveSettings(Json::parse(R"({"readAloud": false, "palette": "berry"})")));
         check("settings");
         run(store->saveChild(child(QStringLiteral("c1"))));
         run(store->saveChild(child(QStringLiteral("c2"), QStringLiteral("Ava"))));
         check("children");
+        const QByteArray snapshot = readAll(m_file);
         run(store->addAttempt(attempt(QStringLiteral("a1"), QStringLiteral("c1"))));
         check("attempt");
+        // An answer goes to the journal only; any other change folds it into the snapshot.
+        QCOMPARE(readAll(m_file), snapshot);
+        QCOMPARE(journalLines(m_file).size(), 2);
         run(store->addTestResult(testResult(QStringLiteral("t1"), QStringLiteral("c2"))));
         check("test");
         run(store->setSaved(QStringLiteral("c1"), {QStringLiteral("i2"), QStringLiteral("i1")}));
@@ -177,9 +202,12 @@ private Q_SLOTS:
         QCOMPARE(ownKeys(preferences).keys(),
                  (QStringList{"qo.children.v1", "qo.settings.v1", "qo.tests.v1.c2"}));
 
+        run(store->addAttempt(attempt(QStringLiteral("a2"), QStringLiteral("c2"))));
+        QVERIFY(QFile::exists(LocalStore::journalFile(m_file)));
         run(store->deleteAll());
         check("delete all");
         QCOMPARE(readAll(m_file), QByteArray("{}"));
+        QVERIFY(!QFile::exists(LocalStore::journalFile(m_file)));
         QVERIFY(run(store->children()).isEmpty());
         QVERIFY(run(store->settings()) == Json::object());
         QCOMPARE(preferences.values, (QMap<QString, QString>{{"other.app", "kept"}}));
@@ -189,6 +217,92 @@ private Q_SLOTS:
         MemoryPreferences emptied;
         auto reopened = run(LocalStore::open(emptied, m_file));
         QCOMPARE(run(reopened->children()), QList<ChildProfile>{child(QStringLiteral("c3"))});
+    }
+
+    void journalRecovery_data()
+    {
+        QTest::addColumn<bool>("snapshot");
+        QTest::addColumn<QByteArray>("damage");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("kept");
+
+        // The journal as written holds a1, a2 and a3 after a snapshot of c1 without answers.
+        QTest::newRow("snapshot then journal") << true << QByteArray() << QStringList{"a1", "a2", "a3"} << false;
+        QTest::newRow("journal without a snapshot") << false << QByteArray() << QStringList{"a1", "a2", "a3"}
+                                                    << false;
+        QTest::newRow("torn last line") << true << QByteArray("[\"qo.attempts.v1.c1\",\"[{\\\"id\\\"")
+                                        << QStringList{"a1", "a2", "a3"} << false;
+        QTest::newRow("damaged middle line") << true << QByteArray("middle") << QStringList{"a1", "a3"} << true;
+        QTest::newRow("journal of an earlier snapshot") << true << QByteArray("stale") << QStringList() << false;
+        QTest::newRow("unreadable first line") << true << QByteArray("header") << QStringList() << true;
+        QTest::newRow("unreadable first line, no snapshot")
+            << false << QByteArray("header") << QStringList{"a1", "a2", "a3"} << true;
+    }
+
+    void journalRecovery()
+    {
+        QFETCH(bool, snapshot);
+        QFETCH(QByteArray, damage);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, kept);
+        const QString c1 = QStringLiteral("c1");
+        const QString journal = LocalStore::journalFile(m_file);
+        {
+            MemoryPreferences preferences;
+            auto store = run(LocalStore::open(preferences, m_file));
+            run(store->saveChild(child(c1)));
+            for (const char* id : {"a1", "a2", "a3"})
+                run(store->addAttempt(attempt(QString::fromLatin1(id), c1)));
+        }
+        QStringList lines = journalLines(m_file);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.first(), QStringLiteral("{\"snapshot\":\"%1\"}").arg(QString::fromLatin1(sha1Hex(readAll(m_file)))));
+        QByteArray bytes = readAll(journal);
+        if (damage == "middle")
+            bytes.replace(lines[2].toUtf8(), "[\"qo.attempts.v1.c1\",\"[{\\\"id\\\":1e999}]\"]");
+        else if (damage == "stale")
+            bytes.replace(sha1Hex(readAll(m_file)), QByteArray(40, 'a'));
+        else if (damage == "header")
+            bytes.replace(lines[0].toUtf8(), "{\"snapshot\":");
+        else
+            bytes += damage;
+        writeFile(journal, bytes);
+        if (!snapshot)
+            QVERIFY(QFile::remove(m_file));
+
+        MemoryPreferences emptied;
+        auto store = run(LocalStore::open(emptied, m_file));
+        QStringList ids;
+        for (const auto& answer : run(store->attempts(c1)))
+            ids.append(answer.id);
+        QCOMPARE(ids, answers);
+        if (snapshot)
+            QCOMPARE(run(store->children()), QList<ChildProfile>{child(c1)});
+        const QDir folder = QFileInfo(m_file).absoluteDir();
+        const QStringList aside = folder.entryList({QStringLiteral("household-safe-copy-unreadable-*.journal")});
+        QCOMPARE(aside.size(), kept ? 1 : 0);
+        QCOMPARE(bool(store->keptSafeCopy()), kept);
+        if (kept) {
+            // Kept with every byte, and the next write starts a new safe copy beside it.
+            QCOMPARE(readAll(folder.filePath(aside.first())), bytes);
+            run(store->addAttempt(attempt(QStringLiteral("a4"), c1)));
+            QCOMPARE(readAll(folder.filePath(aside.first())), bytes);
+            QCOMPARE(restored(m_file), emptied.values);
+        }
+    }
+
+    void journalIsFoldedAfterManyAnswers()
+    {
+        MemoryPreferences preferences;
+        auto store = run(LocalStore::open(preferences, m_file));
+        const QString c1 = QStringLiteral("c1");
+        run(store->saveChild(child(c1)));
+        for (int i = 0; i < 2100; ++i)
+            run(store->addAttempt(attempt(QStringLiteral("a%1").arg(i), c1)));
+        // A snapshot was written part way, and the journal began again after it.
+        QVERIFY(journalLines(m_file).size() < 200);
+        QVERIFY(safeCopy(m_file).value(LocalStore::attemptsKey(c1)).size() > 100);
+        QCOMPARE(restored(m_file), ownKeys(preferences));
     }
 
     void valuesRoundTripThroughTheStore()
@@ -253,7 +367,7 @@ private Q_SLOTS:
         expected = {attempt(QStringLiteral("again"), c1)};
         run(store->addAttempt(expected.last()));
         QCOMPARE(preferences.values.value(key), storedText());
-        QVERIFY(safeCopy(m_file) == ownKeys(preferences));
+        QVERIFY(restored(m_file) == ownKeys(preferences));
     }
 
     void safeCopyKeepsAwkwardTextsExactly()

@@ -235,6 +235,29 @@ void fuzzSafeCopy(const QMap<QString, QByteArray>&, const QString&, const QByteA
     expectOnly<StoreDataError>([&] { readHousehold(*store); });
 }
 
+void fuzzJournal(const QMap<QString, QByteArray>&, const QString&, const QByteArray& bytes, const QString& work)
+{
+    // A journal alone is replayed in full, so every line of it is read.
+    const QString folder = QDir(work).filePath(QStringLiteral("journal"));
+    QDir(folder).removeRecursively();
+    const QString file = QDir(folder).filePath(QStringLiteral("household-safe-copy.json"));
+    writeFile(LocalStore::journalFile(file), bytes);
+    MemoryPreferences preferences;
+    std::unique_ptr<LocalStore> store;
+    expectOnly<>([&] { store = fixtures::run(LocalStore::open(preferences, file)); });
+    if (!store)
+        return;
+    if (store->keptSafeCopy() && readFile(*store->keptSafeCopy()) != bytes)
+        throw Fault{"the unreadable journal was not kept as it was"};
+    // It holds answers of children the journal does not name, so each list is read by its key.
+    const QString answers = LocalStore::attemptsKey(QString());
+    expectOnly<StoreDataError>([&] {
+        for (const auto& key : preferences.keys())
+            if (key.startsWith(answers))
+                (void)fixtures::run(store->attempts(key.mid(answers.size())));
+    });
+}
+
 void fuzzStoredValues(const QMap<QString, QByteArray>& corpus, const QString& name, const QByteArray& bytes,
                       const QString&)
 {
@@ -255,6 +278,7 @@ const QMap<QString, Target>& targets()
         {QStringLiteral("archive"), fuzzArchive},
         {QStringLiteral("backup"), fuzzBackup},
         {QStringLiteral("safe-copy"), fuzzSafeCopy},
+        {QStringLiteral("journal"), fuzzJournal},
         {QStringLiteral("stored-values"), fuzzStoredValues},
     };
     return all;
