@@ -48,6 +48,10 @@ Rectangle {
     function openEditor(childId) {
         pages.push(editorPage, { childId: childId })
     }
+    /** A child's full report over the grown-ups' pages. */
+    function openReport(childId) {
+        pages.push(reportPage, { childId: childId })
+    }
 
     Loader {
         anchors.fill: parent
@@ -136,6 +140,14 @@ Rectangle {
         ParentScreen {
             objectName: "parent"
             onEditRequested: childId => root.openEditor(childId)
+            onReportRequested: childId => root.openReport(childId)
+            onCloseRequested: root.closePage()
+        }
+    }
+    Component {
+        id: reportPage
+        ProgressScreen {
+            objectName: "report"
             onCloseRequested: root.closePage()
         }
     }

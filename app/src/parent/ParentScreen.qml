@@ -4,11 +4,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorla
 
-/** The grown-ups' area: the children, each opening the editor, and a way to add another. */
+/** The grown-ups' area: the children with their progress, a way to add another, and the practice sets. */
 Rectangle {
     id: root
 
     signal editRequested(string childId)
+    signal reportRequested(string childId)
     signal closeRequested()
 
     color: Theme.background
@@ -49,49 +50,12 @@ Rectangle {
                 }
                 Repeater {
                     model: Household.children
-                    delegate: ItemDelegate {
-                        id: row
+                    delegate: ChildSummaryRow {
                         required property var modelData
-                        objectName: "parent-child-" + modelData.id
                         Layout.fillWidth: true
-                        Accessible.name: "Edit " + modelData.nickname
-                        onClicked: root.editRequested(modelData.id)
-                        background: Rectangle {
-                            radius: 22
-                            color: row.hovered ? Theme.shade(Theme.surfaceLowest, Theme.dark ? 0.04 : -0.02) : Theme.surfaceLowest
-                        }
-                        contentItem: RowLayout {
-                            spacing: 14
-                            Avatar {
-                                size: 44
-                                avatar: row.modelData.avatar
-                                photo: row.modelData.photo
-                            }
-                            ColumnLayout {
-                                Layout.fillWidth: true
-                                spacing: 0
-                                Text {
-                                    text: row.modelData.nickname
-                                    font.family: Theme.bodyFont
-                                    font.weight: Font.ExtraBold
-                                    font.pixelSize: 17
-                                    color: Theme.onSurface
-                                }
-                                Text {
-                                    text: Household.gradeLabel(row.modelData.grade) + " · " + Household.testName(row.modelData.test)
-                                    font.family: Theme.bodyFont
-                                    font.weight: Font.DemiBold
-                                    font.pixelSize: 14
-                                    color: Theme.onSurfaceVariant
-                                }
-                            }
-                            Text {
-                                text: "edit"
-                                font.family: Theme.iconFont
-                                font.pixelSize: 22
-                                color: Theme.primary
-                            }
-                        }
+                        child: modelData
+                        onOpenReport: childId => root.reportRequested(childId)
+                        onEdit: childId => root.editRequested(childId)
                     }
                 }
                 KeyButton {
@@ -101,6 +65,11 @@ Rectangle {
                     glyph: "person_add"
                     text: "Add a child"
                     onClicked: root.editRequested("")
+                }
+                OfflineCard {
+                    objectName: "offline-card"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 12
                 }
             }
         }
