@@ -90,7 +90,8 @@ Item {
                 border.color: Theme.primary
             }
             Text {
-                x: root.xAt(week.index) - width / 2
+                // Centred under its dot, but kept inside the card at both ends.
+                x: Math.max(root.axisWidth, Math.min(root.width - width, root.xAt(week.index) - width / 2))
                 y: root.plotTop + root.plotHeight + 8
                 text: week.modelData.label
                 font.family: Theme.bodyFont

@@ -118,6 +118,7 @@ ItemDelegate {
             objectName: "edit-" + root.childId
             Layout.alignment: Qt.AlignTop
             glyph: "edit"
+            tint: Theme.primary
             Accessible.name: report.editLabel
             ToolTip.visible: hovered
             ToolTip.text: report.editLabel

@@ -111,17 +111,26 @@ Rectangle {
                                 objectName: modelData.key
                                 Layout.fillWidth: true
                                 spacing: 12
-                                Text {
-                                    objectName: "fact-icon"
-                                    text: fact.modelData.icon
-                                    font.family: Theme.iconFont
-                                    font.pixelSize: 22
-                                    color: Theme.primary
-                                    Accessible.ignored: true
+                                // Both at the top: a long fact wraps under its own first line.
+                                Item {
+                                    Layout.alignment: Qt.AlignTop
+                                    implicitWidth: 24
+                                    implicitHeight: 24
+                                    Text {
+                                        objectName: "fact-icon"
+                                        anchors.centerIn: parent
+                                        text: fact.modelData.icon
+                                        font.family: Theme.iconFont
+                                        font.pixelSize: 22
+                                        color: Theme.primary
+                                        Accessible.ignored: true
+                                    }
                                 }
                                 Text {
                                     objectName: "fact-text"
                                     Layout.fillWidth: true
+                                    Layout.alignment: Qt.AlignTop
+                                    topPadding: 2
                                     wrapMode: Text.WordWrap
                                     text: fact.modelData.text
                                     font.family: Theme.bodyFont
