@@ -69,12 +69,11 @@ Rectangle {
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 10
-                        ProgressBar {
+                        TubeBar {
                             objectName: "offline-progress"
                             visible: row.modelData.downloading
                             Layout.fillWidth: true
-                            from: 0
-                            to: 1
+                            thickness: 8
                             value: row.modelData.progress
                         }
                         Text {

@@ -63,13 +63,6 @@ QString dayCount(qint64 n)
     return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? QStringLiteral("day") : QStringLiteral("days"));
 }
 
-QString capitalised(const QString& text)
-{
-    if (text.isEmpty())
-        return text;
-    return text.left(1).toUpper() + text.mid(1);
-}
-
 QString mediumDate(const QDate& date, const QLocale& locale)
 {
     // The locale's long style without the weekday and with the short month name: "Mar 10, 2026"

@@ -29,8 +29,6 @@ class ContentPack;
 [[nodiscard]] QString batteryLabel(const QString& battery);
 /** "1 day", "3 days". */
 [[nodiscard]] QString dayCount(qint64 n);
-/** The text with its first character upper-cased. */
-[[nodiscard]] QString capitalised(const QString& text);
 /** A date as the locale writes it in its medium style: "Mar 10, 2026", "10 Mar 2026". */
 [[nodiscard]] QString mediumDate(const QDate& date, const QLocale& locale = QLocale());
 /** The Material icon of a tip's kind. */
