@@ -73,11 +73,14 @@ ItemDelegate {
                 font.pixelSize: 14
                 color: Theme.onSurfaceVariant
             }
-            RowLayout {
+            // Side by side when there is room; on a phone-sized window the bars go under the strip.
+            GridLayout {
                 visible: report.hasAnswers
                 Layout.fillWidth: true
                 Layout.topMargin: 4
-                spacing: 18
+                columns: root.width < 480 ? 1 : 2
+                columnSpacing: 18
+                rowSpacing: 10
                 WeekStrip {
                     objectName: "week-strip"
                     Layout.alignment: Qt.AlignBottom
