@@ -42,14 +42,14 @@ ColumnLayout {
                 implicitWidth: 48
                 implicitHeight: 48
                 radius: 24
-                color: Theme.primaryContainer
+                color: Theme.secondaryContainer
                 Text {
                     anchors.centerIn: parent
                     text: entry.modelData.badge
                     font.family: Theme.bodyFont
                     font.weight: Font.ExtraBold
                     font.pixelSize: 13
-                    color: Theme.onPrimaryContainer
+                    color: Theme.onSecondaryContainer
                 }
             }
             ColumnLayout {

@@ -17,13 +17,13 @@ RowLayout {
         implicitWidth: 40
         implicitHeight: 40
         radius: 20
-        color: Theme.primaryContainer
+        color: Theme.secondaryContainer
         Text {
             anchors.centerIn: parent
             text: root.tip ? root.tip.icon : ""
             font.family: Theme.iconFont
             font.pixelSize: 22
-            color: Theme.onPrimaryContainer
+            color: Theme.onSecondaryContainer
         }
     }
     ColumnLayout {

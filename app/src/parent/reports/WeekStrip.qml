@@ -31,7 +31,7 @@ Row {
                     width: parent.width
                     height: cell.modelData.practised ? 22 : 12
                     radius: 7
-                    color: !cell.modelData.practised ? Theme.surfaceHigh
+                    color: !cell.modelData.practised ? Theme.surfaceHighest
                          : cell.modelData.today ? "#F2A33A" : Theme.primary
                 }
             }
