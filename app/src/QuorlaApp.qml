@@ -47,6 +47,10 @@ Rectangle {
     function openEditor(childId) {
         pages.push(editorPage, { childId: childId })
     }
+    /** A child's full report over the grown-ups' pages. */
+    function openReport(childId) {
+        pages.push(reportPage, { childId: childId })
+    }
 
     Loader {
         anchors.fill: parent
@@ -136,6 +140,7 @@ Rectangle {
             id: parentScreen
             objectName: "parent"
             onEditRequested: childId => root.openEditor(childId)
+            onReportRequested: childId => root.openReport(childId)
             onCloseRequested: root.closePage()
             onHelpRequested: pages.push(helpPage)
             onSuggestionsRequested: pages.push(suggestionsPage)
@@ -143,6 +148,13 @@ Rectangle {
             // Back to the first screen, which shows what an empty household sees.
             onDeletedAll: { if (pages.depth > 0) pages.clear(StackView.PopTransition) }
             onMessage: (text, action) => snack.show(text, action, action ? () => parentScreen.runMessageAction() : null)
+        }
+    }
+    Component {
+        id: reportPage
+        ProgressScreen {
+            objectName: "report"
+            onCloseRequested: root.closePage()
         }
     }
     Component {

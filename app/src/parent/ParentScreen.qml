@@ -12,6 +12,7 @@ Rectangle {
     id: root
 
     signal editRequested(string childId)
+    signal reportRequested(string childId)
     signal closeRequested()
     signal helpRequested()
     signal suggestionsRequested()
@@ -29,7 +30,7 @@ Rectangle {
     property bool askForRating: false
 
     /** A child's full report; it comes with the reports. */
-    function openReport(childId) {}
+    function openReport(childId) { root.reportRequested(childId) }
     function _export() { hub.exportProgress() }
     function _import() { hub.importProgress() }
     function _deleteAll() { deleteConfirm.ask() }
@@ -375,72 +376,25 @@ Rectangle {
 
     Component {
         id: childRow
-        ItemDelegate {
+        ColumnLayout {
             id: child
             required property var modelData
             required property int index
-            objectName: "dashboard-" + modelData.id
             Layout.fillWidth: true
-            padding: 10
-            Accessible.name: modelData.nickname
-            onClicked: root.openReport(modelData.id)
-            background: Rectangle {
-                radius: 14
-                color: child.hovered ? Theme.alpha(Theme.primary, Theme.dark ? 0.12 : 0.06) : "transparent"
-                // A thin divider before every child but the first, indented past the picture.
-                Rectangle {
-                    visible: child.index > 0
-                    x: 76 - 16
-                    width: parent.width - x
-                    height: 1
-                    y: -1
-                    color: Theme.outlineVariant
-                }
+            spacing: 0
+            // A thin divider before every child but the first, indented past the picture.
+            Rectangle {
+                visible: child.index > 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 76
+                implicitHeight: 1
+                color: Theme.outlineVariant
             }
-            contentItem: RowLayout {
-                spacing: 14
-                Avatar {
-                    size: 44
-                    avatar: child.modelData.avatar
-                    photo: child.modelData.photo
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
-                    Text {
-                        Layout.fillWidth: true
-                        elide: Text.ElideRight
-                        text: child.modelData.nickname
-                        font.family: Theme.bodyFont
-                        font.weight: Font.ExtraBold
-                        font.pixelSize: 17
-                        color: Theme.onSurface
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        elide: Text.ElideRight
-                        text: Household.gradeLabel(child.modelData.grade) + " · " + Household.testName(child.modelData.test)
-                        font.family: Theme.bodyFont
-                        font.weight: Font.DemiBold
-                        font.pixelSize: 14
-                        color: Theme.onSurfaceVariant
-                    }
-                }
-                IconAction {
-                    objectName: "edit-child-" + child.modelData.id
-                    glyph: "edit"
-                    tint: Theme.primary
-                    Accessible.name: "Edit " + child.modelData.nickname
-                    ToolTip.visible: hovered
-                    ToolTip.text: "Edit " + child.modelData.nickname
-                    onClicked: root.editRequested(child.modelData.id)
-                }
-                Text {
-                    text: "chevron_right"
-                    font.family: Theme.iconFont
-                    font.pixelSize: 24
-                    color: Theme.onSurfaceVariant
-                }
+            ChildSummaryRow {
+                Layout.fillWidth: true
+                child: child.modelData
+                onOpenReport: childId => root.openReport(childId)
+                onEdit: childId => root.editRequested(childId)
             }
         }
     }
@@ -723,11 +677,10 @@ Rectangle {
                 objectName: "packs-note"
                 text: hub.packsNote
             }
-            // The offline card goes here.
-            Item {
-                objectName: "offline-card-slot"
+            OfflineCard {
+                objectName: "offline-card"
                 Layout.fillWidth: true
-                implicitHeight: 0
+                Layout.topMargin: 4
             }
             Repeater {
                 model: hub.installedPacks

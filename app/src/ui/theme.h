@@ -115,10 +115,13 @@ class Theme : public QObject {
     Q_PROPERTY(QColor primaryContainer READ primaryContainer NOTIFY changed)
     Q_PROPERTY(QColor onPrimaryContainer READ onPrimaryContainer NOTIFY changed)
     Q_PROPERTY(QColor secondary READ secondary NOTIFY changed)
+    Q_PROPERTY(QColor secondaryContainer READ secondaryContainer NOTIFY changed)
+    Q_PROPERTY(QColor onSecondaryContainer READ onSecondaryContainer NOTIFY changed)
     Q_PROPERTY(QColor tertiaryContainer READ tertiaryContainer NOTIFY changed)
     Q_PROPERTY(QColor surface READ surface NOTIFY changed)
     Q_PROPERTY(QColor surfaceLowest READ surfaceLowest NOTIFY changed)
     Q_PROPERTY(QColor surfaceHigh READ surfaceHigh NOTIFY changed)
+    Q_PROPERTY(QColor surfaceHighest READ surfaceHighest NOTIFY changed)
     Q_PROPERTY(QColor onSurface READ onSurface NOTIFY changed)
     Q_PROPERTY(QColor onSurfaceVariant READ onSurfaceVariant NOTIFY changed)
     Q_PROPERTY(QColor outline READ outline NOTIFY changed)
@@ -167,10 +170,13 @@ public:
     [[nodiscard]] QColor primaryContainer() const { return m_current.scheme.primaryContainer; }
     [[nodiscard]] QColor onPrimaryContainer() const { return m_current.scheme.onPrimaryContainer; }
     [[nodiscard]] QColor secondary() const { return m_current.scheme.secondary; }
+    [[nodiscard]] QColor secondaryContainer() const { return m_current.scheme.secondaryContainer; }
+    [[nodiscard]] QColor onSecondaryContainer() const { return m_current.scheme.onSecondaryContainer; }
     [[nodiscard]] QColor tertiaryContainer() const { return m_current.scheme.tertiaryContainer; }
     [[nodiscard]] QColor surface() const { return m_current.scheme.surface; }
     [[nodiscard]] QColor surfaceLowest() const { return m_current.scheme.surfaceContainerLowest; }
     [[nodiscard]] QColor surfaceHigh() const { return m_current.scheme.surfaceContainerHigh; }
+    [[nodiscard]] QColor surfaceHighest() const { return m_current.scheme.surfaceContainerHighest; }
     [[nodiscard]] QColor onSurface() const { return m_current.scheme.onSurface; }
     [[nodiscard]] QColor onSurfaceVariant() const { return m_current.scheme.onSurfaceVariant; }
     [[nodiscard]] QColor outline() const { return m_current.scheme.outline; }

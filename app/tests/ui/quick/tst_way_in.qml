@@ -319,13 +319,28 @@ TestCase {
         compare(findChild(card, "stat-streak-label").text, data.streakLabel)
     }
 
+    function test_reportFromTheHub() {
+        const id = Fixture.addChild("Ada", "1")
+        start()
+        click("parent-button")
+        passGate()
+        const row = waitShown("dashboard-" + id)
+        compare(findChild(row, "summary-nickname").text, "Ada")
+        click("dashboard-" + id)
+        waitShown("report")
+        verify(shown("report-header"))
+        click("report-back")
+        waitGone("report")
+        verify(shown("parent"))
+    }
+
     function test_deleteAsksFirst() {
         const id = Fixture.addChild("Ada", "1")
         Fixture.addChild("Ben", "2")
         start()
         click("parent-button")
         passGate()
-        click("edit-child-" + id)
+        click("edit-" + id)
         waitShown("editor")
         compare(shown("editor-title").text, "Edit Ada")
         // The dialog names the stored nickname, not the one being typed.
@@ -351,7 +366,7 @@ TestCase {
         start()
         click("parent-button")
         passGate()
-        click("edit-child-" + id)
+        click("edit-" + id)
         type("nickname", "m")
         // Avatars are chosen from the keyboard as well.
         shown("avatar-rocket").forceActiveFocus()
@@ -370,7 +385,7 @@ TestCase {
         start()
         click("parent-button")
         passGate()
-        click("edit-child-" + id)
+        click("edit-" + id)
         waitShown("editor")
         verify(!shown("avatar-photo"))
         verify(!shown("remove-photo"))

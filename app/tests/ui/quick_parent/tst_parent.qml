@@ -158,7 +158,7 @@ TestCase {
         click("import-progress")
         waitSnack("Imported 1 new child, 0 updated children, 3 new answers and 0 practice tests.")
         compare(Fixture.storedAnswers(id), 3)
-        waitShown("edit-child-" + id)
+        waitShown("edit-" + id)
 
         // A file of another kind changes nothing and says why.
         Fixture.answerFileDialog(Fixture.writeText("notes.json", "[1, 2, 3]"))
