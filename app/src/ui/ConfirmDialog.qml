@@ -14,6 +14,9 @@ DialogFrame {
     property string title
     property string text
     property string confirmText: "OK"
+    property string cancelText: "Cancel"
+    /** The confirming button's key, for tools and tests. */
+    property string confirmKey: "confirm-ok"
 
     signal answered(bool yes)
 
@@ -61,11 +64,11 @@ DialogFrame {
             spacing: 12
             TextAction {
                 objectName: "confirm-cancel"
-                text: "Cancel"
+                text: root.cancelText
                 onClicked: root._finish(false)
             }
             KeyButton {
-                objectName: "confirm-ok"
+                objectName: root.confirmKey
                 text: root.confirmText
                 onClicked: root._finish(true)
             }
