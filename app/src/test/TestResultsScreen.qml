@@ -20,6 +20,17 @@ Rectangle {
     color: Theme.background
     focus: true
     Keys.onEscapePressed: root.done()
+    Component.onCompleted: forceActiveFocus()
+
+    /** Scrolls the list so that a row that took the keyboard focus is in view. */
+    function reveal(item) {
+        const top = item.mapToItem(flick.contentItem, 0, 0).y
+        const bottom = top + item.height
+        if (top < flick.contentY)
+            flick.contentY = Math.max(0, top - 12)
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = Math.min(flick.contentHeight - flick.height, bottom - flick.height + 12)
+    }
 
     function done() {
         Speech.stop()
@@ -179,10 +190,16 @@ Rectangle {
                                 leftPadding: 8
                                 rightPadding: 8
                                 Accessible.name: modelData.title
+                                activeFocusOnTab: true
                                 onClicked: review.show(modelData.number)
+                                Keys.onReturnPressed: review.show(modelData.number)
+                                Keys.onEnterPressed: review.show(modelData.number)
+                                onActiveFocusChanged: if (activeFocus) root.reveal(row)
                                 background: Rectangle {
                                     radius: 10
-                                    color: row.hovered || row.visualFocus ? Theme.surfaceHigh : "transparent"
+                                    color: row.hovered || row.activeFocus ? Theme.surfaceHigh : "transparent"
+                                    border.width: row.activeFocus ? 3 : 0
+                                    border.color: Theme.gold
                                 }
                                 contentItem: RowLayout {
                                     spacing: 12
@@ -217,7 +234,9 @@ Rectangle {
                 }
                 Item { implicitHeight: 16 }
                 KeyButton {
+                    id: doneButton
                     objectName: "results-done"
+                    onActiveFocusChanged: if (activeFocus) root.reveal(doneButton)
                     Layout.alignment: Qt.AlignHCenter
                     text: "Back to sections"
                     font.pixelSize: 18

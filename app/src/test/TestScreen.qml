@@ -24,6 +24,7 @@ Rectangle {
     focus: true
     Keys.onEscapePressed: root.confirmLeave()
     Keys.onBackPressed: root.confirmLeave()
+    Component.onCompleted: forceActiveFocus()
 
     /** Back or Escape: the child is asked before the test stops. */
     function confirmLeave() {
