@@ -38,7 +38,7 @@ QString partText(int part, int parts)
 
 QString sectionCountLine(qsizetype count, std::optional<int> seconds)
 {
-    QString line = QStringLiteral("%1 questions").arg(count);
+    QString line = count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
     if (seconds) {
         const int minutes = (*seconds + 59) / 60;
         line += minutes == 1 ? QStringLiteral(" · 1 minute") : QStringLiteral(" · %1 minutes").arg(minutes);

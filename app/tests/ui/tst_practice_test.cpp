@@ -137,6 +137,9 @@ private Q_SLOTS:
                  QStringLiteral("3 questions · 1 minute. Like test day: you'll see how you did at the end."));
         QCOMPARE(sectionCountLine(8, 150),
                  QStringLiteral("8 questions · 3 minutes. Like test day: you'll see how you did at the end."));
+        // A section left with one item says so in the singular.
+        QCOMPARE(sectionCountLine(1, 60),
+                 QStringLiteral("1 question · 1 minute. Like test day: you'll see how you did at the end."));
         QCOMPARE(timerText(245), QStringLiteral("4:05"));
         QCOMPARE(timerText(30), QStringLiteral("0:30"));
         QCOMPARE(timerText(0), QStringLiteral("0:00"));
