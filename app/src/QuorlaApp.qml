@@ -44,6 +44,12 @@ Rectangle {
             return
         pages.push(practicePage, properties.list ? { listKind: properties.list } : { sectionKey: properties.sectionKey })
     }
+    /** A practice test of a kind ("mini", "verbal", "quantitative", "nonverbal" or "full") over the home. */
+    function openTest(kind) {
+        if (!root.homeShown())
+            return
+        pages.push(testPage, { kind: kind })
+    }
     function openEditor(childId) {
         pages.push(editorPage, { childId: childId })
     }
@@ -114,6 +120,23 @@ Rectangle {
             onParentRequested: root.behindGate(() => { if (root.homeShown()) pages.push(parentPage) })
             onSectionRequested: sectionKey => root.openPractice({ sectionKey: sectionKey })
             onListRequested: kind => root.openPractice({ list: kind })
+            onTestRequested: kind => root.openTest(kind)
+        }
+    }
+    Component {
+        id: testPage
+        TestScreen {
+            objectName: "test"
+            onCloseRequested: root.closePage()
+            // The results take the test's place, so closing them goes back home.
+            onFinished: outcome => pages.replace(resultsPage, { outcome: outcome })
+        }
+    }
+    Component {
+        id: resultsPage
+        TestResultsScreen {
+            objectName: "test-results"
+            onCloseRequested: root.closePage()
         }
     }
     Component {

@@ -2,6 +2,7 @@
 #include "app_state.h"
 
 #include "json_read.h"
+#include "play/item_view.h"
 #include "shared_task.h"
 #include "streak.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QHash>
 #include <QPointer>
+#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -428,7 +430,29 @@ QList<TestKind> AppState::testKinds() const
                         [&wanted](const PackSection& s) { return wanted && s.battery == *wanted; }))
             kinds.append(kind);
     }
+    if (!m_pack->sections().isEmpty())
+        kinds.append(TestKind::full);
     return kinds;
+}
+
+QList<TestPart> AppState::buildTest(TestKind kind, std::optional<quint32> seed) const
+{
+    if (!m_pack)
+        return {};
+    TestChoice choice;
+    choice.kind = kind;
+    choice.perSection = perSection(kind);
+    choice.answered = answeredIds();
+    if (m_pictures == PictureStyle::realistic)
+        choice.photoMissing = [pack = m_pack](const Item& item) { return !photoReady(*pack, item); };
+    // One unseeded generator per test.
+    std::mt19937 random(seed ? *seed : QRandomGenerator::global()->generate());
+    return buildTestParts(*m_pack, choice, random);
+}
+
+int AppState::testQuestionCount(TestKind kind) const
+{
+    return m_pack ? quorla::testQuestionCount(*m_pack, kind, perSection(kind)) : 0;
 }
 
 int AppState::perSection(TestKind kind) const

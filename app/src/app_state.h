@@ -9,6 +9,7 @@
 #include "reminders/reminders.h"
 #include "stats.h"
 #include "store.h"
+#include "test/test_plan.h"
 #include "test_results.h"
 #include "update/app_updates.h"
 
@@ -142,8 +143,13 @@ public:
     [[nodiscard]] QList<Item> savedItems() const;
     /** Questions of the pack whose latest answer was wrong, newest first. */
     [[nodiscard]] QList<Item> mistakes() const;
+    /** The mini test, each battery the pack has, then the full-length test. */
     [[nodiscard]] QList<TestKind> testKinds() const;
     [[nodiscard]] int perSection(TestKind kind) const;
+    /** The questions of a new practice test of the loaded pack; `seed` fixes the shuffle for tests. */
+    [[nodiscard]] QList<TestPart> buildTest(TestKind kind, std::optional<quint32> seed = std::nullopt) const;
+    /** How many questions a test of `kind` asks, as the chooser shows it. */
+    [[nodiscard]] int testQuestionCount(TestKind kind) const;
     [[nodiscard]] bool canSay(const QString& text);
     /** Reads the text when reading aloud and reading out questions are both on. */
     QCoro::Task<> autoSay(QString text);

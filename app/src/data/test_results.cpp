@@ -27,6 +27,7 @@ QString label(TestKind kind)
     case TestKind::verbal: return QStringLiteral("Verbal test");
     case TestKind::quantitative: return QStringLiteral("Quantitative test");
     case TestKind::nonverbal: return QStringLiteral("Non-verbal test");
+    case TestKind::full: return QStringLiteral("Full-length test");
     }
     return {};
 }
@@ -39,13 +40,14 @@ QString blurb(TestKind kind)
     case TestKind::quantitative:
         return QStringLiteral("The quantitative sections, like the real test");
     case TestKind::nonverbal: return QStringLiteral("The non-verbal sections, like the real test");
+    case TestKind::full: return QStringLiteral("Every section at the real test's length and time");
     }
     return {};
 }
 
 std::optional<QString> battery(TestKind kind)
 {
-    if (kind == TestKind::mini)
+    if (kind == TestKind::mini || kind == TestKind::full)
         return std::nullopt;
     return enumQName(kind);
 }

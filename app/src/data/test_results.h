@@ -5,17 +5,20 @@
 
 namespace quorla {
 
-/** Which practice test a child took. */
-enum class TestKind { mini, verbal, quantitative, nonverbal };
+/**
+ * Which practice test a child took. `full` runs every section at the real test's length and time;
+ * results stored before it existed hold only the other four names.
+ */
+enum class TestKind { mini, verbal, quantitative, nonverbal, full };
 
 template <> struct EnumNames<TestKind> {
-    static constexpr std::array<std::string_view, 4> names{"mini", "verbal", "quantitative",
-                                                           "nonverbal"};
+    static constexpr std::array<std::string_view, 5> names{"mini", "verbal", "quantitative",
+                                                           "nonverbal", "full"};
 };
 
 [[nodiscard]] QString label(TestKind kind);
 [[nodiscard]] QString blurb(TestKind kind);
-/** The battery name a pack section must carry to belong to this test; none for the mini test. */
+/** The battery name a pack section must carry to belong to this test; none for the mini and full tests. */
 [[nodiscard]] std::optional<QString> battery(TestKind kind);
 
 /** Score of one section of a finished test. */

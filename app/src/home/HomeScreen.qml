@@ -16,6 +16,22 @@ Item {
     signal listRequested(string kind)
     /** The lock button: the parent area, behind the gate. */
     signal parentRequested()
+    /** A practice test was chosen in the chooser, by its kind's name. */
+    signal testRequested(string kind)
+
+    /** The action cards: the practice test opens the chooser, the others their list. */
+    function actionPressed(kind) {
+        if (kind === "test")
+            chooser.open()
+        else
+            root.listRequested(kind)
+    }
+
+    TestChooser {
+        id: chooser
+        tests: controller.tests
+        onChosen: kind => root.testRequested(kind)
+    }
 
     HomeController {
         id: controller
@@ -143,7 +159,7 @@ Item {
                                 height: heroRow.height
                                 home: controller
                                 spacing: 16
-                                onListRequested: kind => root.listRequested(kind)
+                                onListRequested: kind => root.actionPressed(kind)
                                 onFocused: item => root.reveal(item)
                             }
                         }
@@ -163,7 +179,7 @@ Item {
                         height: implicitHeight
                         home: controller
                         spacing: 10
-                        onListRequested: kind => root.listRequested(kind)
+                        onListRequested: kind => root.actionPressed(kind)
                         onFocused: item => root.reveal(item)
                     }
                 }

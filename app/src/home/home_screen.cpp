@@ -182,6 +182,24 @@ HomeController::View HomeController::build() const
         view.nextText = view.nextPlain = QStringLiteral("All tried");
     }
 
+    view.actions.append(QVariantMap{
+        {QStringLiteral("key"), QStringLiteral("practice-test")},
+        {QStringLiteral("kind"), QStringLiteral("test")},
+        {QStringLiteral("icon"), QStringLiteral("timer")},
+        {QStringLiteral("title"), QStringLiteral("Practice test")},
+        {QStringLiteral("subtitle"), QStringLiteral("Like test day")},
+        {QStringLiteral("colour"), 0},
+    });
+    for (const TestKind kind : state.testKinds()) {
+        view.tests.append(QVariantMap{
+            {QStringLiteral("key"), QStringLiteral("test-") + enumQName(kind)},
+            {QStringLiteral("kind"), enumQName(kind)},
+            {QStringLiteral("title"), label(kind)},
+            {QStringLiteral("subtitle"),
+             QStringLiteral("%1 · %2 questions").arg(blurb(kind)).arg(state.testQuestionCount(kind))},
+        });
+    }
+
     const qsizetype mistakes = state.mistakes().size();
     if (mistakes > 0) {
         view.actions.append(QVariantMap{

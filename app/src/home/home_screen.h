@@ -73,9 +73,11 @@ class HomeController : public QObject {
     Q_PROPERTY(QString nextPlain READ nextPlain NOTIFY changed)
     /**
      * The cards of the action row, left to right, each {key, kind, icon, title, subtitle, colour}:
-     * kind "mistakes" or "saved", colour the clay index.
+     * kind "test", "mistakes" or "saved", colour the clay index.
      */
     Q_PROPERTY(QVariantList actions READ actions NOTIFY changed)
+    /** The test chooser's cards in order, each {key, kind, title, subtitle}. */
+    Q_PROPERTY(QVariantList tests READ tests NOTIFY changed)
     Q_PROPERTY(QString heading READ heading CONSTANT)
     /** "{pack title} · {grade}". */
     Q_PROPERTY(QString packLine READ packLine NOTIFY changed)
@@ -115,6 +117,7 @@ public:
     [[nodiscard]] QString nextText() const { return m_view.nextText; }
     [[nodiscard]] QString nextPlain() const { return m_view.nextPlain; }
     [[nodiscard]] QVariantList actions() const { return m_view.actions; }
+    [[nodiscard]] QVariantList tests() const { return m_view.tests; }
     [[nodiscard]] static QString heading() { return QStringLiteral("Pick a skill"); }
     [[nodiscard]] QString packLine() const { return m_view.packLine; }
     [[nodiscard]] QVariantList sections() const { return m_view.sections; }
@@ -154,6 +157,7 @@ private:
         QString nextText;
         QString nextPlain;
         QVariantList actions;
+        QVariantList tests;
         QString packLine;
         QVariantList sections;
         bool operator==(const View&) const = default;

@@ -14,7 +14,8 @@ DialogFrame {
     property string title
     property string text
     property string confirmText: "OK"
-    /** The confirming button's key. */
+    property string cancelText: "Cancel"
+    /** The confirming button's key, for tools and tests. */
     property string confirmKey: "confirm-ok"
 
     signal answered(bool yes)
@@ -63,7 +64,7 @@ DialogFrame {
             spacing: 12
             TextAction {
                 objectName: "confirm-cancel"
-                text: "Cancel"
+                text: root.cancelText
                 onClicked: root._finish(false)
             }
             KeyButton {

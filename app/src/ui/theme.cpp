@@ -194,6 +194,8 @@ ColourScheme ColourScheme::lerp(const ColourScheme& other, double t) const
     r.outline = mix(outline, other.outline, t);
     r.outlineVariant = mix(outlineVariant, other.outlineVariant, t);
     r.error = mix(error, other.error, t);
+    r.errorContainer = mix(errorContainer, other.errorContainer, t);
+    r.onErrorContainer = mix(onErrorContainer, other.onErrorContainer, t);
     r.background = mix(background, other.background, t);
     // The roles switch between light and dark half-way through the blend.
     r.dark = t < 0.5 ? dark : other.dark;
@@ -245,6 +247,8 @@ ThemeData lightThemeFor(AppState::Palette palette)
     s.outline = tone(seed, 0.46, 0.1);
     s.outlineVariant = tone(seed, 0.80, 0.12);
     s.error = argb(0xFFBA1A1A);
+    s.errorContainer = argb(0xFFFFDAD6);
+    s.onErrorContainer = argb(0xFF410002);
     s.background = argb(row.background);
     s.dark = false;
     theme.colours = QuorlaColors::forPalette(palette);
@@ -276,6 +280,8 @@ const ThemeData& nightTheme()
         s.outline = argb(0xFF5B7090);
         s.outlineVariant = argb(0xFF34486A);
         s.error = argb(0xFFFFB4AB);
+        s.errorContainer = argb(0xFF93000A);
+        s.onErrorContainer = argb(0xFFFFDAD6);
         s.background = argb(0xFF0E1828);
         s.dark = true;
         t.colours = QuorlaColors::night();

@@ -72,6 +72,8 @@ struct ColourScheme {
     QColor outline;
     QColor outlineVariant;
     QColor error;
+    QColor errorContainer;
+    QColor onErrorContainer;
     QColor background;
     bool dark = false;
 
@@ -122,6 +124,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor surfaceLowest READ surfaceLowest NOTIFY changed)
     Q_PROPERTY(QColor surfaceHigh READ surfaceHigh NOTIFY changed)
     Q_PROPERTY(QColor surfaceHighest READ surfaceHighest NOTIFY changed)
+    Q_PROPERTY(QColor errorContainer READ errorContainer NOTIFY changed)
+    Q_PROPERTY(QColor onErrorContainer READ onErrorContainer NOTIFY changed)
     Q_PROPERTY(QColor onSurface READ onSurface NOTIFY changed)
     Q_PROPERTY(QColor onSurfaceVariant READ onSurfaceVariant NOTIFY changed)
     Q_PROPERTY(QColor outline READ outline NOTIFY changed)
@@ -177,6 +181,8 @@ public:
     [[nodiscard]] QColor surfaceLowest() const { return m_current.scheme.surfaceContainerLowest; }
     [[nodiscard]] QColor surfaceHigh() const { return m_current.scheme.surfaceContainerHigh; }
     [[nodiscard]] QColor surfaceHighest() const { return m_current.scheme.surfaceContainerHighest; }
+    [[nodiscard]] QColor errorContainer() const { return m_current.scheme.errorContainer; }
+    [[nodiscard]] QColor onErrorContainer() const { return m_current.scheme.onErrorContainer; }
     [[nodiscard]] QColor onSurface() const { return m_current.scheme.onSurface; }
     [[nodiscard]] QColor onSurfaceVariant() const { return m_current.scheme.onSurfaceVariant; }
     [[nodiscard]] QColor outline() const { return m_current.scheme.outline; }

@@ -436,7 +436,7 @@ private Q_SLOTS:
         QVERIFY(!m_state->pack()->reader());
         QCOMPARE(m_state->perSection(TestKind::mini), 2);
         QCOMPARE(m_state->perSection(TestKind::nonverbal), 6);
-        QCOMPARE(m_state->testKinds(), (QList<TestKind>{TestKind::mini, TestKind::nonverbal}));
+        QCOMPARE(m_state->testKinds(), (QList<TestKind>{TestKind::mini, TestKind::nonverbal, TestKind::full}));
         QCOMPARE(m_state->currentSlug(), m_slug);
     }
 

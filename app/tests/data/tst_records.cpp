@@ -228,6 +228,11 @@ private Q_SLOTS:
                  R"("at":"2025-03-01T17:04:05.123Z","sections":{"verbal_analogies":[3,4],)"
                  R"("number_series":[1,4]},"ms":60000,"timed":true})");
         QCOMPARE(TestResult::fromJson(result.toJson()), result);
+
+        // The full-length kind is stored by its own name beside the older kinds.
+        const TestResult full = TestResult::fromJson(patched(testJson, R"({"kind": "full"})"));
+        QCOMPARE(full.kind, TestKind::full);
+        QCOMPARE(QString::fromStdString(full.toJson().at("kind").get<std::string>()), QStringLiteral("full"));
     }
 
     void testResultDefaults()
@@ -251,6 +256,9 @@ private Q_SLOTS:
         QCOMPARE(label(TestKind::nonverbal), QStringLiteral("Non-verbal test"));
         QCOMPARE(blurb(TestKind::mini), QStringLiteral("A few questions from every section"));
         QVERIFY(!battery(TestKind::mini));
+        QVERIFY(!battery(TestKind::full));
+        QCOMPARE(label(TestKind::full), QStringLiteral("Full-length test"));
+        QCOMPARE(enumFromName<TestKind>(std::string_view("full")), TestKind::full);
         QCOMPARE(battery(TestKind::quantitative), QStringLiteral("quantitative"));
         QCOMPARE(enumFromName<PictureStyle>(std::string_view("testDay")), PictureStyle::testDay);
         QCOMPARE(label(PictureStyle::testDay), QStringLiteral("Test-day"));

@@ -268,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(home.nextKey(), QStringLiteral("picture_analogies"));
         QCOMPARE(home.nextText(), QStringLiteral("Next up: <b>Picture Analogies</b>"));
         QCOMPARE(home.nextPlain(), QStringLiteral("Next up: Picture Analogies"));
-        QVERIFY(home.actions().isEmpty());
+        QCOMPARE(actionKeys(home), QStringList{"practice-test"});
         QCOMPARE(home.heading(), QStringLiteral("Pick a skill"));
         QCOMPARE(home.packLine(), QStringLiteral("CogAT® Level 5/6 · Kindergarten"));
         QVERIFY(!home.draft());
@@ -369,12 +369,19 @@ private Q_SLOTS:
         chooseAda();
         const HomeController home(m_state.get());
         QSignalSpy changed(&home, &HomeController::changed);
-        QVERIFY(home.actions().isEmpty());
+        // The practice test is always offered, first.
+        QCOMPARE(actionKeys(home), QStringList{"practice-test"});
+        const QVariantMap test = home.actions().first().toMap();
+        QCOMPARE(test.value("kind").toString(), QStringLiteral("test"));
+        QCOMPARE(test.value("title").toString(), QStringLiteral("Practice test"));
+        QCOMPARE(test.value("subtitle").toString(), QStringLiteral("Like test day"));
+        QCOMPARE(test.value("icon").toString(), QStringLiteral("timer"));
+        QCOMPARE(test.value("colour").toInt(), 0);
 
         run(m_state->record(QStringLiteral("B"), false, QStringLiteral("number_series-1"),
                             QStringLiteral("number_series"), std::chrono::seconds(4)));
-        QCOMPARE(actionKeys(home), QStringList{"my-mistakes"});
-        const QVariantMap mistakes = home.actions().first().toMap();
+        QCOMPARE(actionKeys(home), (QStringList{"practice-test", "my-mistakes"}));
+        const QVariantMap mistakes = home.actions().at(1).toMap();
         QCOMPARE(mistakes.value("kind").toString(), QStringLiteral("mistakes"));
         QCOMPARE(mistakes.value("title").toString(), QStringLiteral("My mistakes"));
         QCOMPARE(mistakes.value("subtitle").toString(), QStringLiteral("1 to try again"));
@@ -384,7 +391,7 @@ private Q_SLOTS:
 
         run(m_state->toggleSaved(QStringLiteral("paper_folding-2")));
         run(m_state->toggleSaved(QStringLiteral("paper_folding-1")));
-        QCOMPARE(actionKeys(home), (QStringList{"my-mistakes", "saved-questions"}));
+        QCOMPARE(actionKeys(home), (QStringList{"practice-test", "my-mistakes", "saved-questions"}));
         const QVariantMap saved = home.actions().last().toMap();
         QCOMPARE(saved.value("kind").toString(), QStringLiteral("saved"));
         QCOMPARE(saved.value("title").toString(), QStringLiteral("Saved"));
@@ -396,7 +403,7 @@ private Q_SLOTS:
         m_now = m_now.addSecs(60);
         run(m_state->record(QStringLiteral("A"), true, QStringLiteral("number_series-1"),
                             QStringLiteral("number_series"), std::chrono::seconds(3)));
-        QCOMPARE(actionKeys(home), QStringList{"saved-questions"});
+        QCOMPARE(actionKeys(home), (QStringList{"practice-test", "saved-questions"}));
     }
 
     void quietWhileNothingShownChanges()

@@ -31,11 +31,16 @@ TestCase {
         id: lists
         signalName: "listRequested"
     }
+    SignalSpy {
+        id: tests
+        signalName: "testRequested"
+    }
 
     function init() {
         Fixture.reset()
         sections.clear()
         lists.clear()
+        tests.clear()
     }
 
     function start(w, h) {
@@ -43,6 +48,7 @@ TestCase {
         verify(home)
         sections.target = home
         lists.target = home
+        tests.target = home
         return home
     }
 
@@ -88,7 +94,8 @@ TestCase {
         verify(findChild(shown("section-picture_analogies"), "section-progress").visible)
         compare(findChild(shown("section-number_series"), "section-status").text, "Not started")
         verify(!findChild(shown("section-number_series"), "section-progress").visible)
-        // Nothing to go back to yet.
+        // Nothing to go back to yet; the practice test is always there.
+        verify(shown("practice-test"))
         verify(!shown("my-mistakes"))
         verify(!shown("saved-questions"))
 
@@ -144,6 +151,27 @@ TestCase {
         compare(lists.signalArguments[1][0], "mistakes")
     }
 
+    function test_practiceTestChooser() {
+        Fixture.chooseChild("Ada", "K")
+        start()
+        mouseClick(waitShown("practice-test"))
+        compare(lists.count, 0)
+        compare(waitShown("chooser-title").text, "Choose a test")
+        // Every section for the mini test; the batteries the pack has; then the full length.
+        compare(shown("test-mini-subtitle").text, "A few questions from every section · 10 questions")
+        compare(shown("test-verbal-subtitle").text, "The verbal sections, like the real test · 12 questions")
+        verify(shown("test-quantitative"))
+        verify(shown("test-nonverbal"))
+        verify(shown("test-full"))
+        const verbal = shown("test-verbal")
+        const full = shown("test-full")
+        verify(verbal.mapToItem(null, 0, 0).y < full.mapToItem(null, 0, 0).y)
+        mouseClick(verbal)
+        compare(tests.count, 1)
+        compare(tests.signalArguments[0][0], "verbal")
+        tryVerify(() => shown("chooser-title") === null)
+    }
+
     function test_wideAndNarrowLayouts_data() {
         return [
             { tag: "wide", width: 1280, beside: true },
@@ -156,7 +184,9 @@ TestCase {
         Fixture.answer("number_series-1", "number_series", false)
         start(data.width, 800)
         const goal = waitShown("goal-bar")
-        const mistakes = waitShown("my-mistakes")
+        // The practice test leads the row of action cards.
+        const mistakes = waitShown("practice-test")
+        verify(waitShown("my-mistakes"))
         waitForItemPolished(mistakes)
         const g = goal.mapToItem(null, 0, 0)
         const m = mistakes.mapToItem(null, 0, 0)
@@ -164,7 +194,8 @@ TestCase {
             // In the hero, 5 : 7 with 16 between them.
             compare(m.y, g.y)
             verify(m.x > g.x + goal.width)
-            fuzzyCompare(goal.width / (goal.width + 16 + mistakes.width), 5 / 12, 0.01)
+            const row = mistakes.parent
+            fuzzyCompare(goal.width / (goal.width + 16 + row.width), 5 / 12, 0.01)
             compare(goal.height, mistakes.height)
         } else {
             verify(m.y >= g.y + goal.height + 18, "below the hero")
