@@ -370,6 +370,31 @@ private Q_SLOTS:
     }
 
     // The word questions of a level use only words of its grade band or younger ones.
+    // A sentence arrangement asks only for a word with one place: never the capitalised first
+    // word, never a little word that comes twice or could stand elsewhere.
+    void arrangementAsksOnePlace()
+    {
+        const Kind& kind = *kindFor(QStringLiteral("sentence_arrangement"));
+        PictureSet pictures;
+        const auto items = generateSection(kind, planFor(QStringLiteral("olsat-f"))->settings(), Battery::verbal, 9, 20, pictures).items;
+        QCOMPARE(items.size(), 20);
+        int refused = 0;
+        for (const Item& item : items) {
+            const QStringList words = json::stringListOr(item.extra["model"], "sentence");
+            for (int place : {0, int(words.indexOf(QStringLiteral("the")))}) {
+                if (place < 0)
+                    continue;
+                Item asked = item;
+                Json model = asked.extra["model"];
+                model["place"] = place;
+                asked.extra["model"] = model;
+                QVERIFY2(!kind.problemWith(asked, pictures).isEmpty(), qPrintable(words.join(u' ')));
+                ++refused;
+            }
+        }
+        QVERIFY(refused > 20);
+    }
+
     void wordsStayInTheirBand()
     {
         const QStringList keys{"verbal_analogies", "antonyms", "verbal_classification", "sentence_completion",
@@ -426,6 +451,8 @@ private Q_SLOTS:
         QTest::newRow("antonym near misses") << "antonyms" << "olsat-d" << "olsat-f" << "nearMisses" << false;
         QTest::newRow("classification near misses") << "verbal_classification" << "cogat-l9" << "cogat-l13-14" << "nearMisses" << true;
         QTest::newRow("clues") << "aural_reasoning" << "olsat-a" << "olsat-c" << "clues" << true;
+        QTest::newRow("sentence length") << "sentence_arrangement" << "olsat-d" << "olsat-f" << "words" << true;
+        QTest::newRow("sentence clauses") << "sentence_arrangement" << "olsat-d" << "olsat-f" << "clauses" << true;
     }
 
     // The difficulty model's measure grows from the youngest pack of a kind to the oldest, and

@@ -18,13 +18,15 @@
 //     7  a × ? − b = c × ? + d   (the unknown on both sides)
 //   measured as operands, steps (operations) and unknowns.
 // Aural reasoning: clues. d1 one at kindergarten, else two; d2–3 two; d4–5 three.
+// Sentence arrangement: words in the sentence (see sentenceLength) and clauses, 5 words at
+//   grade 3 d1 to 12–14 words with two clauses at grades 7–8 d5.
 // Reader word questions (antonyms, verbal analogies, verbal classification):
 //   word tier: the grade's own band of the word list (3, 5 or 7) at every difficulty for grades
 //   3–4 and from d3 on for older readers; younger bands only below that.
 //   near misses (wrong choices tied to the question's words by another relation, or from a
 //   neighbouring word family): grades 3–4 d1–2 one, then two; grades 5–8 two, d4–5 all.
 #include <algorithm>
-#include <algorithm>
+#include <utility>
 
 namespace quorla::gen::difficulty {
 
@@ -72,6 +74,18 @@ namespace quorla::gen::difficulty {
 [[nodiscard]] inline bool ownBandWords(int grade, int level)
 {
     return grade <= 4 || level >= 3;
+}
+
+/**
+ * The shortest and longest sentence of a sentence arrangement, by tier = d, d + 1 from grade 5,
+ * d + 2 from grade 7: 1 five words, 2 seven (a place or a tool), 3 eight or nine (a reason
+ * begins), 4 nine or ten, 5 ten or eleven, 6 eleven or twelve, 7 twelve or more (two clauses).
+ */
+[[nodiscard]] inline std::pair<int, int> sentenceLength(int grade, int level)
+{
+    const int tier = std::clamp(level + (grade >= 7 ? 2 : grade >= 5 ? 1 : 0), 1, 7);
+    static constexpr std::pair<int, int> lengths[] = {{5, 5}, {7, 7}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 14}};
+    return lengths[tier - 1];
 }
 
 } // namespace quorla::gen::difficulty
