@@ -448,7 +448,8 @@ private Q_SLOTS:
         QTest::newRow("pattern matrix") << "pattern_matrix" << "olsat-a" << "olsat-f" << "attributes" << true;
         QTest::newRow("figural series") << "figural_series" << "olsat-a" << "olsat-f" << "attributes" << true;
         QTest::newRow("antonym words") << "antonyms" << "olsat-d" << "olsat-f" << "wordTier" << true;
-        QTest::newRow("antonym near misses") << "antonyms" << "olsat-d" << "olsat-f" << "nearMisses" << false;
+        QTest::newRow("antonym near misses") << "antonyms" << "olsat-d" << "olsat-f" << "nearMisses" << true;
+        QTest::newRow("analogy near misses") << "verbal_analogies" << "cogat-l9" << "cogat-l13-14" << "nearMisses" << true;
         QTest::newRow("classification near misses") << "verbal_classification" << "cogat-l9" << "cogat-l13-14" << "nearMisses" << true;
         QTest::newRow("clues") << "aural_reasoning" << "olsat-a" << "olsat-c" << "clues" << true;
         QTest::newRow("sentence length") << "sentence_arrangement" << "olsat-d" << "olsat-f" << "words" << true;
@@ -456,8 +457,7 @@ private Q_SLOTS:
     }
 
     // The difficulty model's measure grows from the youngest pack of a kind to the oldest, and
-    // within the oldest pack from difficulty 1 to 5 (antonym near misses: only from pack to pack
-    // so far; the word list has too few ties among its oldest words).
+    // within the oldest pack from difficulty 1 to 5.
     void levelsClimb()
     {
         QFETCH(QString, key);

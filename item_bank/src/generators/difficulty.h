@@ -23,8 +23,9 @@
 // Reader word questions (antonyms, verbal analogies, verbal classification):
 //   word tier: the grade's own band of the word list (3, 5 or 7) at every difficulty for grades
 //   3–4 and from d3 on for older readers; younger bands only below that.
-//   near misses (wrong choices tied to the question's words by another relation, or from a
-//   neighbouring word family): grades 3–4 d1–2 one, then two; grades 5–8 two, d4–5 all.
+//   near misses (wrong choices tied to the question's words by another relation, or from their
+//   word family or a neighbouring one), of four wrong choices:
+//     grades 3–4: d1 1, d2 1, d3 2, d4 2, d5 3    grades 5–6: 1, 2, 2, 3, 4    grades 7–8: 2, 2, 3, 4, 4
 #include <algorithm>
 #include <utility>
 
@@ -58,16 +59,17 @@ namespace quorla::gen::difficulty {
 }
 
 /**
- * How many wrong choices of a reader's word question are near misses (same family as the answer,
- * or tied to the question's words in another way); the rest may be any word of the level.
+ * How many wrong choices of a reader's word question are near misses (tied to the question's
+ * words another way, or of one family with them or with the answer); the rest are words of the
+ * level with nothing to do with the question.
  */
 [[nodiscard]] inline int nearMisses(int grade, int level, int wrongChoices)
 {
     if (grade < 3)
         return 0;
-    if (level >= 4 && grade >= 5)
-        return wrongChoices;
-    return std::min(wrongChoices, level <= 2 && grade <= 4 ? 1 : 2);
+    static constexpr int byBand[3][5] = {{1, 1, 2, 2, 3}, {1, 2, 2, 3, 4}, {2, 2, 3, 4, 4}};
+    const int band = grade >= 7 ? 2 : grade >= 5 ? 1 : 0;
+    return std::min(wrongChoices, byBand[band][std::clamp(level, 1, 5) - 1]);
 }
 
 /** Whether a reader's word question asks for words of the grade's own band rather than younger ones. */
