@@ -489,6 +489,31 @@ private Q_SLOTS:
         QVERIFY2(!withinPack || high[2] > high[1], qPrintable(QStringLiteral("%1 d5 %2 against d1 %3").arg(measure).arg(high[2]).arg(high[1])));
     }
 
+    // A reader level's easiest number puzzle takes more steps than the middle of the level below:
+    // grade 7-8 difficulty 1 is no one-step sum.
+    void puzzleLevelsOverlapNoMore()
+    {
+        const Kind& kind = *kindFor(QStringLiteral("number_puzzles"));
+        const auto meanSteps = [&](const QString& slug, int difficulty) {
+            PictureSet pictures;
+            const auto items = generateSection(kind, planFor(slug)->settings(), Battery::quantitative, 23, 60, pictures).items;
+            double sum = 0;
+            int count = 0;
+            for (const Item& item : items)
+                if (item.difficulty == difficulty) {
+                    sum += kind.measure(item).at(QStringLiteral("steps"));
+                    ++count;
+                }
+            return count ? sum / count : 0.0;
+        };
+        const QStringList slugs{"cogat-l9", "cogat-l11", "cogat-l13-14"};
+        for (int i = 1; i < slugs.size(); ++i) {
+            const double lowest = meanSteps(slugs[i], 1), middleBelow = meanSteps(slugs[i - 1], 3);
+            QVERIFY2(middleBelow > 0 && lowest > middleBelow,
+                     qPrintable(QStringLiteral("%1 d1 %2 against %3 d3 %4").arg(slugs[i]).arg(lowest).arg(slugs[i - 1]).arg(middleBelow)));
+        }
+    }
+
     void difficultyLeansWithAge()
     {
         const QList<int> young = difficultyPlan(0, 60);

@@ -12,10 +12,13 @@
 //     grades 5–6: d1–2 two, d3–5 three        grades 7–8: d1 two, d2–4 three, d5 four (series: three)
 //   Figure grids (pattern matrix, serial reasoning): the difficulty's plan of rules, one step
 //   harder from grade 5 and another from grade 7.
-// Number puzzles for readers, by tier = d, d + 1 from grade 5, d + 3 from grade 7 (at most 7):
+// Number puzzles for readers, by tier: grades 3–4 d1–d5 tiers 1–5; grades 5–6 4, 5, 5, 6, 7;
+// grades 7–8 6, 7, 8, 8, 9, so that a level's easiest puzzle is harder than the middle of the
+// level below:
 //     1  a + ? = b        2  ? − b = c        3  a × ? = c        4  ? + a = b + c
 //     5  a × ? − b = c, ? ÷ a + b = c         6  a × ? + b = c × d − e
 //     7  a × ? − b = c × ? + d   (the unknown on both sides)
+//     8  a × ? − b = c × ? + d × e            9  a × ? + b × c = d × ? + e × f
 //   measured as operands, steps (operations) and unknowns.
 // Aural reasoning: clues. d1 one at kindergarten, else two; d2–3 two; d4–5 three.
 // Sentence arrangement: words in the sentence (see sentenceLength) and clauses, 5 words at
@@ -43,11 +46,12 @@ namespace quorla::gen::difficulty {
     return level <= 1 ? 2 : level <= 4 ? 3 : 4;
 }
 
-/** The number-puzzle tier of the table above, 1 to 7. */
+/** The number-puzzle tier of the table above, 1 to 9. */
 [[nodiscard]] inline int equationTier(int grade, int level)
 {
-    const int shift = grade >= 7 ? 3 : grade >= 5 ? 1 : 0;
-    return std::clamp(level + shift, 1, 7);
+    static constexpr int byBand[3][5] = {{1, 2, 3, 4, 5}, {4, 5, 5, 6, 7}, {6, 7, 8, 8, 9}};
+    const int band = grade >= 7 ? 2 : grade >= 5 ? 1 : 0;
+    return byBand[band][std::clamp(level, 1, 5) - 1];
 }
 
 /** How many clues a spoken riddle gives. */
