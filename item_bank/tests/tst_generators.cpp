@@ -365,6 +365,37 @@ private Q_SLOTS:
         analogy.extra["model"] = Json{{"link", "eats"}, {"cells", {"mouse", "cheese", "rabbit"}}, {"choices", {"carrot", "lettuce", "car"}}};
         // A rabbit eats lettuce too.
         QCOMPARE(analogies.problemWith(analogy, pictures), QStringLiteral("choices A and B both fit"));
+
+        // "Goes with" is read one way only, a tool and what it works on: paper before scissors
+        // leaves a five-year-old guessing, and so does an answer pair read backwards.
+        Item with = analogy;
+        with.choices = objectChoices(pictures, {"lock", "swan", "dress"});
+        with.explanation = explanation(QStringLiteral("Scissors go with paper. In the same way, a key goes with a lock."), with.answer);
+        Json withCells = Json::array();
+        for (const QString name : {"scissors", "paper", "key"})
+            withCells.push_back(addObject(pictures, name).toStdString());
+        withCells.push_back(nullptr);
+        with.extra["layout"] = Json{{"type", "matrix2x2"}, {"cells", withCells}};
+        with.extra["model"] = Json{{"link", "with"}, {"cells", {"scissors", "paper", "key"}}, {"choices", {"lock", "swan", "dress"}}};
+        QCOMPARE(analogies.problemWith(with, pictures), QString());
+        const auto showCells = [&](const QStringList& names) {
+            Json shownCells = Json::array();
+            for (const auto& name : names)
+                shownCells.push_back(addObject(pictures, name).toStdString());
+            shownCells.push_back(nullptr);
+            with.extra["layout"] = Json{{"type", "matrix2x2"}, {"cells", shownCells}};
+            Json model = with.extra["model"];
+            model["cells"] = json::fromQStringList(names);
+            with.extra["model"] = model;
+        };
+        showCells({"paper", "scissors", "key"});
+        QVERIFY(analogies.problemWith(with, pictures).contains(QStringLiteral("first two pictures do not go together")));
+        showCells({"scissors", "paper", "lock"});
+        with.choices = objectChoices(pictures, {"key", "swan", "dress"});
+        Json model = with.extra["model"];
+        model["choices"] = {"key", "swan", "dress"};
+        with.extra["model"] = model;
+        QVERIFY(analogies.problemWith(with, pictures).contains(QStringLiteral("answer do not plainly go together")));
         (void)level;
         (void)battery;
     }
@@ -451,6 +482,7 @@ private Q_SLOTS:
         QTest::newRow("antonym near misses") << "antonyms" << "olsat-d" << "olsat-f" << "nearMisses" << true;
         QTest::newRow("analogy near misses") << "verbal_analogies" << "cogat-l9" << "cogat-l13-14" << "nearMisses" << true;
         QTest::newRow("classification near misses") << "verbal_classification" << "cogat-l9" << "cogat-l13-14" << "nearMisses" << true;
+        QTest::newRow("picture analogy near misses") << "picture_analogies" << "cogat-l5-6" << "cogat-l8" << "nearMisses" << true;
         QTest::newRow("clues") << "aural_reasoning" << "olsat-a" << "olsat-c" << "clues" << true;
         QTest::newRow("sentence length") << "sentence_arrangement" << "olsat-d" << "olsat-f" << "words" << true;
         QTest::newRow("sentence clauses") << "sentence_arrangement" << "olsat-d" << "olsat-f" << "clauses" << true;
