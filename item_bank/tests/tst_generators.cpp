@@ -400,6 +400,50 @@ private Q_SLOTS:
         (void)battery;
     }
 
+    // Spoken clues are judged as a child hears them: a cake belongs in the kitchen as much as a
+    // cookie, a penguin may live in the sea, milk is drunk rather than eaten.
+    void auralCluesHeardAsSaid_data()
+    {
+        QTest::addColumn<QStringList>("clues");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<bool>("fair");
+        QTest::newRow("cake in the kitchen") << QStringList{"category:food", "home:kitchen"}
+                                             << "you can eat and belongs in the kitchen" << "cookie" << "cake" << false;
+        QTest::newRow("tent not in the kitchen") << QStringList{"category:food", "home:kitchen"}
+                                                 << "you can eat and belongs in the kitchen" << "cookie" << "tent" << true;
+        QTest::newRow("penguin by the sea") << QStringList{"group:animal/sea"} << "lives in the sea" << "whale" << "penguin" << false;
+        QTest::newRow("milk to drink") << QStringList{"category:food"} << "you can eat" << "cookie" << "milk" << false;
+    }
+
+    void auralCluesHeardAsSaid()
+    {
+        QFETCH(QStringList, clues);
+        QFETCH(QString, said);
+        QFETCH(QString, answer);
+        QFETCH(QString, wrong);
+        QFETCH(bool, fair);
+        if (!objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const Kind& kind = *kindFor(QStringLiteral("aural_reasoning"));
+        PictureSet pictures;
+        Item item = generateSection(kind, planFor(QStringLiteral("olsat-a"))->settings(), Battery::verbal, 3, 1, pictures).items.value(0);
+        QVERIFY(!item.choices.isEmpty());
+        const QStringList options{answer, wrong, QStringLiteral("scissors"), QStringLiteral("ball")};
+        item.choices = objectChoices(pictures, options);
+        item.answer = QStringLiteral("A");
+        item.stem.text = QStringLiteral("I am thinking of something that %1. Which picture shows it?").arg(said);
+        item.explanation = explanation(QStringLiteral("Something that %1: that is the %2.").arg(said, answer), item.answer);
+        item.extra["model"] = Json{{"kind", "aural_reasoning"}, {"clues", json::fromQStringList(clues)},
+                                   {"choices", json::fromQStringList(options)}};
+        const QString problem = kind.problemWith(item, pictures);
+        if (fair)
+            QCOMPARE(problem, QString());
+        else
+            QVERIFY2(problem.contains(QStringLiteral("might meet the clues")), qPrintable(problem));
+    }
+
     // The word questions of a level use only words of its grade band or younger ones.
     // A sentence arrangement asks only for a word with one place: never the capitalised first
     // word, never a little word that comes twice or could stand elsewhere.

@@ -30,7 +30,7 @@ eagle|1f985|animal|bird|sky|fish,mouse|||||brown|3|||fly|wings,beak,feathers
 parrot|1f99c|animal|bird|jungle|banana|||||green|2|||fly|wings,beak,feathers
 penguin|1f427|animal|bird|ice|fish|||||black|2|||swim|wings,beak
 swan|1f9a2|animal|bird|pond|lettuce|||||white|3|||fly,swim|wings,beak,feathers
-flamingo|1f9a9|animal|bird|pond|shrimp|||||pink|3|||fly|wings,beak,feathers
+flamingo|1f9a9|animal|bird|pond|shrimp|||||pink|3|||fly,swim?|wings,beak,feathers
 peacock|1f99a|animal|bird|forest|corn|||||blue|3|||fly?|feathers,tail
 dove|1f54a|animal|bird|sky|corn|||||white|2|||fly|wings,beak,feathers
 fish|1f41f|animal|sea|sea||||||blue|2|||swim|fins,tail,scales
@@ -62,9 +62,9 @@ wolf|1f43a|animal|wild|forest|meat|||||grey|3||||tail,fur
 deer|1f98c|animal|wild|forest|leaf|||||brown|4||||antlers,legs
 squirrel|1f43f|animal|wild|forest|peanut,chestnut|||||brown|1||autumn||tail
 hedgehog|1f994|animal|wild|forest|ant|||||brown|1||||spines
-kangaroo|1f998|animal|wild|grassland||||||brown|4||||pouch,tail
+kangaroo|1f998|animal|wild|grassland||||||brown|4|||swim?|pouch,tail
 camel|1f42b|animal|wild|desert||||||brown|5||||hump,legs
-hippo|1f99b|animal|wild|river||||||grey|5|||swim|teeth
+hippo|1f99b|animal|wild|river||||||grey|5|||swim?|teeth
 rhino|1f98f|animal|wild|grassland||||||grey|5||||horn
 koala|1f428|animal|wild|forest|leaf|||||grey|2||||ears,fur
 sloth|1f9a5|animal|wild|jungle|leaf|||||brown|2||||claws

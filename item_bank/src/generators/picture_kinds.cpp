@@ -280,7 +280,7 @@ QSet<QString> sharedFeatures(const QStringList& names)
 class PictureClassificationKind final : public DrawnKind {
 public:
     PictureClassificationKind()
-        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"))
+        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"), 2)
     {
     }
 
