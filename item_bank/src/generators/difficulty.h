@@ -20,6 +20,9 @@
 //     7  a × ? − b = c × ? + d   (the unknown on both sides)
 //     8  a × ? − b = c × ? + d × e            9  a × ? + b × c = d × ? + e × f
 //   measured as operands, steps (operations) and unknowns.
+// Picture analogies for pre-readers: near-miss wrong choices of three (two with three choices):
+//     K: d1 1, d2 1, d3 2, d4 2, d5 3    grade 1: 1, 2, 2, 3, 3    grade 2: 2, 2, 3, 3, 3
+//     (two wrong choices: K d1–3 one, then two; grades 1–2 d1 one, then two)
 // Aural reasoning: clues. d1 one at kindergarten, else two; d2–3 two; d4–5 three.
 // Sentence arrangement: words in the sentence (see sentenceLength) and clauses, 5 words at
 //   grade 3 d1 to 12–14 words with two clauses at grades 7–8 d5.
@@ -74,6 +77,22 @@ namespace quorla::gen::difficulty {
     static constexpr int byBand[3][5] = {{1, 1, 2, 2, 3}, {1, 2, 2, 3, 4}, {2, 2, 3, 4, 4}};
     const int band = grade >= 7 ? 2 : grade >= 5 ? 1 : 0;
     return std::min(wrongChoices, byBand[band][std::clamp(level, 1, 5) - 1]);
+}
+
+/**
+ * How many wrong choices of a pre-reader's picture analogy are near misses (the first pair's
+ * answer, things of the third picture's family, things of the answer's kind that plainly do not
+ * fit); the rest are things of other kinds.
+ */
+[[nodiscard]] inline int pictureNearMisses(int grade, int level, int wrongChoices)
+{
+    static constexpr int byGrade[3][5] = {{1, 1, 2, 2, 3}, {1, 2, 2, 3, 3}, {2, 2, 3, 3, 3}};
+    const int wanted = byGrade[std::clamp(grade, 0, 2)][std::clamp(level, 1, 5) - 1];
+    // With only two wrong pictures: one near miss on the easier items (up to difficulty 3 in
+    // kindergarten, difficulty 1 later), then both.
+    if (wrongChoices <= 2)
+        return std::min(wrongChoices, level <= (grade == 0 ? 3 : 1) ? 1 : 2);
+    return std::min(wrongChoices, wanted);
 }
 
 /** Whether a reader's word question asks for words of the grade's own band rather than younger ones. */

@@ -2,6 +2,7 @@
 // Picture questions about everyday objects for children who do not read yet: analogies (a cat is to
 // fish as a rabbit is to carrots), classification (three pets and which one joins them) and series
 // (a picture that changes step by step).
+#include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
 #include "generators/object_facts.h"
@@ -99,7 +100,7 @@ bool pictureNearMiss(Link link, const ObjectInfo& b, const ObjectInfo& c, const 
 class PictureAnalogyKind final : public DrawnKind {
 public:
     PictureAnalogyKind()
-        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"), 3)
+        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"), 4)
     {
     }
 
@@ -221,7 +222,7 @@ private:
             return link == Link::group
                    || (x.category != d->category && x.category != u"food" && x.edible == Fact::no);
         });
-        const int nearWanted = std::min(int(level.choices) - 1, difficulty <= 1 ? 1 : difficulty <= 3 ? 2 : 3);
+        const int nearWanted = difficulty::pictureNearMisses(level.grade, difficulty, int(level.choices) - 1);
         QStringList options{d->name};
         for (int tries = 0; options.size() <= nearWanted && !near.isEmpty() && tries < 50; ++tries) {
             const ObjectInfo* x = rng.pick(near);
