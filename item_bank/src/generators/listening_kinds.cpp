@@ -280,7 +280,8 @@ const Frame frames[] = {
      "When it is cold and snowy, you wear warm things, like %2."},
     {"fly", "I looked up at the sky and saw a flying ... Which picture finishes the sentence?",
      "Of all the pictures, only %2 can fly."},
-    {"swim", "I looked into the pond and saw a swimming ... Which picture finishes the sentence?",
+    // "Water" rather than "pond": a penguin or a whale swims, but not in a pond.
+    {"swim", "I looked into the water and saw a swimming ... Which picture finishes the sentence?",
      "Of all the pictures, only %2 can swim."},
 };
 
@@ -326,7 +327,7 @@ Fact completes(const Frame& frame, const ObjectInfo* subject, const ObjectInfo& 
 class SentenceCompletionKind final : public Kind {
 public:
     QString key() const override { return QStringLiteral("sentence_completion"); }
-    int version() const override { return 2; }
+    int version() const override { return 3; }
     QString name() const override { return QStringLiteral("Sentence Completion"); }
     QString measures() const override
     {

@@ -69,8 +69,8 @@ rhino|1f98f|animal|wild|grassland||||||grey|5||||horn
 koala|1f428|animal|wild|forest|leaf|||||grey|2||||ears,fur
 sloth|1f9a5|animal|wild|jungle|leaf|||||brown|2||||claws
 bat|1f987|animal|wild|cave|fly|||||black|1|||fly|wings
-bee|1f41d|animal|insect|garden|flower|||||yellow|1||summer|fly|wings,stinger
-butterfly|1f98b|animal|insect|garden|flower|||||blue|1|caterpillar|summer|fly|wings
+bee|1f41d|animal|insect|garden||||||yellow|1||summer|fly|wings,stinger
+butterfly|1f98b|animal|insect|garden||||||blue|1|caterpillar|summer|fly|wings
 caterpillar|1f41b|animal|insect|garden|leaf|||||green|1||spring||legs
 ant|1f41c|animal|insect|garden||||||black|1||||legs
 ladybug|1f41e|animal|insect|garden|leaf|||||red|1||summer|fly|wings,spots
