@@ -377,11 +377,111 @@ private Q_SLOTS:
         analogy.extra["model"] = Json{{"link", "eats"}, {"cells", {"mouse", "cheese", "rabbit"}}, {"choices", {"carrot", "lettuce", "car"}}};
         // A rabbit eats lettuce too.
         QCOMPARE(analogies.problemWith(analogy, pictures), QStringLiteral("choices A and B both fit"));
+
+        // "Goes with" is read one way only, a tool and what it works on: paper before scissors
+        // leaves a five-year-old guessing, and so does an answer pair read backwards.
+        Item with = analogy;
+        with.choices = objectChoices(pictures, {"lock", "swan", "dress"});
+        with.explanation = explanation(QStringLiteral("Scissors go with paper. In the same way, a key goes with a lock."), with.answer);
+        Json withCells = Json::array();
+        for (const QString name : {"scissors", "paper", "key"})
+            withCells.push_back(addObject(pictures, name).toStdString());
+        withCells.push_back(nullptr);
+        with.extra["layout"] = Json{{"type", "matrix2x2"}, {"cells", withCells}};
+        with.extra["model"] = Json{{"link", "with"}, {"cells", {"scissors", "paper", "key"}}, {"choices", {"lock", "swan", "dress"}}};
+        QCOMPARE(analogies.problemWith(with, pictures), QString());
+        const auto showCells = [&](const QStringList& names) {
+            Json shownCells = Json::array();
+            for (const auto& name : names)
+                shownCells.push_back(addObject(pictures, name).toStdString());
+            shownCells.push_back(nullptr);
+            with.extra["layout"] = Json{{"type", "matrix2x2"}, {"cells", shownCells}};
+            Json model = with.extra["model"];
+            model["cells"] = json::fromQStringList(names);
+            with.extra["model"] = model;
+        };
+        showCells({"paper", "scissors", "key"});
+        QVERIFY(analogies.problemWith(with, pictures).contains(QStringLiteral("first two pictures do not go together")));
+        showCells({"scissors", "paper", "lock"});
+        with.choices = objectChoices(pictures, {"key", "swan", "dress"});
+        Json model = with.extra["model"];
+        model["choices"] = {"key", "swan", "dress"};
+        with.extra["model"] = model;
+        QVERIFY(analogies.problemWith(with, pictures).contains(QStringLiteral("answer do not plainly go together")));
         (void)level;
         (void)battery;
     }
 
+    // Spoken clues are judged as a child hears them: a cake belongs in the kitchen as much as a
+    // cookie, a penguin may live in the sea, milk is drunk rather than eaten.
+    void auralCluesHeardAsSaid_data()
+    {
+        QTest::addColumn<QStringList>("clues");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<bool>("fair");
+        QTest::newRow("cake in the kitchen") << QStringList{"category:food", "home:kitchen"}
+                                             << "you can eat and belongs in the kitchen" << "cookie" << "cake" << false;
+        QTest::newRow("tent not in the kitchen") << QStringList{"category:food", "home:kitchen"}
+                                                 << "you can eat and belongs in the kitchen" << "cookie" << "tent" << true;
+        QTest::newRow("penguin by the sea") << QStringList{"group:animal/sea"} << "lives in the sea" << "whale" << "penguin" << false;
+        QTest::newRow("milk to drink") << QStringList{"category:food"} << "you can eat" << "cookie" << "milk" << false;
+    }
+
+    void auralCluesHeardAsSaid()
+    {
+        QFETCH(QStringList, clues);
+        QFETCH(QString, said);
+        QFETCH(QString, answer);
+        QFETCH(QString, wrong);
+        QFETCH(bool, fair);
+        if (!objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const Kind& kind = *kindFor(QStringLiteral("aural_reasoning"));
+        PictureSet pictures;
+        Item item = generateSection(kind, planFor(QStringLiteral("olsat-a"))->settings(), Battery::verbal, 3, 1, pictures).items.value(0);
+        QVERIFY(!item.choices.isEmpty());
+        const QStringList options{answer, wrong, QStringLiteral("scissors"), QStringLiteral("ball")};
+        item.choices = objectChoices(pictures, options);
+        item.answer = QStringLiteral("A");
+        item.stem.text = QStringLiteral("I am thinking of something that %1. Which picture shows it?").arg(said);
+        item.explanation = explanation(QStringLiteral("Something that %1: that is the %2.").arg(said, answer), item.answer);
+        item.extra["model"] = Json{{"kind", "aural_reasoning"}, {"clues", json::fromQStringList(clues)},
+                                   {"choices", json::fromQStringList(options)}};
+        const QString problem = kind.problemWith(item, pictures);
+        if (fair)
+            QCOMPARE(problem, QString());
+        else
+            QVERIFY2(problem.contains(QStringLiteral("might meet the clues")), qPrintable(problem));
+    }
+
     // The word questions of a level use only words of its grade band or younger ones.
+    // A sentence arrangement asks only for a word with one place: never the capitalised first
+    // word, never a little word that comes twice or could stand elsewhere.
+    void arrangementAsksOnePlace()
+    {
+        const Kind& kind = *kindFor(QStringLiteral("sentence_arrangement"));
+        PictureSet pictures;
+        const auto items = generateSection(kind, planFor(QStringLiteral("olsat-f"))->settings(), Battery::verbal, 9, 20, pictures).items;
+        QCOMPARE(items.size(), 20);
+        int refused = 0;
+        for (const Item& item : items) {
+            const QStringList words = json::stringListOr(item.extra["model"], "sentence");
+            for (int place : {0, int(words.indexOf(QStringLiteral("the")))}) {
+                if (place < 0)
+                    continue;
+                Item asked = item;
+                Json model = asked.extra["model"];
+                model["place"] = place;
+                asked.extra["model"] = model;
+                QVERIFY2(!kind.problemWith(asked, pictures).isEmpty(), qPrintable(words.join(u' ')));
+                ++refused;
+            }
+        }
+        QVERIFY(refused > 20);
+    }
+
     void wordsStayInTheirBand()
     {
         const QStringList keys{"verbal_analogies", "antonyms", "verbal_classification", "sentence_completion",
@@ -435,14 +535,17 @@ private Q_SLOTS:
         QTest::newRow("pattern matrix") << "pattern_matrix" << "olsat-a" << "olsat-f" << "attributes" << true;
         QTest::newRow("figural series") << "figural_series" << "olsat-a" << "olsat-f" << "attributes" << true;
         QTest::newRow("antonym words") << "antonyms" << "olsat-d" << "olsat-f" << "wordTier" << true;
-        QTest::newRow("antonym near misses") << "antonyms" << "olsat-d" << "olsat-f" << "nearMisses" << false;
+        QTest::newRow("antonym near misses") << "antonyms" << "olsat-d" << "olsat-f" << "nearMisses" << true;
+        QTest::newRow("analogy near misses") << "verbal_analogies" << "cogat-l9" << "cogat-l13-14" << "nearMisses" << true;
         QTest::newRow("classification near misses") << "verbal_classification" << "cogat-l9" << "cogat-l13-14" << "nearMisses" << true;
+        QTest::newRow("picture analogy near misses") << "picture_analogies" << "cogat-l5-6" << "cogat-l8" << "nearMisses" << true;
         QTest::newRow("clues") << "aural_reasoning" << "olsat-a" << "olsat-c" << "clues" << true;
+        QTest::newRow("sentence length") << "sentence_arrangement" << "olsat-d" << "olsat-f" << "words" << true;
+        QTest::newRow("sentence clauses") << "sentence_arrangement" << "olsat-d" << "olsat-f" << "clauses" << true;
     }
 
     // The difficulty model's measure grows from the youngest pack of a kind to the oldest, and
-    // within the oldest pack from difficulty 1 to 5 (antonym near misses: only from pack to pack
-    // so far; the word list has too few ties among its oldest words).
+    // within the oldest pack from difficulty 1 to 5.
     void levelsClimb()
     {
         QFETCH(QString, key);
@@ -472,6 +575,31 @@ private Q_SLOTS:
         const auto high = means(old);
         QVERIFY2(high[0] > low[0], qPrintable(QStringLiteral("%1 %2 against %3").arg(measure).arg(high[0]).arg(low[0])));
         QVERIFY2(!withinPack || high[2] > high[1], qPrintable(QStringLiteral("%1 d5 %2 against d1 %3").arg(measure).arg(high[2]).arg(high[1])));
+    }
+
+    // A reader level's easiest number puzzle takes more steps than the middle of the level below:
+    // grade 7-8 difficulty 1 is no one-step sum.
+    void puzzleLevelsOverlapNoMore()
+    {
+        const Kind& kind = *kindFor(QStringLiteral("number_puzzles"));
+        const auto meanSteps = [&](const QString& slug, int difficulty) {
+            PictureSet pictures;
+            const auto items = generateSection(kind, planFor(slug)->settings(), Battery::quantitative, 23, 60, pictures).items;
+            double sum = 0;
+            int count = 0;
+            for (const Item& item : items)
+                if (item.difficulty == difficulty) {
+                    sum += kind.measure(item).at(QStringLiteral("steps"));
+                    ++count;
+                }
+            return count ? sum / count : 0.0;
+        };
+        const QStringList slugs{"cogat-l9", "cogat-l11", "cogat-l13-14"};
+        for (int i = 1; i < slugs.size(); ++i) {
+            const double lowest = meanSteps(slugs[i], 1), middleBelow = meanSteps(slugs[i - 1], 3);
+            QVERIFY2(middleBelow > 0 && lowest > middleBelow,
+                     qPrintable(QStringLiteral("%1 d1 %2 against %3 d3 %4").arg(slugs[i]).arg(lowest).arg(slugs[i - 1]).arg(middleBelow)));
+        }
     }
 
     void difficultyLeansWithAge()

@@ -12,19 +12,28 @@
 //     grades 5–6: d1–2 two, d3–5 three        grades 7–8: d1 two, d2–4 three, d5 four (series: three)
 //   Figure grids (pattern matrix, serial reasoning): the difficulty's plan of rules, one step
 //   harder from grade 5 and another from grade 7.
-// Number puzzles for readers, by tier = d, d + 1 from grade 5, d + 3 from grade 7 (at most 7):
+// Number puzzles for readers, by tier: grades 3–4 d1–d5 tiers 1–5; grades 5–6 4, 5, 5, 6, 7;
+// grades 7–8 6, 7, 8, 8, 9, so that a level's easiest puzzle is harder than the middle of the
+// level below:
 //     1  a + ? = b        2  ? − b = c        3  a × ? = c        4  ? + a = b + c
 //     5  a × ? − b = c, ? ÷ a + b = c         6  a × ? + b = c × d − e
 //     7  a × ? − b = c × ? + d   (the unknown on both sides)
+//     8  a × ? − b = c × ? + d × e            9  a × ? + b × c = d × ? + e × f
 //   measured as operands, steps (operations) and unknowns.
+// Picture analogies for pre-readers: near-miss wrong choices of three (two with three choices):
+//     K: d1 1, d2 1, d3 2, d4 2, d5 3    grade 1: 1, 2, 2, 3, 3    grade 2: 2, 2, 3, 3, 3
+//     (two wrong choices: K d1–3 one, then two; grades 1–2 d1 one, then two)
 // Aural reasoning: clues. d1 one at kindergarten, else two; d2–3 two; d4–5 three.
+// Sentence arrangement: words in the sentence (see sentenceLength) and clauses, 5 words at
+//   grade 3 d1 to 12–14 words with two clauses at grades 7–8 d5.
 // Reader word questions (antonyms, verbal analogies, verbal classification):
 //   word tier: the grade's own band of the word list (3, 5 or 7) at every difficulty for grades
 //   3–4 and from d3 on for older readers; younger bands only below that.
-//   near misses (wrong choices tied to the question's words by another relation, or from a
-//   neighbouring word family): grades 3–4 d1–2 one, then two; grades 5–8 two, d4–5 all.
+//   near misses (wrong choices tied to the question's words by another relation, or from their
+//   word family or a neighbouring one), of four wrong choices:
+//     grades 3–4: d1 1, d2 1, d3 2, d4 2, d5 3    grades 5–6: 1, 2, 2, 3, 4    grades 7–8: 2, 2, 3, 4, 4
 #include <algorithm>
-#include <algorithm>
+#include <utility>
 
 namespace quorla::gen::difficulty {
 
@@ -40,11 +49,12 @@ namespace quorla::gen::difficulty {
     return level <= 1 ? 2 : level <= 4 ? 3 : 4;
 }
 
-/** The number-puzzle tier of the table above, 1 to 7. */
+/** The number-puzzle tier of the table above, 1 to 9. */
 [[nodiscard]] inline int equationTier(int grade, int level)
 {
-    const int shift = grade >= 7 ? 3 : grade >= 5 ? 1 : 0;
-    return std::clamp(level + shift, 1, 7);
+    static constexpr int byBand[3][5] = {{1, 2, 3, 4, 5}, {4, 5, 5, 6, 7}, {6, 7, 8, 8, 9}};
+    const int band = grade >= 7 ? 2 : grade >= 5 ? 1 : 0;
+    return byBand[band][std::clamp(level, 1, 5) - 1];
 }
 
 /** How many clues a spoken riddle gives. */
@@ -56,22 +66,51 @@ namespace quorla::gen::difficulty {
 }
 
 /**
- * How many wrong choices of a reader's word question are near misses (same family as the answer,
- * or tied to the question's words in another way); the rest may be any word of the level.
+ * How many wrong choices of a reader's word question are near misses (tied to the question's
+ * words another way, or of one family with them or with the answer); the rest are words of the
+ * level with nothing to do with the question.
  */
 [[nodiscard]] inline int nearMisses(int grade, int level, int wrongChoices)
 {
     if (grade < 3)
         return 0;
-    if (level >= 4 && grade >= 5)
-        return wrongChoices;
-    return std::min(wrongChoices, level <= 2 && grade <= 4 ? 1 : 2);
+    static constexpr int byBand[3][5] = {{1, 1, 2, 2, 3}, {1, 2, 2, 3, 4}, {2, 2, 3, 4, 4}};
+    const int band = grade >= 7 ? 2 : grade >= 5 ? 1 : 0;
+    return std::min(wrongChoices, byBand[band][std::clamp(level, 1, 5) - 1]);
+}
+
+/**
+ * How many wrong choices of a pre-reader's picture analogy are near misses (the first pair's
+ * answer, things of the third picture's family, things of the answer's kind that plainly do not
+ * fit); the rest are things of other kinds.
+ */
+[[nodiscard]] inline int pictureNearMisses(int grade, int level, int wrongChoices)
+{
+    static constexpr int byGrade[3][5] = {{1, 1, 2, 2, 3}, {1, 2, 2, 3, 3}, {2, 2, 3, 3, 3}};
+    const int wanted = byGrade[std::clamp(grade, 0, 2)][std::clamp(level, 1, 5) - 1];
+    // With only two wrong pictures: one near miss on the easier items (up to difficulty 3 in
+    // kindergarten, difficulty 1 later), then both.
+    if (wrongChoices <= 2)
+        return std::min(wrongChoices, level <= (grade == 0 ? 3 : 1) ? 1 : 2);
+    return std::min(wrongChoices, wanted);
 }
 
 /** Whether a reader's word question asks for words of the grade's own band rather than younger ones. */
 [[nodiscard]] inline bool ownBandWords(int grade, int level)
 {
     return grade <= 4 || level >= 3;
+}
+
+/**
+ * The shortest and longest sentence of a sentence arrangement, by tier = d, d + 1 from grade 5,
+ * d + 2 from grade 7: 1 five words, 2 seven (a place or a tool), 3 eight or nine (a reason
+ * begins), 4 nine or ten, 5 ten or eleven, 6 eleven or twelve, 7 twelve or more (two clauses).
+ */
+[[nodiscard]] inline std::pair<int, int> sentenceLength(int grade, int level)
+{
+    const int tier = std::clamp(level + (grade >= 7 ? 2 : grade >= 5 ? 1 : 0), 1, 7);
+    static constexpr std::pair<int, int> lengths[] = {{5, 5}, {7, 7}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 14}};
+    return lengths[tier - 1];
 }
 
 } // namespace quorla::gen::difficulty

@@ -124,6 +124,19 @@ std::optional<bool> holds(const Clue& clue, const Scene& scene)
     return std::nullopt;
 }
 
+// The clue as a child might also read it: "above" as anywhere on the shelf over the floor, not
+// only straight above. A wrong picture must not be right on this reading either.
+std::optional<bool> holdsLoosely(const Clue& clue, const Scene& scene)
+{
+    if (clue.rel != u"above" && clue.rel != u"below")
+        return holds(clue, scene);
+    const auto a = scene.where(clue.a);
+    const auto b = scene.where(clue.b);
+    if (!a || !b)
+        return std::nullopt;
+    return clue.rel == u"above" ? a->row == 0 && b->row == 1 : a->row == 1 && b->row == 0;
+}
+
 QString sceneSvg(const Scene& scene)
 {
     Svg svg(sceneWidth, sceneHeight);
@@ -169,7 +182,7 @@ QString directionsStem(const QList<Clue>& clues)
 class FollowingDirectionsKind final : public DrawnKind {
 public:
     FollowingDirectionsKind()
-        : DrawnKind(QStringLiteral("following_directions"), QStringLiteral("Following Directions"), 2)
+        : DrawnKind(QStringLiteral("following_directions"), QStringLiteral("Following Directions"), 3)
     {
     }
 
@@ -234,6 +247,12 @@ public:
                     return false;
             return true;
         };
+        const auto allHoldLoosely = [&](const Scene& s) {
+            for (const auto& c : clues)
+                if (holdsLoosely(c, s) != true)
+                    return false;
+            return true;
+        };
         std::optional<Scene> answerScene;
         for (int t = 0; t < 300 && !answerScene; ++t)
             if (Scene s = randomScene(); allHold(s))
@@ -244,7 +263,7 @@ public:
         QList<Scene> options{*answerScene};
         for (int t = 0; t < 400 && options.size() < level.choices; ++t) {
             const Scene s = randomScene();
-            if (allHold(s) || options.contains(s))
+            if (allHold(s) || allHoldLoosely(s) || options.contains(s))
                 continue;
             int right = 0;
             for (const auto& c : clues)
@@ -306,13 +325,16 @@ public:
             for (int j = 0; j < i; ++j)
                 if (scenes[i] == scenes[j])
                     return QStringLiteral("choices %1 and %2 are the same").arg(letter(j), letter(i));
-            bool all = true;
+            bool all = true, loosely = true;
             for (const auto& c : clues) {
                 const std::optional<bool> h = holds(c, scenes[i]);
                 if (!h)
                     return QStringLiteral("the directions name something not in picture %1").arg(letter(i));
                 all = all && *h;
+                loosely = loosely && holdsLoosely(c, scenes[i]) == true;
             }
+            if (!all && loosely)
+                return QStringLiteral("picture %1 is right if above or below is read as anywhere higher or lower").arg(letter(i));
             fits.append(all);
         }
         return checkOneFits(item, fits);

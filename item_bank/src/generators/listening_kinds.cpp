@@ -104,10 +104,33 @@ QSet<QString> cluesOf(const ObjectInfo& o)
         // Animals live somewhere; other things belong somewhere.
         if (plain.startsWith(QStringLiteral("home:")) && (o.category == u"animal") == thingPlaces.contains(plain))
             continue;
+        // Milk is drunk, not eaten: "you can eat" is no clue to it either way.
+        if (plain == u"category:food" && o.sub == u"drink") {
+            clues.insert(plain + u'?');
+            continue;
+        }
         if (!cluePhrase(plain).isEmpty())
             clues.insert(f);
     }
     return clues;
+}
+
+// Whether a thing meets a clue as a child hears it: clues are compared by what is said, so a
+// penguin that may live in the sea is unsure for "lives in the sea" whichever fact says it.
+enum class Heard { no, yes, unsure };
+Heard heard(const QSet<QString>& has, const QString& clue)
+{
+    const QString said = cluePhrase(clue);
+    Heard result = Heard::no;
+    for (const auto& f : has) {
+        const bool maybe = f.endsWith(u'?');
+        if (cluePhrase(maybe ? f.chopped(1) : f) != said)
+            continue;
+        if (maybe)
+            return Heard::unsure;
+        result = Heard::yes;
+    }
+    return result;
 }
 
 QString auralStem(const QStringList& clues)
@@ -121,7 +144,7 @@ QString auralStem(const QStringList& clues)
 class AuralReasoningKind final : public DrawnKind {
 public:
     AuralReasoningKind()
-        : DrawnKind(QStringLiteral("aural_reasoning"), QStringLiteral("Aural Reasoning"), 2)
+        : DrawnKind(QStringLiteral("aural_reasoning"), QStringLiteral("Aural Reasoning"), 3)
     {
     }
 
@@ -154,10 +177,10 @@ public:
         if (clues.size() > 1 && clues.contains(QStringLiteral("category:") + target.category)
             && std::any_of(clues.begin(), clues.end(), [](const QString& c) { return c.startsWith(QStringLiteral("group:")); }))
             return std::nullopt;
-        const auto meets = [&](const ObjectInfo& o, const QString& clue) { return cluesOf(o).contains(clue); };
+        const auto meets = [&](const ObjectInfo& o, const QString& clue) { return heard(cluesOf(o), clue) == Heard::yes; };
         const auto unsure = [&](const ObjectInfo& o) {
             for (const auto& clue : clues)
-                if (cluesOf(o).contains(clue + u'?'))
+                if (heard(cluesOf(o), clue) == Heard::unsure)
                     return true;
             return false;
         };
@@ -228,9 +251,10 @@ public:
             const QSet<QString> has = cluesOf(*objectNamed(option));
             bool all = true;
             for (const auto& c : clues) {
-                if (has.contains(c + u'?'))
+                const Heard h = heard(has, c);
+                if (h == Heard::unsure)
                     return QStringLiteral("%1 might meet the clues").arg(withArticle(option));
-                all = all && has.contains(c);
+                all = all && h == Heard::yes;
             }
             fits.append(all);
         }
@@ -256,7 +280,8 @@ const Frame frames[] = {
      "When it is cold and snowy, you wear warm things, like %2."},
     {"fly", "I looked up at the sky and saw a flying ... Which picture finishes the sentence?",
      "Of all the pictures, only %2 can fly."},
-    {"swim", "I looked into the pond and saw a swimming ... Which picture finishes the sentence?",
+    // "Water" rather than "pond": a penguin or a whale swims, but not in a pond.
+    {"swim", "I looked into the water and saw a swimming ... Which picture finishes the sentence?",
      "Of all the pictures, only %2 can swim."},
 };
 
@@ -302,7 +327,7 @@ Fact completes(const Frame& frame, const ObjectInfo* subject, const ObjectInfo& 
 class SentenceCompletionKind final : public Kind {
 public:
     QString key() const override { return QStringLiteral("sentence_completion"); }
-    int version() const override { return 2; }
+    int version() const override { return 3; }
     QString name() const override { return QStringLiteral("Sentence Completion"); }
     QString measures() const override
     {

@@ -537,7 +537,7 @@ private:
 class NumberPuzzlesKind final : public DrawnKind {
 public:
     NumberPuzzlesKind()
-        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"), 2)
+        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"), 3)
     {
     }
 
@@ -734,6 +734,33 @@ private:
             left = {num(a), timesSign, n, plus, num(b)};
             right = {num(c), timesSign, num(d), minusSign, num(e)};
             slips = {x + 1, x - 1, (c * d - b) / a, (c * d + e - b) / a + 1, c * d - e};
+            break;
+        }
+        case 8: {
+            // The unknown on both sides and a product to work out: a × ? − b = c × ? + d × e.
+            x = rng.between(3, 9 + s);
+            const int c = rng.between(2, 6), a = c + rng.between(1, 4);
+            const int d = rng.between(2, 9), e = rng.between(2, 9);
+            const int b = (a - c) * x - d * e;
+            if (b < 1)
+                return std::nullopt;
+            left = {num(a), timesSign, n, minusSign, num(b)};
+            right = {num(c), timesSign, n, plus, num(d), timesSign, num(e)};
+            slips = {x + 1, x - 1, (b + d * e) / a, (b + d + e) / std::max(1, a - c), x + a - c};
+            break;
+        }
+        case 9: {
+            // Two products and the unknown on both sides: a × ? + b × c = d × ? + e × f.
+            x = rng.between(3, 9 + s);
+            const int d = rng.between(2, 6), a = d + rng.between(1, 4);
+            const int b = rng.between(2, 9), c = rng.between(2, 9), e = rng.between(2, 9);
+            const int rest = (a - d) * x + b * c;
+            if (rest % e != 0 || rest / e < 2 || rest / e > 12)
+                return std::nullopt;
+            const int f = rest / e;
+            left = {num(a), timesSign, n, plus, num(b), timesSign, num(c)};
+            right = {num(d), timesSign, n, plus, num(e), timesSign, num(f)};
+            slips = {x + 1, x - 1, (e * f - b * c) / a, (e * f + b * c) / std::max(1, a - d), x + a - d};
             break;
         }
         default: {

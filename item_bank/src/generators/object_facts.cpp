@@ -94,6 +94,12 @@ QSet<QString> featuresOf(const ObjectInfo& o)
     };
     flag(o.fly, QStringLiteral("fly"));
     flag(o.swim, QStringLiteral("swim"));
+    // Things to eat are kept in the kitchen wherever they grow or are served; animals of the ice
+    // that swim find their food in the sea. Neither may decide a question.
+    if (o.edible == Fact::yes && o.home != u"kitchen")
+        features.insert(QStringLiteral("home:kitchen?"));
+    if (o.home == u"ice" && o.swim == Fact::yes)
+        features.insert(QStringLiteral("home:sea?"));
     return features;
 }
 

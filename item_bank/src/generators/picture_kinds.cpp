@@ -2,6 +2,7 @@
 // Picture questions about everyday objects for children who do not read yet: analogies (a cat is to
 // fish as a rabbit is to carrots), classification (three pets and which one joins them) and series
 // (a picture that changes step by step).
+#include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
 #include "generators/object_facts.h"
@@ -29,10 +30,77 @@ Json namesJson(const QStringList& names)
 // ---------------------------------------------------------------------------------------------
 // Picture analogies
 
+// "Goes with" read one way only, a tool and what it works on, so that a five-year-old sees the
+// same tie in both pairs: a key and its lock, scissors and paper.
+bool clearWith(const ObjectInfo& a, const ObjectInfo& b)
+{
+    static const QList<std::pair<QString, QString>> pairs{
+        {"key", "lock"},     {"scissors", "paper"}, {"pencil", "paper"},       {"crayon", "paper"},
+        {"knife", "bread"},  {"pan", "egg"},        {"umbrella", "rain"},      {"needle", "thread"},
+        {"paintbrush", "palette"}, {"socks", "shoe"},
+    };
+    return pairs.contains({a.name, b.name}) && linked(Link::with, a, b);
+}
+
+// Whether the pair shows its link plainly.
+bool clearLink(Link link, const ObjectInfo& a, const ObjectInfo& b)
+{
+    return link == Link::with ? clearWith(a, b) : linked(link, a, b);
+}
+
+// What an animal eats, as a five-year-old sorts it: meat and fish, or plants.
+enum class Diet { none, meat, plants, both };
+bool meatFood(const ObjectInfo& food)
+{
+    return food.category == u"animal" || food.name == u"meat" || food.name == u"bone";
+}
+
+Diet dietOf(const ObjectInfo& animal)
+{
+    // Animals that will eat almost anything a child offers them.
+    static const QStringList anything{"dog", "pig", "hamster", "mouse", "bear", "fly"};
+    if (anything.contains(animal.name))
+        return Diet::none;
+    bool meat = false, plants = false;
+    for (const auto& food : animal.eats) {
+        const ObjectInfo* f = objectNamed(food);
+        if (!f)
+            continue;
+        if (food != u"cheese")
+            (meatFood(*f) ? meat : plants) = true;
+    }
+    return meat && plants ? Diet::both : meat ? Diet::meat : plants ? Diet::plants : Diet::none;
+}
+
+// A near miss of a picture analogy: a wrong choice that tempts. The first pair's answer (a cat's
+// fish offered for a rabbit), things of the third picture's own family, and things of the
+// answer's kind that plainly do not fit (meat for an animal that eats only plants).
+bool pictureNearMiss(Link link, const ObjectInfo& b, const ObjectInfo& c, const ObjectInfo& d, const ObjectInfo& x)
+{
+    if (&x == &b || x.name == b.name)
+        return true;
+    if (!groupKey(c).isEmpty() && groupKey(x) == groupKey(c))
+        return true;
+    if (link == Link::group)
+        return x.category == d.category;
+    if (link == Link::eats) {
+        const Diet diet = dietOf(c);
+        bool eatenBySome = false;
+        Diet kind = Diet::none;
+        for (const auto& animal : objectVocabulary())
+            if (animal.eats.contains(x.name) && x.name != u"cheese") {
+                eatenBySome = true;
+                kind = meatFood(x) ? Diet::meat : Diet::plants;
+            }
+        return eatenBySome && ((diet == Diet::meat && kind == Diet::plants) || (diet == Diet::plants && kind == Diet::meat));
+    }
+    return false;
+}
+
 class PictureAnalogyKind final : public DrawnKind {
 public:
     PictureAnalogyKind()
-        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"), 2)
+        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"), 4)
     {
     }
 
@@ -46,6 +114,25 @@ public:
     {
         return QStringLiteral("Look at the two pictures at the top. They go together in some way. Now look "
                               "at the picture below them. Find the picture that goes with it in the same way.");
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const Json& model = modelOf(item);
+        const auto link = linkNamed(json::requiredString(model, "link"));
+        const QStringList cells = objectNames(json::requiredList(model, "cells"));
+        const QStringList options = objectNames(json::requiredList(model, "choices"));
+        if (!link || cells.size() != 3)
+            return {};
+        int near = 0;
+        QString right;
+        for (int i = 0; i < item.choices.size() && i < options.size(); ++i)
+            if (item.choices[i].id == item.answer)
+                right = options[i];
+        for (const auto& o : options)
+            near += o != right && !right.isEmpty()
+                    && pictureNearMiss(*link, *objectNamed(cells[1]), *objectNamed(cells[2]), *objectNamed(right), *objectNamed(o));
+        return {{QStringLiteral("nearMisses"), near}};
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -76,11 +163,15 @@ public:
         const ObjectInfo& a = *objectNamed(cells[0]);
         const ObjectInfo& b = *objectNamed(cells[1]);
         const ObjectInfo& c = *objectNamed(cells[2]);
-        if (!linked(*link, a, b))
+        if (!clearLink(*link, a, b))
             return QStringLiteral("the first two pictures do not go together that way");
         QList<bool> fits;
         for (const auto& option : options)
             fits.append(option != c.name && option != a.name && linked(*link, c, *objectNamed(option)));
+        // The answer's pair must be as plain as the first one.
+        for (int i = 0; i < options.size(); ++i)
+            if (fits[i] && !clearLink(*link, c, *objectNamed(options[i])))
+                return QStringLiteral("the third picture and the answer do not plainly go together");
         return checkOneFits(item, fits);
     }
 
@@ -98,7 +189,7 @@ private:
         QList<std::pair<const ObjectInfo*, const ObjectInfo*>> pairs;
         for (const auto& a : objectVocabulary())
             for (const auto& b : objectVocabulary())
-                if (linked(link, a, b))
+                if (clearLink(link, a, b))
                     pairs.append(std::make_pair(&a, &b));
         if (pairs.size() < 2)
             return std::nullopt;
@@ -111,23 +202,34 @@ private:
         if (linked(link, *a, *d) || linked(link, *c, *b))
             return std::nullopt; // the pairs would blur into one another
 
-        // Wrong choices: for a family, things of other families (of the same kind of thing for
-        // older children); otherwise things that plainly do not go with the third picture.
-        const QList<const ObjectInfo*> pool = objectsWhere([&](const ObjectInfo& x) {
-            if (&x == a || &x == b || &x == c || &x == d || linked(link, *c, x))
+        // Wrong choices: near misses first (pictureNearMiss), more of them as the difficulty
+        // grows; the rest are things that plainly do not go with the third picture.
+        const auto fair = [&](const ObjectInfo& x) {
+            if (&x == a || &x == c || &x == d || linked(link, *c, x))
                 return false;
             if (link == Link::group)
-                return !groupKey(x).isEmpty() && groupKey(x) != groupKey(*d)
-                       && (difficulty >= 3 ? true : x.category != d->category);
+                return !groupKey(x).isEmpty() && groupKey(x) != groupKey(*d);
+            return true;
+        };
+        const QList<const ObjectInfo*> near = objectsWhere([&](const ObjectInfo& x) {
+            return fair(x) && pictureNearMiss(link, *b, *c, *d, x);
+        });
+        const QList<const ObjectInfo*> pool = objectsWhere([&](const ObjectInfo& x) {
+            if (!fair(x) || pictureNearMiss(link, *b, *c, *d, x))
+                return false;
             // What an animal might eat, what a thing might come from or go with, is wide open
             // among things of the answer's own kind; keep to other kinds.
-            return x.category != d->category && x.category != u"food" && x.edible == Fact::no
-                   && (difficulty >= 4 || x.category != c->category);
+            return link == Link::group
+                   || (x.category != d->category && x.category != u"food" && x.edible == Fact::no);
         });
-        if (pool.size() < level.choices)
-            return std::nullopt;
+        const int nearWanted = difficulty::pictureNearMisses(level.grade, difficulty, int(level.choices) - 1);
         QStringList options{d->name};
-        for (int tries = 0; options.size() < level.choices && tries < 50; ++tries) {
+        for (int tries = 0; options.size() <= nearWanted && !near.isEmpty() && tries < 50; ++tries) {
+            const ObjectInfo* x = rng.pick(near);
+            if (!options.contains(x->name))
+                options.append(x->name);
+        }
+        for (int tries = 0; options.size() < level.choices && !pool.isEmpty() && tries < 50; ++tries) {
             const ObjectInfo* x = rng.pick(pool);
             if (!options.contains(x->name))
                 options.append(x->name);
@@ -179,7 +281,7 @@ QSet<QString> sharedFeatures(const QStringList& names)
 class PictureClassificationKind final : public DrawnKind {
 public:
     PictureClassificationKind()
-        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"))
+        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"), 2)
     {
     }
 

@@ -66,10 +66,42 @@ QString relationSentence(const QString& relation, const QString& a, const QStrin
 // Whether two words are tied by any listed relation, either way round.
 bool tied(const QString& a, const QString& b)
 {
-    for (const auto& r : wordRelations())
-        if (wordsRelated(r, a, b) || wordsRelated(r, b, a))
-            return true;
-    return false;
+    return wordsTied(a, b);
+}
+
+// Whether w means about what the answer means: the same, or a milder or stronger form.
+bool alike(const QString& answer, const QString& w)
+{
+    return wordsRelated(QStringLiteral("synonym"), answer, w) || wordsRelated(QStringLiteral("degree"), answer, w)
+        || wordsRelated(QStringLiteral("degree"), w, answer);
+}
+
+// A near miss of a word question asking for the word that stands in `relation` to `c`: a word
+// tied to `c` another way or that `c` brings to mind, or tied to the answer without meaning what it means, or of one family
+// with either (not for opposites, where a family such as feelings holds both the word and its
+// opposite). Whether it fits the relation itself is the caller's test.
+bool nearMiss(const QString& relation, const QString& c, const QString& answer, const QString& w)
+{
+    if (w == c || w == answer)
+        return false;
+    if (tied(c, w) || wordsAssociated(c, w))
+        return true;
+    if (answer.isEmpty())
+        return false;
+    if (tied(answer, w) && !alike(answer, w))
+        return true;
+    // What the answer brings to mind could pass for it when the question asks for a meaning ("snow"
+    // for the opposite of hot); for other relations it is a fair trap.
+    if (relation != u"opposite" && relation != u"synonym" && wordsAssociated(answer, w))
+        return true;
+    return relation != u"opposite" && (shareGroup(c, w) || (relation != u"tool" && shareGroup(answer, w)));
+}
+
+// Whether w would be a second answer through the answer: a kind of the answer has its parts, and
+// is what the young grows into as much as the answer is.
+bool standsForAnswer(const QString& answer, const QString& w)
+{
+    return !answer.isEmpty() && wordsRelated(QStringLiteral("member"), w, answer);
 }
 
 // Families close enough that a word of one tempts a child sorting the other.
@@ -119,25 +151,22 @@ QStringList nearFamilyWords(const QStringList& cells, int band)
     return out;
 }
 
-// Wrong choices: words of the level that do not stand in the relation to `c`; up to `nearWanted`
-// near misses first (tied to `c` or to the answer another way: they tempt), then answers of other
-// pairs of the same relation.
+// Wrong choices: words of the level that do not stand in the relation to `c`; `nearWanted` near
+// misses first (see nearMiss: they tempt), then answers of other pairs of the same relation that
+// have nothing to do with the question's words. Neither kind may be a kind of the answer.
 QStringList wrongWords(const QString& relation, const QString& c, const QStringList& avoid, int band, int wanted,
-                       int nearWanted, Rng& rng, const QString& answer = QString())
+                       int nearWanted, Rng& rng, const QString& answer = QString(), const QStringList& stemWords = {})
 {
-    QStringList tempting;
+    // The question's other words are the plainest trap: "kitten is to dog".
+    QStringList tempting = stemWords;
     QStringList others;
-    for (const auto& r : wordRelations()) {
-        for (const auto& [a, b] : wordPairs(r, band)) {
-            const QString x = a == c ? b : b == c ? a : QString();
-            if (!x.isEmpty() && r != relation)
-                tempting.append(x);
-            const QString y = answer.isEmpty() ? QString() : a == answer ? b : b == answer ? a : QString();
-            if (!y.isEmpty() && r != relation && r != u"synonym" && r != u"degree")
-                tempting.append(y);
-            if (r == relation)
-                others.append(b);
-        }
+    for (const auto& x : wordsUpTo(band))
+        if (nearMiss(relation, c, answer, x) && !standsForAnswer(answer, x))
+            tempting.append(x);
+    for (const auto& [a, b] : wordPairs(relation, band)) {
+        (void)a;
+        if (!standsForAnswer(answer, b) && !nearMiss(relation, c, answer, b) && !stemWords.contains(b))
+            others.append(b);
     }
     rng.shuffle(tempting);
     rng.shuffle(others);
@@ -169,7 +198,7 @@ QStringList wrongWords(const QString& relation, const QString& c, const QStringL
     return out;
 }
 
-// The highest word band of the words.
+// The highest word band of the question's words and its answer: what the child must know.
 double wordTier(const QStringList& words)
 {
     int tier = 0;
@@ -197,7 +226,7 @@ std::pair<QStringList, QString> wrongAndRight(const Item& item, const QStringLis
 class VerbalAnalogiesKind final : public DrawnKind {
 public:
     VerbalAnalogiesKind()
-        : DrawnKind(QStringLiteral("verbal_analogies"), QStringLiteral("Verbal Analogies"), 2)
+        : DrawnKind(QStringLiteral("verbal_analogies"), QStringLiteral("Verbal Analogies"), 3)
     {
     }
 
@@ -236,8 +265,8 @@ public:
         if (a == c || a == d || b == c || b == d || wordsRelated(relation, c, b))
             return std::nullopt;
         QStringList options{d};
-        options += wrongWords(relation, c, {a, b, d}, band, level.choices - 1,
-                              difficulty::nearMisses(level.grade, difficulty, level.choices - 1), rng, d);
+        options += wrongWords(relation, c, {d}, band, level.choices - 1,
+                              difficulty::nearMisses(level.grade, difficulty, level.choices - 1), rng, d, {a, b});
         if (options.size() < level.choices)
             return std::nullopt;
         rng.shuffle(options);
@@ -256,13 +285,14 @@ public:
     std::map<QString, double> measure(const Item& item) const override
     {
         const Json& model = modelOf(item);
+        const QString relation = json::requiredString(model, "relation");
         const QStringList cells = textsFrom(json::requiredList(model, "cells"));
         const QStringList options = textsFrom(json::requiredList(model, "choices"));
         const auto [wrong, right] = wrongAndRight(item, options);
         int near = 0;
         for (const auto& w : wrong)
-            near += cells.size() == 3 && (tied(cells[2], w) || tied(right, w)) ? 1 : 0;
-        return {{QStringLiteral("wordTier"), wordTier(cells + options)}, {QStringLiteral("nearMisses"), near}};
+            near += cells.size() == 3 && (cells.mid(0, 2).contains(w) || nearMiss(relation, cells[2], right, w)) ? 1 : 0;
+        return {{QStringLiteral("wordTier"), wordTier(cells + QStringList{right})}, {QStringLiteral("nearMisses"), near}};
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -291,7 +321,7 @@ public:
 class AntonymsKind final : public DrawnKind {
 public:
     AntonymsKind()
-        : DrawnKind(QStringLiteral("antonyms"), QStringLiteral("Antonyms"), 2)
+        : DrawnKind(QStringLiteral("antonyms"), QStringLiteral("Antonyms"), 3)
     {
     }
 
@@ -347,8 +377,8 @@ public:
         const auto [wrong, right] = wrongAndRight(item, options);
         int near = 0;
         for (const auto& w : wrong)
-            near += tied(word, w) || tied(right, w) ? 1 : 0;
-        return {{QStringLiteral("wordTier"), wordTier(options + QStringList{word})}, {QStringLiteral("nearMisses"), near}};
+            near += nearMiss(QStringLiteral("opposite"), word, right, w) ? 1 : 0;
+        return {{QStringLiteral("wordTier"), wordTier({word, right})}, {QStringLiteral("nearMisses"), near}};
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -379,7 +409,7 @@ public:
 class VerbalClassificationKind final : public DrawnKind {
 public:
     VerbalClassificationKind()
-        : DrawnKind(QStringLiteral("verbal_classification"), QStringLiteral("Verbal Classification"), 2)
+        : DrawnKind(QStringLiteral("verbal_classification"), QStringLiteral("Verbal Classification"), 3)
     {
     }
 
@@ -455,7 +485,7 @@ public:
         int near = 0;
         for (const auto& w : wrong)
             near += neighbours.contains(w) || std::any_of(cells.begin(), cells.end(), [&](const QString& c) { return tied(c, w); }) ? 1 : 0;
-        return {{QStringLiteral("wordTier"), wordTier(cells + options)}, {QStringLiteral("nearMisses"), near}};
+        return {{QStringLiteral("wordTier"), wordTier(cells + QStringList{right})}, {QStringLiteral("nearMisses"), near}};
     }
 
     QString check(const Item& item, const PictureSet&) const override

@@ -7,6 +7,8 @@
 //                       degree (a, and more so b), sequence (b comes after a)
 //   group|band|name|w1,w2,...   words of one family; "name" is how the family is said
 //   always|band|thing|what it always has|things it only sometimes has
+//   assoc|band|word|w1,w2,...   things the word brings to mind (not its opposite, not the same
+//                       meaning): tempting wrong choices when a question asks about the word
 // Every pair has been read for one clear answer: no word of a relation also fits it with a second
 // word of the same kind unless both are listed.
 namespace quorla::gen {
@@ -94,6 +96,14 @@ synonym|3|smart|clever
 synonym|3|rock|stone
 synonym|3|road|street
 synonym|3|sick|ill
+synonym|3|sad|unhappy
+synonym|3|loud|noisy
+synonym|3|cry|weep
+synonym|3|friend|pal
+synonym|3|enemy|foe
+synonym|3|thin|skinny
+synonym|3|rough|bumpy
+synonym|3|closed|shut
 synonym|5|brave|courageous
 synonym|5|ancient|old
 synonym|5|enormous|huge
@@ -312,6 +322,131 @@ group|7|kinds of writing|poem,novel,essay,biography,fable,sonnet
 group|7|solid shapes|cube,sphere,cylinder,cone,pyramid,prism
 group|7|punctuation marks|comma,colon,semicolon,hyphen,apostrophe
 group|7|forms of government|democracy,monarchy,dictatorship,republic,oligarchy
+assoc|3|hot|fire,summer,oven
+assoc|3|cold|snow,winter,ice
+assoc|3|happy|smile,party,laugh
+assoc|3|sad|tears,frown,cry
+assoc|3|big|elephant,giant,mountain
+assoc|3|small|mouse,ant,pebble
+assoc|3|fast|race,rabbit,car
+assoc|3|slow|snail,turtle,walk
+assoc|3|tall|giraffe,ladder,tower
+assoc|3|short|stool,shorts,pencil
+assoc|3|open|door,window,key
+assoc|3|closed|lock,gate,lid
+assoc|3|full|bowl,cup,plate
+assoc|3|empty|box,bottle,bag
+assoc|3|early|morning,alarm,rooster
+assoc|3|late|night,clock,bedtime
+assoc|3|hard|rock,brick,nut
+assoc|3|soft|pillow,kitten,cotton
+assoc|3|easy|game,puzzle,lesson
+assoc|3|wet|rain,puddle,towel
+assoc|3|dry|desert,sand,towel
+assoc|3|loud|drum,thunder,music
+assoc|3|quiet|library,whisper,mouse
+assoc|3|push|door,cart,swing
+assoc|3|pull|rope,wagon,door
+assoc|3|win|prize,game,race
+assoc|3|lose|game,race,keys
+assoc|3|first|race,line,prize
+assoc|3|last|race,line,page
+assoc|3|clean|soap,bath,mop
+assoc|3|dirty|mud,dust,socks
+assoc|3|rough|sandpaper,bark,rock
+assoc|3|smooth|glass,silk,ice
+assoc|3|sweet|candy,honey,sugar
+assoc|3|sour|lemon,pickle,lime
+assoc|3|asleep|bed,pillow,night
+assoc|3|awake|morning,alarm,coffee
+assoc|3|remember|birthday,name,story
+assoc|3|forget|homework,name,keys
+assoc|3|thick|book,blanket,soup
+assoc|3|thin|paper,string,noodle
+assoc|3|inside|house,room,box
+assoc|3|outside|yard,garden,park
+assoc|3|laugh|joke,clown,tickle
+assoc|3|cry|tears,baby,onion
+assoc|3|buy|store,money,shop
+assoc|3|sell|store,money,market
+assoc|3|float|boat,raft,bubble
+assoc|3|sink|stone,anchor,bathtub
+assoc|3|friend|play,share,team
+assoc|3|enemy|battle,fight,army
+assoc|3|give|gift,share,present
+assoc|3|take|grab,hold,carry
+assoc|3|above|sky,cloud,roof
+assoc|3|below|floor,basement,ground
+assoc|3|day|sun,morning,light
+assoc|3|night|moon,stars,dark
+assoc|3|young|baby,child,toy
+assoc|3|old|grandpa,wrinkles,cane
+assoc|5|ancient|pyramid,ruins,fossil
+assoc|5|modern|computer,robot,skyscraper
+assoc|5|generous|gift,donation,charity
+assoc|5|selfish|keep,grab,hoard
+assoc|5|victory|trophy,medal,champion
+assoc|5|defeat|battle,loser,surrender
+assoc|5|expand|balloon,grow,stretch
+assoc|5|shrink|wash,laundry,sweater
+assoc|5|include|invite,team,list
+assoc|5|exclude|list,team,club
+assoc|5|permanent|marker,tattoo,ink
+assoc|5|temporary|tent,bandage,visitor
+assoc|5|brave|hero,knight,lion
+assoc|5|cowardly|hide,run,tremble
+assoc|5|accept|invitation,gift,offer
+assoc|5|refuse|offer,invitation,argue
+assoc|5|rare|diamond,gem,treasure
+assoc|5|common|pebble,grass,penny
+assoc|5|shallow|puddle,wade,pool
+assoc|5|deep|ocean,well,dive
+assoc|5|polite|manners,thanks,please
+assoc|5|rude|shout,interrupt,insult
+assoc|5|increase|price,grow,more
+assoc|5|decrease|price,discount,less
+assoc|5|visible|window,sight,glasses
+assoc|5|invisible|air,ghost,magic
+assoc|5|arrive|station,airport,ticket
+assoc|5|depart|station,airport,ticket
+assoc|5|innocent|judge,court,trial
+assoc|5|guilty|judge,court,crime
+assoc|5|succeed|goal,effort,prize
+assoc|5|fail|test,mistake,grade
+assoc|5|entrance|door,gate,ticket
+assoc|5|exit|door,sign,stairs
+assoc|5|private|diary,secret,home
+assoc|5|public|park,library,street
+assoc|7|abundant|harvest,orchard,feast
+assoc|7|scarce|drought,desert,famine
+assoc|7|hostile|army,border,attack
+assoc|7|friendly|neighbor,smile,greeting
+assoc|7|conceal|mask,disguise,curtain
+assoc|7|reveal|curtain,secret,unwrap
+assoc|7|reluctant|hesitate,pause,delay
+assoc|7|eager|volunteer,excitement,hurry
+assoc|7|praise|applause,award,medal
+assoc|7|criticize|review,complaint,critic
+assoc|7|humble|servant,apron,bow
+assoc|7|arrogant|boast,crown,mirror
+assoc|7|transparent|glass,window,water
+assoc|7|opaque|wall,curtain,wood
+assoc|7|optimist|hope,sunshine,smile
+assoc|7|pessimist|worry,cloud,frown
+assoc|7|vague|fog,rumor,guess
+assoc|7|precise|ruler,measure,clock
+assoc|7|frugal|budget,coupon,savings
+assoc|7|wasteful|garbage,spill,leftovers
+assoc|7|novice|student,lesson,trainee
+assoc|7|expert|professor,scientist,mastery
+assoc|7|ascend|ladder,staircase,elevator
+assoc|7|descend|staircase,elevator,parachute
+assoc|7|tranquil|lake,meadow,garden
+assoc|7|chaotic|traffic,storm,crowd
+assoc|7|benefit|reward,profit,bonus
+assoc|7|harm|injury,poison,danger
+assoc|7|obedient|rule,soldier,command
+assoc|7|defiant|protest,rebel,argue
 always|3|tree|roots|leaves,fruit,flowers,nests,swings
 always|3|book|pages|pictures,maps,jokes,stickers
 always|3|shoe|a sole|laces,buckles,socks,stripes

@@ -23,6 +23,8 @@ struct WordList {
     QList<Pair> pairs;
     QList<WordGroup> groups;
     QList<Essential> essentials;
+    /** What each word brings to mind. */
+    QHash<QString, QStringList> associations;
     QHash<QString, int> bands;
     /** Each word's family of words meaning the same; the family's first word names it. */
     QHash<QString, QString> family;
@@ -57,6 +59,14 @@ const WordList& list()
             }
             if (f.size() != 4)
                 throw std::logic_error("word table line with a wrong number of fields: " + line.toStdString());
+            if (f[0] == u"assoc") {
+                const QStringList brought = f[3].split(u',');
+                note(f[2], band);
+                for (const auto& w : brought)
+                    note(w, band);
+                l.associations[f[2]] += brought;
+                continue;
+            }
             if (f[0] == u"group") {
                 WordGroup g{f[2], band, f[3].split(u',')};
                 for (const auto& w : g.words)
@@ -186,6 +196,66 @@ QStringList wordsUpTo(int maxBand)
             out.append(it.key());
     out.sort();
     return out;
+}
+
+namespace {
+
+// Every word's ties by any relation, either way round, with the families of words meaning the same
+// taken in as wordsRelated takes them: built once from the pairs.
+const QHash<QString, QSet<QString>>& ties()
+{
+    static const QHash<QString, QSet<QString>> index = [] {
+        const WordList& l = list();
+        QHash<QString, QStringList> members;
+        for (auto it = l.family.constBegin(); it != l.family.constEnd(); ++it)
+            members[it.value()].append(it.key());
+        const auto familyMembers = [&](const QString& w) {
+            const QStringList found = members.value(l.familyOf(w));
+            return found.isEmpty() ? QStringList{w} : found;
+        };
+        QHash<QString, QSet<QString>> out;
+        const auto join = [&](const QString& a, const QString& b) {
+            if (a != b) {
+                out[a].insert(b);
+                out[b].insert(a);
+            }
+        };
+        for (const auto& p : l.pairs) {
+            if (p.relation == u"opposite" || p.relation == u"synonym") {
+                const QStringList as = familyMembers(p.a);
+                for (const auto& x : as) {
+                    if (p.relation == u"synonym") {
+                        for (const auto& y : as)
+                            join(x, y);
+                    } else {
+                        for (const auto& y : familyMembers(p.b))
+                            join(x, y);
+                    }
+                }
+            } else {
+                join(p.a, p.b);
+            }
+        }
+        return out;
+    }();
+    return index;
+}
+
+} // namespace
+
+bool wordsTied(const QString& a, const QString& b)
+{
+    return ties().value(a).contains(b);
+}
+
+bool wordsAssociated(const QString& a, const QString& b)
+{
+    return list().associations.value(a).contains(b) || list().associations.value(b).contains(a);
+}
+
+bool shareGroup(const QString& a, const QString& b)
+{
+    return a != b && oneFamily({a, b});
 }
 
 } // namespace quorla::gen

@@ -30,6 +30,12 @@ namespace quorla::gen {
  */
 [[nodiscard]] bool wordsRelated(const QString& relation, const QString& a, const QString& b);
 
+/** Whether a and b are joined by any relation, either way round (families taken in as above). */
+[[nodiscard]] bool wordsTied(const QString& a, const QString& b);
+
+/** Whether one word brings the other to mind (listed as things a word brings to mind). */
+[[nodiscard]] bool wordsAssociated(const QString& a, const QString& b);
+
 struct WordGroup {
     QString name;
     int band = 3;
@@ -38,6 +44,9 @@ struct WordGroup {
 [[nodiscard]] QList<WordGroup> wordGroups(int maxBand);
 /** Whether one family holds all the words. */
 [[nodiscard]] bool oneFamily(const QStringList& words);
+
+/** Whether two different words stand in one family of the groups. */
+[[nodiscard]] bool shareGroup(const QString& a, const QString& b);
 
 /** A thing, what it always has, and what it only sometimes has. */
 struct Essential {
