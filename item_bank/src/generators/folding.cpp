@@ -424,7 +424,7 @@ private:
 
 std::unique_ptr<Kind> makeFoldingKind(const QString& key, const QString& name)
 {
-    return std::make_unique<FoldingKind>(key, name);
+    return std::make_unique<FoldingKind>(key, name, 2); // 2: a fold's words name the part that moves
 }
 
 } // namespace quorla::gen
