@@ -39,7 +39,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(QUORLA_RUNTIME_PACKAGES
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls
-  qml6-module-qtquick-templates qml6-module-qtquick-layouts
+  qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good espeak-ng-data)
 list(JOIN QUORLA_RUNTIME_PACKAGES ", " CPACK_QUORLA_RUNTIME_DEPENDS)

@@ -259,7 +259,7 @@ TestCase {
             y = top
         }
         compare(shown("packs-note").text.indexOf("1 test level on this device."), 0)
-        verify(shown("offline-card-slot") !== null || findChild(column, "offline-card-slot") !== null)
+        verify(findChild(column, "offline-card"), "the offline card stands in the practice sets")
     }
 
     function test_helpAtHomeExpands() {
