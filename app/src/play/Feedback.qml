@@ -14,6 +14,9 @@ Item {
 
     signal next()
 
+    /** True while the replay's dialog stands over the screen. */
+    readonly property bool replaying: unfold.visible
+
     readonly property bool preReader: !round.reader
     readonly property color base: round.right ? (Theme.dark ? "#1B3A31" : "#E3F0EB")
                                               : (Theme.dark ? "#3A2C1A" : "#FDF0DC")

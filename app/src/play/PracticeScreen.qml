@@ -44,9 +44,15 @@ Rectangle {
         onStoreMessageChanged: if (storeMessage.length > 0) snack.show(storeMessage)
     }
 
+    /** True while a dialog stands over a screen that cannot change beneath it. */
+    property bool stillBehind: false
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+        // Drawn once into a texture while a dialog covers it: each frame of the dialog's animation
+        // then costs one picture instead of the question, its pictures and the panel's shadow.
+        layer.enabled: root.stillBehind
 
         // Title bar: back, title, then the hint, save and position while a question is shown.
         RowLayout {
@@ -232,6 +238,8 @@ Rectangle {
                     Layout.fillWidth: true
                     round: practice
                     onNext: practice.next()
+                    onReplayingChanged: root.stillBehind = replaying
+                    Component.onDestruction: root.stillBehind = false
                 }
             }
         }
