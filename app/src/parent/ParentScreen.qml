@@ -376,26 +376,15 @@ Rectangle {
 
     Component {
         id: childRow
-        ColumnLayout {
-            id: child
+        // Each child is a card of its own, so cards stand a little apart instead of a divider.
+        ChildSummaryRow {
             required property var modelData
             required property int index
             Layout.fillWidth: true
-            spacing: 0
-            // A thin divider before every child but the first, indented past the picture.
-            Rectangle {
-                visible: child.index > 0
-                Layout.fillWidth: true
-                Layout.leftMargin: 76
-                implicitHeight: 1
-                color: Theme.outlineVariant
-            }
-            ChildSummaryRow {
-                Layout.fillWidth: true
-                child: child.modelData
-                onOpenReport: childId => root.openReport(childId)
-                onEdit: childId => root.editRequested(childId)
-            }
+            Layout.topMargin: index > 0 ? 4 : 0
+            child: modelData
+            onOpenReport: childId => root.openReport(childId)
+            onEdit: childId => root.editRequested(childId)
         }
     }
 
