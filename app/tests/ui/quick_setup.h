@@ -3,6 +3,8 @@
 
 #include "../fakes/fake_platform.h"
 #include "app_state.h"
+#include "models.h"
+#include "wait_for.h"
 
 #include <QObject>
 #include <QQmlContext>
@@ -11,6 +13,24 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+/** Empties the household and makes one child ("Ada", CogAT) in the grade the chosen one. */
+inline quorla::ChildProfile onlyChildIn(quorla::AppState& state, const QString& grade)
+{
+    using quorla::waitForTask;
+    waitForTask(state.deleteAll());
+    quorla::ChildProfile child;
+    child.id = quorla::newId();
+    child.nickname = QStringLiteral("Ada");
+    child.avatar = QStringLiteral("owl");
+    child.grade = grade;
+    child.test = QStringLiteral("cogat");
+    child.createdAt = QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+    waitForTask(state.store().saveChild(child));
+    waitForTask(state.loadHousehold());
+    waitForTask(state.choose(child));
+    return child;
+}
 
 /**
  * What the Qt Quick tests of the screens share: a temporary folder, fake platform services, the

@@ -29,18 +29,7 @@ public:
     /** A household of one child in the grade, with no answers yet; "K" practises without reading. */
     Q_INVOKABLE void childIn(const QString& grade)
     {
-        waitForTask(m_state.deleteAll());
-        ChildProfile child;
-        child.id = newId();
-        child.nickname = QStringLiteral("Ada");
-        child.avatar = QStringLiteral("owl");
-        child.grade = grade;
-        child.test = QStringLiteral("cogat");
-        child.createdAt = QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
-        waitForTask(m_state.store().saveChild(child));
-        waitForTask(m_state.loadHousehold());
-        waitForTask(m_state.choose(child));
-        m_childId = child.id;
+        m_childId = onlyChildIn(m_state, grade).id;
     }
 
     /** The stored answers of the child, each "{item id}:{chosen}:{section}". */
