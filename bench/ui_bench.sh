@@ -2,10 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Frame costs and waiting times of the practice screens, measured in the real program under Xvfb
 # by the screenshot driver (bench/ui/*.plan). Prints the driver's "bench:" lines.
+#
+# Each plan runs twice over one graphics shader cache: the first run is the program's first start on
+# a device (every shader is compiled as it is first drawn), the second is every later start (the
+# graphics driver finds its compiled shaders in the cache, as it does on a family's computer from the
+# second start on).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for plan in "$root"/bench/ui/*.plan; do
-  QUORLA_SHOT_OUT="$out" "$root/scripts/screenshots" --palette forest "$plan" 2>&1 | sed -n 's/^quorla_shot_driver: bench: /ui: /p'
+  export MESA_SHADER_CACHE_DIR="$out/shader-cache-$(basename "$plan" .plan)"
+  for start in first later; do
+    QUORLA_SHOT_OUT="$out" "$root/scripts/screenshots" --palette forest "$plan" 2>&1 |
+      sed -n "s/^quorla_shot_driver: bench: /ui ($start start): /p"
+  done
 done

@@ -11,11 +11,18 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace quorla {
 
@@ -47,6 +54,7 @@ private:
 
     [[noreturn]] void run()
     {
+        yieldToDrawing();
         for (;;) {
             std::function<void()> job;
             {
@@ -57,6 +65,22 @@ private:
             }
             job();
         }
+    }
+
+    /**
+     * Speech is made well ahead of playback, so the voice can wait for the screen: on a machine that
+     * draws on its processor, the panel sliding in while the owl speaks must not lose frames to the
+     * voice. The thread runs with a lower priority than the rest of the program.
+     */
+    static void yieldToDrawing()
+    {
+#if defined(Q_OS_LINUX)
+        // Linux gives each thread its own niceness.
+        errno = 0;
+        const int now = getpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)));
+        if (errno == 0)
+            setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), std::min(now + 10, 19));
+#endif
     }
 
     std::mutex m_mutex;

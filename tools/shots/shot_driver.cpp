@@ -36,6 +36,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
+#include <QMutex>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -491,6 +492,12 @@ private:
         QObject::disconnect(begin);
         QObject::disconnect(end);
         QList<double> costs = clock->costs;
+        if (qEnvironmentVariableIsSet("QUORLA_SHOT_EACH_FRAME")) {
+            QStringList each;
+            for (const double cost : std::as_const(costs))
+                each.append(QString::number(cost, 'f', 1));
+            say(QStringLiteral("frames: %1 %2").arg(name, each.join(QLatin1Char(' '))));
+        }
         if (costs.size() < 10)
             throw StepFailure{QStringLiteral("only %1 frames were drawn in %2 ms").arg(costs.size()).arg(milliseconds)};
         std::sort(costs.begin(), costs.end());
@@ -506,11 +513,23 @@ private:
     void timeUntilShown(const QString& name, const QString& key, const QString& shownKey)
     {
         QQuickItem* item = waitForItem(key);
+        const QPoint centre = readyToClick(key, item);
         QQuickWindow* window = item->window();
         const auto swapped = std::make_shared<QAtomicInt>(0);
+        // The clock starts at the click itself, once the key has settled and can take it.
         QElapsedTimer timer;
         timer.start();
-        click(key);
+        // Every frame from the click on, in milliseconds after it: where the waiting went.
+        const auto swaps = std::make_shared<QList<qint64>>();
+        const auto swapsLock = std::make_shared<QMutex>();
+        const QMetaObject::Connection timeline = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [swaps, swapsLock, started = timer] {
+                const QMutexLocker locked(swapsLock.get());
+                swaps->append(started.nsecsElapsed() / 1000000);
+            },
+            Qt::DirectConnection);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
         // Looked for every half millisecond: the usual 10 ms polling would blur what is timed.
         QElapsedTimer waited;
         waited.start();
@@ -518,16 +537,31 @@ private:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
             QThread::usleep(500);
         }
-        if (findShown(shownKey) == nullptr)
+        const qint64 shownAt = timer.nsecsElapsed() / 1000000;
+        if (findShown(shownKey) == nullptr) {
+            QObject::disconnect(timeline);
             throw StepFailure{QStringLiteral("no shown object \"%1\" within %2 s").arg(shownKey).arg(stepTimeoutMs / 1000)};
+        }
         const QMetaObject::Connection counting = QObject::connect(
             window, &QQuickWindow::frameSwapped, window, [swapped] { swapped->ref(); }, Qt::DirectConnection);
         window->update();
         const bool drawn = QTest::qWaitFor([&] { return swapped->loadAcquire() > 0; }, stepTimeoutMs);
+        const double took = double(timer.nsecsElapsed()) / 1e6;
         QObject::disconnect(counting);
+        QObject::disconnect(timeline);
         if (!drawn)
             throw StepFailure{QStringLiteral("the window drew no frame")};
-        say(QStringLiteral("bench: %1 %2 ms").arg(name).arg(double(timer.nsecsElapsed()) / 1e6, 0, 'f', 1));
+        QStringList frames;
+        {
+            const QMutexLocker locked(swapsLock.get());
+            for (const qint64 at : std::as_const(*swaps))
+                frames.append(QString::number(at));
+        }
+        say(QStringLiteral("bench: %1 %2 ms (shown after %3 ms; frames at %4 ms)")
+                .arg(name)
+                .arg(took, 0, 'f', 1)
+                .arg(shownAt)
+                .arg(frames.join(QLatin1String(", "))));
     }
 
     /** Waits for KEY to be shown and to stay put: no fade, slide or resize for a moment. */
@@ -581,7 +615,14 @@ private:
 
     void click(const QString& key)
     {
-        QQuickItem* item = waitForItem(key);
+        const QPoint centre = readyToClick(key, waitForItem(key));
+        QTest::mouseClick(waitForItem(key)->window(), Qt::LeftButton, Qt::NoModifier, centre);
+        QCoreApplication::processEvents();
+    }
+
+    /** Waits until a settled item can take a click (enabled, its window shown and active); its centre in the window. */
+    QPoint readyToClick(const QString& key, QQuickItem* item)
+    {
         if (!QTest::qWaitFor([&] { return item->isEnabled(); }, stepTimeoutMs))
             throw StepFailure{QStringLiteral("\"%1\" stays disabled").arg(key)};
         QQuickWindow* window = item->window();
@@ -591,8 +632,7 @@ private:
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         if (!window->contentItem()->contains(centre))
             throw StepFailure{QStringLiteral("the centre of \"%1\" lies outside the window").arg(key)};
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        QCoreApplication::processEvents();
+        return centre.toPoint();
     }
 
     void type(const QString& key, const QString& text)
