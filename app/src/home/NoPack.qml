@@ -71,6 +71,8 @@ Item {
                 ColumnLayout {
                     visible: missing.state === "progress"
                     Layout.alignment: Qt.AlignHCenter
+                    // A layout inside a layout fills the width unless told otherwise.
+                    Layout.fillWidth: false
                     Layout.preferredWidth: 260
                     spacing: 8
                     ProgressBar {
