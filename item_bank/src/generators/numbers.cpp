@@ -795,6 +795,9 @@ private:
                 x = rng.between(2, 9 + s);
                 const int a = rng.between(1, 9), b = rng.between(2, 2 * x + a - 1);
                 const int c = 2 * x + a - b;
+                // No number the same on both sides: nothing cancels out for free.
+                if (b == a || c == a)
+                    return std::nullopt;
                 left = {n, plus, n, plus, num(a)};
                 right = {num(b), plus, num(c)};
                 slips = {b + c - a, x + 1, x - 1, (b + c) / 2, 2 * x};
