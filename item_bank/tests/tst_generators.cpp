@@ -721,13 +721,16 @@ private Q_SLOTS:
         QTest::newRow("analogies for readers") << "number_analogies" << QStringList{"ccat-l9", "ccat-l11", "ccat-l13-14"} << "steps";
         QTest::newRow("counting analogies") << "number_analogies" << QStringList{"cogat-l5-6", "cogat-l7", "cogat-l8"} << "change";
         QTest::newRow("puzzle unknowns") << "number_puzzles" << QStringList{"cogat-l9", "cogat-l11", "cogat-l13-14"} << "unknowns";
+        QTest::newRow("puzzle operands") << "number_puzzles" << QStringList{"cogat-l9", "cogat-l11", "cogat-l13-14"} << "operands";
+        QTest::newRow("train operands") << "number_puzzles" << QStringList{"cogat-l5-6", "cogat-l8"} << "operands";
         QTest::newRow("inference") << "numeric_inference" << QStringList{"olsat-d", "olsat-f"} << "steps";
         QTest::newRow("matrix") << "number_matrix" << QStringList{"olsat-d", "olsat-f"} << "steps";
         QTest::newRow("stories") << "arithmetic_reasoning" << QStringList{"olsat-a", "olsat-d", "olsat-f"} << "steps";
     }
 
-    // In every pack of the row a number kind's measure is higher at difficulty 5 than at 1, and
-    // its mean over a section grows from each pack to the next.
+    // In every pack of the row a number kind's measure is higher at difficulty 5 than at 1 and
+    // never falls from one difficulty to the next, and its mean over a section grows from each
+    // pack to the next.
     void numberMeasuresClimb()
     {
         QFETCH(QString, key);
@@ -749,6 +752,10 @@ private Q_SLOTS:
                 ++count[std::size_t(item.difficulty)];
             }
             QVERIFY2(count[1] > 0 && count[5] > 0, qPrintable(slug));
+            for (std::size_t d = 2; d <= 5; ++d)
+                if (count[d] > 0 && count[d - 1] > 0)
+                    QVERIFY2(sum[d] / count[d] >= sum[d - 1] / count[d - 1] - 0.25,
+                             qPrintable(QStringLiteral("%1 %2 falls at difficulty %3").arg(slug, measure).arg(d)));
             const double mean = sum[0] / count[0], easiest = sum[1] / count[1], hardest = sum[5] / count[5];
             QVERIFY2(hardest > easiest, qPrintable(QStringLiteral("%1 %2 d5 %3 against d1 %4").arg(slug, measure).arg(hardest).arg(easiest)));
             QVERIFY2(mean > previous, qPrintable(QStringLiteral("%1 %2 %3 against %4 below").arg(slug, measure).arg(mean).arg(previous)));

@@ -147,6 +147,9 @@ namespace quorla::gen::difficulty {
 //     K: d1 1, d2 1, d3 2, d4 3, d5 4    grade 1: 1, 2, 3, 4, 5    grade 2: 2, 3, 4, 5, 6
 // Number puzzles at grades 3–4: half of the d5 puzzles hold the unknown twice
 //   (? + ? + a = b + c: double a number, the first step to 2 × ?), so unknowns rise there too.
+//   Their operands count every term, each place of the unknown included (a train's empty car
+//   too: the trains are measured as the sum they show, top cars = bottom cars + the empty car),
+//   so the unknown on both sides (tier 7) counts as much as the numbers it replaces.
 
 namespace quorla::gen::difficulty {
 

@@ -643,17 +643,19 @@ public:
         if (json::requiredString(model, "kind") == QLatin1String("trains")) {
             const QList<int> top = intsFrom(json::requiredList(model, "top"));
             const QList<int> bottom = intsFrom(json::requiredList(model, "bottom"));
-            return {{QStringLiteral("operands"), double(top.size() + bottom.size())},
+            // The trains written out as a sum: top cars = bottom cars + the empty car.
+            return {{QStringLiteral("operands"), double(top.size() + bottom.size() + 1)},
                     {QStringLiteral("steps"), double(top.size() + bottom.size() - 1)}};
         }
-        // Numbers given, operations to work and how often the unknown appears.
+        // Terms (numbers and each place of the unknown), operations to work and how often the
+        // unknown appears.
         int operands = 0, operations = 0, unknowns = 0;
         for (const char* side : {"left", "right"})
             for (const auto& t : json::requiredList(model, side)) {
                 const QString token = json::toQString(t);
                 bool number = false;
                 token.toInt(&number);
-                operands += number ? 1 : 0;
+                operands += number || token == u"?" ? 1 : 0;
                 unknowns += token == u"?" ? 1 : 0;
                 operations += !number && token != u"?" ? 1 : 0;
             }
