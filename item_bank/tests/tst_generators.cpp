@@ -621,6 +621,7 @@ private Q_SLOTS:
         QTest::newRow("times then add") << "pairs" << QList<int>{3, 10, 5, 16} << 2;
         QTest::newRow("square then add") << "pairs" << QList<int>{2, 7, 5, 28, 9, 84} << 2;
         QTest::newRow("square, times, add") << "pairs" << QList<int>{2, 11, 4, 35, 7, 101} << 3;
+        QTest::newRow("cube then take away") << "pairs" << QList<int>{1, -1, 3, 25, 5, 123} << 3;
         QTest::newRow("rows add") << "rows" << QList<int>{3, 4, 7, 8, 2, 10} << 1;
         QTest::newRow("rows times then add") << "rows" << QList<int>{3, 4, 14, 5, 2, 12} << 2;
         QTest::newRow("rows times and both added") << "rows" << QList<int>{3, 4, 19, 5, 2, 17, 6, 6, 48} << 3;

@@ -127,7 +127,7 @@ namespace quorla::gen::difficulty {
 //              taking turns (seven numbers), steps that grow by growing amounts; bigger numbers
 //              steps by tier: 1 1 2 2 2 3 3 3 3
 //   analogies  1 +k    2 −k    3 ×k, ÷k    4 ×m ± c    5 ×m ± c, m up to 5    6 x × x ± c
-//              7–9 m × x × x ± c (three example pairs for the squares)
+//              7–9 m × x × x ± c, from 8 also x × x × x ± c (three example pairs for these)
 //              steps by tier: 1 1 1 2 2 2 3 3 3
 //   inference  1 a + b    2 a − b    3 a × b    4 a + b ± k, 2a + b    5 a × b ± k    6 (a + b) × 2
 //              7–9 a × b + a + b, (a + b) × 2 ± k (three example rows from tier 6)

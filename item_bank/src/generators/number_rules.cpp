@@ -126,6 +126,8 @@ const QList<PairRule>& pairRules()
         for (int m = 2; m <= 3; ++m)
             for (int c = -9; c <= 9; ++c)
                 list.append({[m, c](int x) { return std::optional<int>(m * x * x + c); }, c == 0 ? 2 : 3});
+        for (int c = -9; c <= 9; ++c)
+            list.append({[c](int x) { return std::optional<int>(x * x * x + c); }, c == 0 ? 2 : 3});
         return list;
     }();
     return rules;

@@ -23,9 +23,9 @@ namespace quorla::gen {
 [[nodiscard]] std::optional<int> sequenceGap(const QList<std::optional<int>>& terms, int low = 0, int high = 999);
 
 /** What `x` becomes when every pair (a → b) follows one rule: adding, taking away, multiplying,
- * sharing, multiplying then adding (any straight-line rule), squaring then adding, or squaring,
- * multiplying and adding; with `addingOnly`, adding or taking away alone (what a counting child
- * reasons with). */
+ * sharing, multiplying then adding (any straight-line rule), squaring then adding, squaring,
+ * multiplying and adding, or cubing then adding; with `addingOnly`, adding or taking away
+ * alone (what a counting child reasons with). */
 [[nodiscard]] std::optional<int> pairRule(const QList<std::pair<int, int>>& pairs, int x, int low = 0,
                                           int high = 999, bool addingOnly = false);
 

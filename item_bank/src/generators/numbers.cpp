@@ -564,6 +564,12 @@ private:
             for (int i = 0; i < count; ++i) inputs.append(rng.between(2, 12));
             break;
         default: {
+            if (tier >= 8 && rng.chance(50)) {
+                rule = [c](int x) { return std::optional<int>(x * x * x + c); };
+                words = QStringLiteral("multiply the number by itself, and by itself again, then %1").arg(plusOrMinus(c));
+                for (int i = 0; i < count; ++i) inputs.append(rng.between(1, 6));
+                break;
+            }
             const int m = rng.between(2, 3);
             rule = [m, c](int x) { return std::optional<int>(m * x * x + c); };
             words = QStringLiteral("multiply the number by itself, multiply that by %1, then %2").arg(m).arg(plusOrMinus(c));
