@@ -2,6 +2,8 @@
 #include "audio/read_aloud.h"
 #include "generators/blueprint.h"
 #include "generators/kind.h"
+#include "generators/number_pictures.h"
+#include "generators/number_rules.h"
 #include "generators/object_facts.h"
 #include "generators/objects.h"
 #include "generators/paper_folding.h"
@@ -599,6 +601,166 @@ private Q_SLOTS:
             const double lowest = meanSteps(slugs[i], 1), middleBelow = meanSteps(slugs[i - 1], 3);
             QVERIFY2(middleBelow > 0 && lowest > middleBelow,
                      qPrintable(QStringLiteral("%1 d1 %2 against %3 d3 %4").arg(slugs[i]).arg(lowest).arg(slugs[i - 1]).arg(middleBelow)));
+        }
+    }
+
+    void numberRuleSteps_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("adding") << "series" << QList<int>{4, 7, 10, 13, 16} << 1;
+        QTest::newRow("doubling") << "series" << QList<int>{3, 6, 12, 24, 48} << 1;
+        QTest::newRow("steps growing by one") << "series" << QList<int>{5, 6, 8, 11, 15} << 2;
+        QTest::newRow("up and down") << "series" << QList<int>{5, 9, 7, 11, 9} << 2;
+        QTest::newRow("two before added") << "series" << QList<int>{1, 2, 3, 5, 8, 13} << 2;
+        QTest::newRow("three steps taking turns") << "series" << QList<int>{4, 9, 11, 8, 13, 15, 12} << 3;
+        QTest::newRow("growth growing") << "series" << QList<int>{2, 6, 11, 18, 28, 42} << 3;
+        QTest::newRow("no rule") << "series" << QList<int>{3, 1, 4, 1, 5, 9} << 0;
+        QTest::newRow("add k") << "pairs" << QList<int>{3, 8, 10, 15} << 1;
+        QTest::newRow("times then add") << "pairs" << QList<int>{3, 10, 5, 16} << 2;
+        QTest::newRow("square then add") << "pairs" << QList<int>{2, 7, 5, 28, 9, 84} << 2;
+        QTest::newRow("square, times, add") << "pairs" << QList<int>{2, 11, 4, 35, 7, 101} << 3;
+        QTest::newRow("cube then take away") << "pairs" << QList<int>{1, -1, 3, 25, 5, 123} << 3;
+        QTest::newRow("rows add") << "rows" << QList<int>{3, 4, 7, 8, 2, 10} << 1;
+        QTest::newRow("rows times then add") << "rows" << QList<int>{3, 4, 14, 5, 2, 12} << 2;
+        QTest::newRow("rows times and both added") << "rows" << QList<int>{3, 4, 19, 5, 2, 17, 6, 6, 48} << 3;
+        QTest::newRow("grid rows step") << "grid" << QList<int>{1, 3, 5, 7, 9, 11, 2, 4, 6} << 1;
+        QTest::newRow("grid rows one sum") << "grid" << QList<int>{2, 9, 9, 5, 5, 10, 11, 1, 8} << 2;
+        QTest::newRow("grid times then add") << "grid" << QList<int>{2, 3, 10, 4, 5, 24, 3, 3, 13} << 2;
+        QTest::newRow("grid sum doubled then add") << "grid" << QList<int>{2, 3, 11, 4, 5, 19, 3, 6, 19} << 3;
+    }
+
+    // The steps of the simplest rule that numbers follow: what the report shows for the number kinds.
+    void numberRuleSteps()
+    {
+        QFETCH(QString, form);
+        QFETCH(QList<int>, numbers);
+        QFETCH(int, steps);
+        if (form == u"series") {
+            QCOMPARE(sequenceRuleSteps(numbers), steps);
+            // With the last number hidden, a lawful row gets exactly that number back.
+            QList<std::optional<int>> terms(numbers.begin(), numbers.end());
+            terms.last() = std::nullopt;
+            if (steps > 0)
+                QCOMPARE(sequenceGap(terms), std::optional<int>(numbers.last()));
+        } else if (form == u"pairs") {
+            QList<std::pair<int, int>> pairs;
+            for (int i = 0; i + 1 < numbers.size(); i += 2)
+                pairs.append({numbers[i], numbers[i + 1]});
+            QCOMPARE(pairRuleSteps(pairs), steps);
+        } else if (form == u"rows") {
+            QList<std::array<int, 3>> rows;
+            for (int i = 0; i + 2 < numbers.size(); i += 3)
+                rows.append({numbers[i], numbers[i + 1], numbers[i + 2]});
+            QCOMPARE(rowRuleSteps(rows), steps);
+        } else {
+            QCOMPARE(gridRuleSteps(numbers), steps);
+            QCOMPARE(gridGap(numbers), std::optional<int>(numbers[8]));
+        }
+    }
+
+    // Two example pairs of a square always fit a straight line too (3 → 9, 5 → 25 is also × 8 − 15),
+    // so a square needs a third pair before one answer is left.
+    void squaresNeedThreePairs()
+    {
+        QCOMPARE(pairRule({{3, 9}, {5, 25}}, 4), std::nullopt);
+        QCOMPARE(pairRule({{3, 9}, {5, 25}, {6, 36}}, 4), std::optional<int>(16));
+        QCOMPARE(pairRule({{3, 10}, {5, 16}}, 4), std::optional<int>(13));
+    }
+
+    // Numeric inference shows a new pair of numbers in every row: a row repeated, even turned
+    // round, is one example less, and a last row that repeats an example gives the answer away.
+    void inferenceRowsDiffer_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QList<int>>("last");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("all different") << QList<int>{9, 7, 65, 4, 5, 22} << QList<int>{8, 3} << true;
+        QTest::newRow("a row turned round") << QList<int>{9, 7, 65, 7, 9, 65} << QList<int>{8, 3} << false;
+        QTest::newRow("last row repeats one") << QList<int>{9, 7, 65, 4, 5, 22} << QList<int>{5, 4} << false;
+    }
+
+    void inferenceRowsDiffer()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(QList<int>, last);
+        QFETCH(bool, sound);
+        const Kind& kind = *kindFor(QStringLiteral("numeric_inference"));
+        PictureSet pictures;
+        Item item = generateSection(kind, planFor(QStringLiteral("olsat-d"))->settings(), Battery::nonverbal, 5, 1, pictures).items.first();
+        // The rule a × b + 2 fits every row above; the key is put on its answer.
+        Json rowList = Json::array();
+        QList<std::array<std::optional<int>, 3>> shown;
+        for (int i = 0; i + 2 < rows.size(); i += 3) {
+            rowList.push_back(Json::array({rows[i], rows[i + 1], rows[i + 2]}));
+            shown.append({rows[i], rows[i + 1], rows[i + 2]});
+        }
+        shown.append({last[0], last[1], std::nullopt});
+        const int answer = last[0] * last[1] + 2;
+        Json choices = Json::array();
+        for (int i = 0; i < item.choices.size(); ++i) {
+            item.choices[i].text = QString::number(answer + i);
+            choices.push_back(answer + i);
+        }
+        item.answer = QStringLiteral("A");
+        item.explanation = explanation(QStringLiteral("Multiply, then add 2."), item.answer);
+        item.extra["model"] = Json{{"kind", "rows"}, {"rows", rowList}, {"last", Json::array({last[0], last[1]})}, {"choices", choices}};
+        item.assets = {pictures.add(arrowRowsSvg(shown), arrowRowsWidth, arrowRowsHeight(int(shown.size())), QStringLiteral("-stem"))};
+        const QString problem = kind.problemWith(item, pictures);
+        QVERIFY2(sound ? problem.isEmpty() : problem.contains(QStringLiteral("same two numbers")), qPrintable(problem));
+    }
+
+    void numberMeasuresClimb_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("packs");
+        QTest::addColumn<QString>("measure");
+        QTest::newRow("series for readers") << "number_series" << QStringList{"cogat-l9", "cogat-l11", "cogat-l13-14"} << "steps";
+        QTest::newRow("series of beads") << "number_series" << QStringList{"cogat-l5-6", "cogat-l8"} << "steps";
+        QTest::newRow("series in olsat") << "number_series" << QStringList{"olsat-d", "olsat-f"} << "steps";
+        QTest::newRow("analogies for readers") << "number_analogies" << QStringList{"ccat-l9", "ccat-l11", "ccat-l13-14"} << "steps";
+        QTest::newRow("counting analogies") << "number_analogies" << QStringList{"cogat-l5-6", "cogat-l7", "cogat-l8"} << "change";
+        QTest::newRow("puzzle unknowns") << "number_puzzles" << QStringList{"cogat-l9", "cogat-l11", "cogat-l13-14"} << "unknowns";
+        QTest::newRow("puzzle operands") << "number_puzzles" << QStringList{"cogat-l9", "cogat-l11", "cogat-l13-14"} << "operands";
+        QTest::newRow("train operands") << "number_puzzles" << QStringList{"cogat-l5-6", "cogat-l8"} << "operands";
+        QTest::newRow("inference") << "numeric_inference" << QStringList{"olsat-d", "olsat-f"} << "steps";
+        QTest::newRow("matrix") << "number_matrix" << QStringList{"olsat-d", "olsat-f"} << "steps";
+        QTest::newRow("stories") << "arithmetic_reasoning" << QStringList{"olsat-a", "olsat-d", "olsat-f"} << "steps";
+    }
+
+    // In every pack of the row a number kind's measure is higher at difficulty 5 than at 1 and
+    // never falls from one difficulty to the next, and its mean over a section grows from each
+    // pack to the next.
+    void numberMeasuresClimb()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, packs);
+        QFETCH(QString, measure);
+        if (drawsObjects(key) && !objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const Kind& kind = *kindFor(key);
+        double previous = 0;
+        for (const QString& slug : packs) {
+            PictureSet pictures;
+            const auto items = generateSection(kind, planFor(slug)->settings(), Battery::quantitative, 29, 50, pictures).items;
+            std::array<double, 6> sum{}, count{};
+            for (const Item& item : items) {
+                const double value = kind.measure(item).at(measure);
+                sum[0] += value;
+                ++count[0];
+                sum[std::size_t(item.difficulty)] += value;
+                ++count[std::size_t(item.difficulty)];
+            }
+            QVERIFY2(count[1] > 0 && count[5] > 0, qPrintable(slug));
+            for (std::size_t d = 2; d <= 5; ++d)
+                if (count[d] > 0 && count[d - 1] > 0)
+                    QVERIFY2(sum[d] / count[d] >= sum[d - 1] / count[d - 1] - 0.25,
+                             qPrintable(QStringLiteral("%1 %2 falls at difficulty %3").arg(slug, measure).arg(d)));
+            const double mean = sum[0] / count[0], easiest = sum[1] / count[1], hardest = sum[5] / count[5];
+            QVERIFY2(hardest > easiest, qPrintable(QStringLiteral("%1 %2 d5 %3 against d1 %4").arg(slug, measure).arg(hardest).arg(easiest)));
+            QVERIFY2(mean > previous, qPrintable(QStringLiteral("%1 %2 %3 against %4 below").arg(slug, measure).arg(mean).arg(previous)));
+            previous = mean;
         }
     }
 

@@ -155,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts), (QStringList{
             "cogat-l13-14 (Grades 7–8)",
             "  number_puzzles: 2 items; keys A 1 B 1 (longest run 1); difficulty 1:1 5:1",
-            "    operands: d1 2 d5 4 | all 3",
+            "    operands: d1 3 d5 6 | all 4.5",
             "    steps: d1 1 d5 4 | all 2.5",
             "    unknowns: d1 1 d5 2 | all 1.5",
         }));

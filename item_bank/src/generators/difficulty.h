@@ -114,3 +114,66 @@ namespace quorla::gen::difficulty {
 }
 
 } // namespace quorla::gen::difficulty
+
+// --- Number kinds ---
+//
+// Number series, number analogies, numeric inference, number matrices and arithmetic stories for
+// readers take a rule tier from numberRuleTier: grades 3–4 d1–d5 tiers 1–5; grades 5–6
+// 4, 5, 5, 6, 7; grades 7–8 5, 6, 7, 8, 9. Each is measured as steps: the operations a child works
+// to make one number from the ones it depends on, read back from the numbers shown (the simplest
+// rule that fits them), so the measure is what the child faces whatever the generator meant.
+//   series     1 +k    2 −k, ×2    3 steps growing by one, up a / down b    4 ×m ± 1, two rows
+//              woven    5 each the two before added, steps growing by 2–3    6–9 three steps
+//              taking turns (seven numbers), steps that grow by growing amounts; bigger numbers
+//              steps by tier: 1 1 2 2 2 3 3 3 3
+//   analogies  1 +k    2 −k    3 ×k, ÷k    4 ×m ± c    5 ×m ± c, m up to 5    6 x × x ± c
+//              7–9 m × x × x ± c, from 8 also x × x × x ± c (three example pairs for these)
+//              steps by tier: 1 1 1 2 2 2 3 3 3
+//   inference  1 a + b    2 a − b    3 a × b    4 a + b ± k, 2a + b    5 a × b ± k    6 (a + b) × 2
+//              7–9 a × b + a + b, (a + b) × 2 ± k (three example rows from tier 6)
+//              steps by tier: 1 1 1 2 2 2 3 3 3
+//   matrix     1 rows +k    2 columns +k    3 a + b = c, a × b = c    4 rows adding up to one sum
+//              5 (a + b) × 2 = c    6 a × b ± k = c    7–9 a × b + a + b = c, (a + b) × 2 ± k = c
+//              steps by tier: 1 1 1 2 2 2 3 3 3
+//   stories    1 add or take away    2 groups of    3 sharing    4 add then take away
+//              5 groups, then share    6 groups, then add or take away    7–9 three steps
+//              steps by tier: 1 1 1 2 2 2 3 3 3
+//   So d5 takes more steps than d1 in every band, and a band's d1 at least the steps of the
+//   middle of the band below (numbers grow with the grade too).
+// Pre-readers, on the same steps scale: bead strings one step (more or fewer each time) up to d3,
+//   two steps taking turns at d5 (and at d4 from grade 1, half of d4 in kindergarten); spoken
+//   stories one step, two from d5 (from d4 at grades 1–2).
+// Counting analogies for pre-readers: change (things added or taken away), by grade
+//     K: d1 1, d2 1, d3 2, d4 3, d5 4    grade 1: 1, 2, 3, 4, 5    grade 2: 2, 3, 4, 5, 6
+// Number puzzles at grades 3–4: half of the d5 puzzles hold the unknown twice
+//   (? + ? + a = b + c: double a number, the first step to 2 × ?), so unknowns rise there too.
+//   Their operands count every term, each place of the unknown included (a train's empty car
+//   too: the trains are measured as the sum they show, top cars = bottom cars + the empty car),
+//   so the unknown on both sides (tier 7) counts as much as the numbers it replaces.
+
+namespace quorla::gen::difficulty {
+
+/** The rule tier of a reader's number question (series, analogies, inference, matrix, story), 1 to 9. */
+[[nodiscard]] inline int numberRuleTier(int grade, int level)
+{
+    static constexpr int byBand[3][5] = {{1, 2, 3, 4, 5}, {4, 5, 5, 6, 7}, {5, 6, 7, 8, 9}};
+    const int band = grade >= 7 ? 2 : grade >= 5 ? 1 : 0;
+    return byBand[band][std::clamp(level, 1, 5) - 1];
+}
+
+/** Things added or taken away in a pre-reader's counting analogy. */
+[[nodiscard]] inline int countingChange(int grade, int level)
+{
+    static constexpr int byGrade[3][5] = {{1, 1, 2, 3, 4}, {1, 2, 3, 4, 5}, {2, 3, 4, 5, 6}};
+    return byGrade[std::clamp(grade, 0, 2)][std::clamp(level, 1, 5) - 1];
+}
+
+/** Whether a pre-reader's number row or spoken story takes two steps rather than one. */
+[[nodiscard]] inline bool twoStepsForPreReaders(int grade, int level, bool coin)
+{
+    if (level >= 5)
+        return true;
+    return level == 4 && (grade >= 1 || coin);
+}
+
+} // namespace quorla::gen::difficulty

@@ -535,7 +535,7 @@ QString storyText(const Child& child, const QString& thing, int start, const QLi
 class ArithmeticReasoningKind final : public DrawnKind {
 public:
     ArithmeticReasoningKind()
-        : DrawnKind(QStringLiteral("arithmetic_reasoning"), QStringLiteral("Arithmetic Reasoning"))
+        : DrawnKind(QStringLiteral("arithmetic_reasoning"), QStringLiteral("Arithmetic Reasoning"), 2)
     {
     }
 
@@ -564,17 +564,29 @@ public:
             case 1: start = rng.between(1, 3); steps = {{"add", rng.between(1, 2)}}; break;
             case 2: start = rng.between(3, 6); steps = {{"take", rng.between(1, 3)}}; break;
             case 3: start = rng.between(2, 6); steps = {{rng.chance(50) ? "add" : "take", rng.between(2, 4)}}; break;
-            case 4: steps = {{"share", rng.between(2, 3)}}; start = steps[0].n * rng.between(2, 4); break;
-            default: start = rng.between(3, 6); steps = {{"add", rng.between(1, 3)}, {"take", rng.between(1, 4)}}; break;
+            default:
+                if (difficulty::twoStepsForPreReaders(level.grade, difficulty, rng.chance(50))) {
+                    start = rng.between(3, 6);
+                    steps = {{"add", rng.between(1, 3)}, {"take", rng.between(1, 4)}};
+                } else {
+                    steps = {{"share", rng.between(2, 3)}};
+                    start = steps[0].n * rng.between(2, 4);
+                }
+                break;
             }
         } else {
             const int scale = 1 + level.grade / 3;
-            switch (difficulty) {
-            case 1: start = rng.between(8, 20 * scale); steps = {{rng.chance(50) ? "add" : "take", rng.between(3, 9 * scale)}}; break;
+            const auto addOrTake = [&] { return StoryStep{rng.chance(50) ? "add" : "take", rng.between(3, 9 * scale)}; };
+            switch (difficulty::numberRuleTier(level.grade, difficulty)) {
+            case 1: start = rng.between(8, 20 * scale); steps = {addOrTake()}; break;
             case 2: start = rng.between(3, 9); steps = {{"times", rng.between(2, 5 + scale)}}; break;
             case 3: steps = {{"share", rng.between(2, 6)}}; start = steps[0].n * rng.between(3, 4 + 2 * scale); break;
             case 4: start = rng.between(10, 30 * scale); steps = {{"add", rng.between(4, 12)}, {"take", rng.between(5, 15)}}; break;
-            default: start = rng.between(2, 8); steps = {{"times", rng.between(2, 4)}, {"share", 2}}; break;
+            case 5: start = rng.between(2, 8); steps = {{"times", rng.between(2, 4)}, {"share", 2}}; break;
+            case 6: start = rng.between(3, 9); steps = {{"times", rng.between(3, 4 + scale)}, addOrTake()}; break;
+            case 7: start = rng.between(10, 30 * scale); steps = {{"add", rng.between(4, 12)}, {"take", rng.between(5, 15)}, {"share", rng.between(2, 5)}}; break;
+            case 8: start = rng.between(4, 12); steps = {{"times", rng.between(3, 6)}, {"take", rng.between(2, 12)}, {"share", rng.between(2, 4)}}; break;
+            default: start = rng.between(4, 12); steps = {{"times", rng.between(3, 8)}, addOrTake(), {"share", rng.between(2, 6)}}; break;
             }
         }
         const std::optional<int> result = storyResult(start, steps);
@@ -620,6 +632,12 @@ public:
         item.extra["model"] = Json{{"kind", "arithmetic_reasoning"}, {"child", childIndex}, {"thing", thing.toStdString()},
                                    {"start", start}, {"steps", stepList}, {"choices", optionList}};
         return item;
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        // Each thing that happens in the story is one step to work.
+        return {{QStringLiteral("steps"), double(json::requiredList(modelOf(item), "steps").size())}};
     }
 
     QString check(const Item& item, const PictureSet&) const override

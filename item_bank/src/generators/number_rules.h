@@ -4,7 +4,9 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace quorla::gen {
 
@@ -16,12 +18,14 @@ namespace quorla::gen {
 
 /** A sequence with one gap (none): constant steps, a constant multiplier, steps that grow
  * steadily, two steps taking turns, two sequences woven together, each the sum of the two before,
- * or each a fixed multiple of the one before plus a fixed amount. */
+ * each a fixed multiple of the one before plus a fixed amount, three steps taking turns, or steps
+ * whose growth grows steadily. */
 [[nodiscard]] std::optional<int> sequenceGap(const QList<std::optional<int>>& terms, int low = 0, int high = 999);
 
 /** What `x` becomes when every pair (a → b) follows one rule: adding, taking away, multiplying,
- * sharing, multiplying then adding, or squaring; with `addingOnly`, adding or taking away alone
- * (what a counting child reasons with). */
+ * sharing, multiplying then adding (any straight-line rule), squaring then adding, squaring,
+ * multiplying and adding, or cubing then adding; with `addingOnly`, adding or taking away
+ * alone (what a counting child reasons with). */
 [[nodiscard]] std::optional<int> pairRule(const QList<std::pair<int, int>>& pairs, int x, int low = 0,
                                           int high = 999, bool addingOnly = false);
 
@@ -34,5 +38,15 @@ namespace quorla::gen {
 /** Evaluates "3 × ? − 2" style token lists with ? replaced: numbers and + − × ÷, × and ÷ first.
  * Nothing when a division does not come out even. */
 [[nodiscard]] std::optional<int> evaluate(const QStringList& tokens, int unknown);
+
+/**
+ * The steps of the simplest rule that numbers follow (0 when they follow none): the operations a
+ * child works to make one number from the ones it depends on. A whole sequence; example pairs
+ * (a → b); finished rows (a, b → c); a full 3 × 3 grid, row-major.
+ */
+[[nodiscard]] int sequenceRuleSteps(const QList<int>& terms);
+[[nodiscard]] int pairRuleSteps(const QList<std::pair<int, int>>& pairs);
+[[nodiscard]] int rowRuleSteps(const QList<std::array<int, 3>>& rows);
+[[nodiscard]] int gridRuleSteps(const QList<int>& grid);
 
 } // namespace quorla::gen

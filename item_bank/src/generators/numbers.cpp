@@ -148,7 +148,7 @@ QString joinNumbers(const QList<std::optional<int>>& terms)
 class NumberSeriesKind final : public DrawnKind {
 public:
     NumberSeriesKind()
-        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 2)
+        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 3)
     {
     }
 
@@ -168,6 +168,21 @@ public:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         return level.reader ? makeNumbers(level, difficulty, rng) : makeBeads(level, difficulty, rng, pictures);
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        // The rule's steps with the gap filled as the checker fills it.
+        const Json& model = modelOf(item);
+        const QList<std::optional<int>> terms = termsFrom(json::requiredList(model, "sequence"));
+        const bool beads = json::requiredString(model, "kind") == QLatin1String("beads");
+        const std::optional<int> gap = beads ? sequenceGap(terms, 1, 8) : sequenceGap(terms);
+        if (!gap)
+            throw JsonTypeError("the numbers follow no single rule");
+        QList<int> filled;
+        for (const auto& term : terms)
+            filled.append(term.value_or(*gap));
+        return {{QStringLiteral("steps"), sequenceRuleSteps(filled)}};
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -215,7 +230,7 @@ private:
             else { steps = {-1}; start = rng.between(5, 8); rule = QStringLiteral("each string has one bead fewer"); }
             break;
         case 4:
-            if (rng.chance(50)) { steps = {2, -1}; start = rng.between(1, 2); rule = QStringLiteral("the strings go two beads up, then one bead down, again and again"); }
+            if (difficulty::twoStepsForPreReaders(level.grade, difficulty, rng.chance(50))) { steps = {2, -1}; start = rng.between(1, 2); rule = QStringLiteral("the strings go two beads up, then one bead down, again and again"); }
             else { steps = {1}; start = rng.between(1, 4); rule = QStringLiteral("each string has one more bead"); }
             break;
         default: steps = {3, -1}; start = rng.between(1, 2); rule = QStringLiteral("the strings go three beads up, then one bead down, again and again"); break;
@@ -260,11 +275,12 @@ private:
     std::optional<Item> makeNumbers(const LevelSettings& level, int difficulty, Rng& rng) const
     {
         const int s = scaleFor(level);
-        const int length = difficulty <= 3 ? 5 : 6;
+        const int tier = difficulty::numberRuleTier(level.grade, difficulty);
+        int length = tier <= 3 ? 5 : tier <= 5 ? 6 : 7;
         QList<int> t;
         QString rule;
-        const int pick = rng.below(2);
-        switch (difficulty) {
+        const bool pick = rng.chance(50);
+        switch (tier) {
         case 1: {
             const int k = rng.between(2, 3 + s);
             t = {rng.between(1, 10 * s)};
@@ -273,7 +289,7 @@ private:
             break;
         }
         case 2:
-            if (pick == 0) {
+            if (pick) {
                 const int k = rng.between(2, 4 + s);
                 t = {k * (length + rng.between(0, 4)) + rng.between(0, 9)};
                 while (t.size() < length) t.append(t.last() - k);
@@ -285,7 +301,7 @@ private:
             }
             break;
         case 3:
-            if (pick == 0) {
+            if (pick) {
                 const int first = rng.between(1, 3);
                 t = {rng.between(1, 10 * s)};
                 for (int step = first; t.size() < length; ++step) t.append(t.last() + step);
@@ -298,7 +314,7 @@ private:
             }
             break;
         case 4:
-            if (pick == 0) {
+            if (pick) {
                 const int a = rng.between(1, 9), b = rng.between(20, 40 + 5 * s), da = rng.between(2, 5), db = -rng.between(1, 4);
                 for (int i = 0; i < length; ++i) t.append(i % 2 == 0 ? a + da * (i / 2) : b + db * (i / 2));
                 rule = QStringLiteral("Two number patterns take turns: every other number goes up %1, and the ones between go down %2.").arg(da).arg(-db);
@@ -309,8 +325,8 @@ private:
                 rule = QStringLiteral("Each number is %1 times the one before, %2.").arg(m).arg(c > 0 ? QStringLiteral("plus 1") : QStringLiteral("minus 1"));
             }
             break;
-        default:
-            if (pick == 0) {
+        case 5:
+            if (pick) {
                 t = {rng.between(1, 3), rng.between(1, 4)};
                 while (t.size() < length) t.append(t.last() + t[t.size() - 2]);
                 rule = QStringLiteral("Each number is the two numbers before it added together.");
@@ -321,11 +337,34 @@ private:
                 rule = QStringLiteral("The steps grow by %1 each time: +%2, +%3, +%4 and so on.").arg(grow).arg(first).arg(first + grow).arg(first + 2 * grow);
             }
             break;
+        default:
+            if (tier >= 7 && pick) {
+                // Steps whose growth grows by one each time.
+                length = 6;
+                const int first = rng.between(1, 2 + s / 2), grow = rng.between(1, 2);
+                t = {rng.between(1, 10 * s)};
+                QList<int> steps{first};
+                for (int g = grow; steps.size() < length - 1; ++g) steps.append(steps.last() + g);
+                for (int step : steps) t.append(t.last() + step);
+                rule = QStringLiteral("The steps are +%1, +%2, +%3, +%4: each step grows by one more than the step before did.")
+                           .arg(steps[0]).arg(steps[1]).arg(steps[2]).arg(steps[3]);
+            } else {
+                // Three steps taking turns, each seen twice.
+                const int up = rng.between(2, 4 + s), more = rng.between(1, 3 + s), down = rng.between(1, up + more - 1);
+                if (up == more || up == down || more == down)
+                    return std::nullopt;
+                const int steps[3] = {up, more, -down};
+                t = {rng.between(1, 10 * s)};
+                for (int i = 0; t.size() < length; ++i) t.append(t.last() + steps[i % 3]);
+                rule = QStringLiteral("Three steps take turns: up %1, up %2, down %3, again and again.").arg(up).arg(more).arg(down);
+            }
+            break;
         }
         for (int v : t)
             if (v < 0 || v > 100 * s)
                 return std::nullopt;
-        const int gap = difficulty <= 3 ? length - 1 : rng.between(2, length - 1);
+        // From the two-step rules on, the gap may stand inside the row.
+        const int gap = tier <= 3 || tier == 6 ? length - 1 : rng.between(2, length - 1);
         const int answerValue = t[gap];
         QList<std::optional<int>> terms(t.begin(), t.end());
         terms[gap] = std::nullopt;
@@ -349,7 +388,7 @@ private:
 class NumberAnalogiesKind final : public DrawnKind {
 public:
     NumberAnalogiesKind()
-        : DrawnKind(QStringLiteral("number_analogies"), QStringLiteral("Number Analogies"))
+        : DrawnKind(QStringLiteral("number_analogies"), QStringLiteral("Number Analogies"), 2)
     {
     }
 
@@ -371,6 +410,26 @@ public:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         return level.reader ? makePairs(level, difficulty, rng) : makeGroups(level, difficulty, rng, pictures);
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        // Counting analogies: how many things come or go; number pairs: the rule's steps.
+        const Json& model = modelOf(item);
+        if (json::requiredString(model, "kind") == QLatin1String("groups")) {
+            const QList<int> cells = intsFrom(json::requiredList(model, "cells"));
+            if (cells.size() != 3)
+                throw JsonTypeError("a counting analogy has three pictures");
+            return {{QStringLiteral("change"), std::abs(cells[1] - cells[0])}};
+        }
+        QList<std::pair<int, int>> known;
+        for (const auto& p : json::requiredList(model, "pairs")) {
+            const QList<int> pair = intsFrom(p);
+            if (pair.size() != 2)
+                throw JsonTypeError("a pair has two numbers");
+            known.append({pair[0], pair[1]});
+        }
+        return {{QStringLiteral("steps"), pairRuleSteps(known)}};
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -414,14 +473,9 @@ private:
     std::optional<Item> makeGroups(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
     {
         // One example pair cannot tell doubling from adding, so counting analogies add or take away.
-        int delta = 0;
-        switch (difficulty) {
-        case 1: delta = 1; break;
-        case 2: delta = rng.chance(50) ? 2 : -1; break;
-        case 3: delta = rng.chance(50) ? -2 : 2; break;
-        case 4: delta = rng.chance(50) ? 3 : -3; break;
-        default: delta = rng.chance(50) ? 4 : -4; break;
-        }
+        // Things added or taken away grow with the grade and the difficulty; the easiest items add.
+        const int change = difficulty::countingChange(level.grade, difficulty);
+        const int delta = difficulty == 1 || rng.chance(50) ? change : -change;
         // Kindergarten counts to about eight, first and second grade further.
         const int most = level.grade == 0 ? 8 : 10;
         const int a = rng.between(std::max(1, 1 - delta), std::min(most, most - delta));
@@ -445,10 +499,10 @@ private:
         }();
         item.answer = letter(options->second);
         item.stem.text = QStringLiteral("Which picture goes in the empty box?");
-        const QString change = delta > 0 ? (delta == 1 ? QStringLiteral("there is one more") : QStringLiteral("there are %1 more").arg(delta))
-                                           : (delta == -1 ? QStringLiteral("there is one fewer") : QStringLiteral("there are %1 fewer").arg(-delta));
+        const QString said = delta > 0 ? (delta == 1 ? QStringLiteral("there is one more") : QStringLiteral("there are %1 more").arg(delta))
+                                         : (delta == -1 ? QStringLiteral("there is one fewer") : QStringLiteral("there are %1 fewer").arg(-delta));
         item.explanation = explanation(
-            QStringLiteral("On top, %1 becomes %2: %3. On the bottom, %4 becomes %5.").arg(a).arg(b).arg(change).arg(c).arg(d),
+            QStringLiteral("On top, %1 becomes %2: %3. On the bottom, %4 becomes %5.").arg(a).arg(b).arg(said).arg(c).arg(d),
             item.answer);
         item.extra["layout"] = Json{{"type", "matrix2x2"},
                                     {"cells", Json::array({pictures.add(groupSvg(a, top)).toStdString(),
@@ -462,22 +516,29 @@ private:
     std::optional<Item> makePairs(const LevelSettings& level, int difficulty, Rng& rng) const
     {
         const int s = scaleFor(level);
+        const int tier = difficulty::numberRuleTier(level.grade, difficulty);
         std::function<std::optional<int>(int)> rule;
         QString words;
         QList<int> inputs;
-        switch (difficulty) {
+        // Squares need a third example: two pairs always fit a straight-line rule as well.
+        const int count = tier >= 6 ? 4 : 3;
+        const auto plusOrMinus = [](int c) {
+            return c > 0 ? QStringLiteral("add %1").arg(c) : QStringLiteral("take away %1").arg(-c);
+        };
+        const int c = (rng.chance(50) ? 1 : -1) * rng.between(1, tier <= 4 ? 5 : 9);
+        switch (tier) {
         case 1: {
             const int k = rng.between(2, 5 + s);
             rule = [k](int x) { return std::optional<int>(x + k); };
             words = QStringLiteral("add %1").arg(k);
-            for (int i = 0; i < 3; ++i) inputs.append(rng.between(1, 10 * s));
+            for (int i = 0; i < count; ++i) inputs.append(rng.between(1, 10 * s));
             break;
         }
         case 2: {
             const int k = rng.between(2, 5 + s);
             rule = [k](int x) { return std::optional<int>(x - k); };
             words = QStringLiteral("take away %1").arg(k);
-            for (int i = 0; i < 3; ++i) inputs.append(rng.between(k + 1, k + 10 * s));
+            for (int i = 0; i < count; ++i) inputs.append(rng.between(k + 1, k + 10 * s));
             break;
         }
         case 3: {
@@ -486,24 +547,40 @@ private:
             rule = times ? std::function<std::optional<int>(int)>([k](int x) { return std::optional<int>(x * k); })
                          : std::function<std::optional<int>(int)>([k](int x) { return x % k == 0 ? std::optional<int>(x / k) : std::nullopt; });
             words = times ? QStringLiteral("multiply by %1").arg(k) : QStringLiteral("divide by %1").arg(k);
-            for (int i = 0; i < 3; ++i) inputs.append(times ? rng.between(2, 10) : k * rng.between(2, 10));
+            for (int i = 0; i < count; ++i) inputs.append(times ? rng.between(2, 10) : k * rng.between(2, 10));
             break;
         }
-        case 4: {
-            const int m = rng.between(2, 3), c = rng.chance(50) ? rng.between(1, 5) : -rng.between(1, 5);
+        case 4:
+        case 5: {
+            const int m = rng.between(2, tier == 4 ? 3 : 5);
             rule = [m, c](int x) { return std::optional<int>(x * m + c); };
-            words = QStringLiteral("multiply by %1, then %2 %3").arg(m).arg(c > 0 ? QStringLiteral("add") : QStringLiteral("take away")).arg(std::abs(c));
-            for (int i = 0; i < 3; ++i) inputs.append(rng.between(2, 12));
+            words = QStringLiteral("multiply by %1, then %2").arg(m).arg(plusOrMinus(c));
+            for (int i = 0; i < count; ++i) inputs.append(rng.between(2, tier == 4 ? 12 : 12 + s));
             break;
         }
-        default:
-            rule = [](int x) { return std::optional<int>(x * x); };
-            words = QStringLiteral("multiply the number by itself");
-            for (int i = 0; i < 3; ++i) inputs.append(rng.between(2, 12));
+        case 6:
+            rule = [c](int x) { return std::optional<int>(x * x + c); };
+            words = QStringLiteral("multiply the number by itself, then %1").arg(plusOrMinus(c));
+            for (int i = 0; i < count; ++i) inputs.append(rng.between(2, 12));
+            break;
+        default: {
+            if (tier >= 8 && rng.chance(50)) {
+                rule = [c](int x) { return std::optional<int>(x * x * x + c); };
+                words = QStringLiteral("multiply the number by itself, and by itself again, then %1").arg(plusOrMinus(c));
+                for (int i = 0; i < count; ++i) inputs.append(rng.between(1, 6));
+                break;
+            }
+            const int m = rng.between(2, 3);
+            rule = [m, c](int x) { return std::optional<int>(m * x * x + c); };
+            words = QStringLiteral("multiply the number by itself, multiply that by %1, then %2").arg(m).arg(plusOrMinus(c));
+            for (int i = 0; i < count; ++i) inputs.append(rng.between(2, tier == 7 ? 7 : tier == 8 ? 9 : 10));
             break;
         }
-        if (inputs[0] == inputs[1] || inputs[1] == inputs[2] || inputs[0] == inputs[2])
-            return std::nullopt;
+        }
+        for (int i = 0; i < count; ++i)
+            for (int j = 0; j < i; ++j)
+                if (inputs[i] == inputs[j])
+                    return std::nullopt;
         QList<int> outputs;
         for (int x : inputs) {
             const auto y = rule(x);
@@ -511,23 +588,30 @@ private:
                 return std::nullopt;
             outputs.append(*y);
         }
-        const int answerValue = outputs[2];
-        auto options = numberOptions(answerValue, {inputs[2] + (outputs[0] - inputs[0]), answerValue + 1, outputs[1], inputs[2]},
+        const int x = inputs.last();
+        const int answerValue = outputs.last();
+        auto options = numberOptions(answerValue, {x + (outputs[0] - inputs[0]), answerValue + 1, outputs[count - 2], x, x * x, answerValue - c},
                                      level.choices, rng);
         if (!options)
             return std::nullopt;
         Item item;
         item.choices = textChoices(options->first);
         item.answer = letter(options->second);
-        item.stem.text = QStringLiteral("[%1 %7 %2]   [%3 %7 %4]   [%5 %7 ?]")
-                             .arg(inputs[0]).arg(outputs[0]).arg(inputs[1]).arg(outputs[1]).arg(inputs[2]).arg(arrowSign);
-        item.explanation = explanation(QStringLiteral("The rule is: %1. %2 becomes %3 and %4 becomes %5, so %6 becomes %7.")
-                                           .arg(words).arg(inputs[0]).arg(outputs[0]).arg(inputs[1]).arg(outputs[1]).arg(inputs[2]).arg(answerValue),
+        QStringList shown;
+        Json pairs = Json::array();
+        QStringList worked;
+        for (int i = 0; i + 1 < count; ++i) {
+            shown.append(QStringLiteral("[%1 %2 %3]").arg(inputs[i]).arg(arrowSign).arg(outputs[i]));
+            pairs.push_back(Json::array({inputs[i], outputs[i]}));
+            worked.append(QStringLiteral("%1 becomes %2").arg(inputs[i]).arg(outputs[i]));
+        }
+        shown.append(QStringLiteral("[%1 %2 ?]").arg(x).arg(arrowSign));
+        item.stem.text = shown.join(QStringLiteral("   "));
+        const QString examples = worked.size() == 2 ? worked.join(QStringLiteral(" and "))
+                                                    : worked.mid(0, worked.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + worked.last();
+        item.explanation = explanation(QStringLiteral("The rule is: %1. %2, so %3 becomes %4.").arg(words, examples).arg(x).arg(answerValue),
                                        item.answer);
-        item.extra["model"] = Json{{"kind", "pairs"},
-                                   {"pairs", Json::array({Json::array({inputs[0], outputs[0]}), Json::array({inputs[1], outputs[1]})})},
-                                   {"x", inputs[2]},
-                                   {"choices", intsJson(options->first)}};
+        item.extra["model"] = Json{{"kind", "pairs"}, {"pairs", pairs}, {"x", x}, {"choices", intsJson(options->first)}};
         return item;
     }
 };
@@ -537,7 +621,7 @@ private:
 class NumberPuzzlesKind final : public DrawnKind {
 public:
     NumberPuzzlesKind()
-        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"), 3)
+        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"), 4)
     {
     }
 
@@ -565,17 +649,19 @@ public:
         if (json::requiredString(model, "kind") == QLatin1String("trains")) {
             const QList<int> top = intsFrom(json::requiredList(model, "top"));
             const QList<int> bottom = intsFrom(json::requiredList(model, "bottom"));
-            return {{QStringLiteral("operands"), double(top.size() + bottom.size())},
+            // The trains written out as a sum: top cars = bottom cars + the empty car.
+            return {{QStringLiteral("operands"), double(top.size() + bottom.size() + 1)},
                     {QStringLiteral("steps"), double(top.size() + bottom.size() - 1)}};
         }
-        // Numbers given, operations to work and how often the unknown appears.
+        // Terms (numbers and each place of the unknown), operations to work and how often the
+        // unknown appears.
         int operands = 0, operations = 0, unknowns = 0;
         for (const char* side : {"left", "right"})
             for (const auto& t : json::requiredList(model, side)) {
                 const QString token = json::toQString(t);
                 bool number = false;
                 token.toInt(&number);
-                operands += number ? 1 : 0;
+                operands += number || token == u"?" ? 1 : 0;
                 unknowns += token == u"?" ? 1 : 0;
                 operations += !number && token != u"?" ? 1 : 0;
             }
@@ -712,6 +798,19 @@ private:
             break;
         }
         case 5: {
+            if (level.grade <= 4 && difficulty == 5 && rng.chance(50)) {
+                // The unknown twice: double it and balance, ? + ? + a = b + c.
+                x = rng.between(2, 9 + s);
+                const int a = rng.between(1, 9), b = rng.between(2, 2 * x + a - 1);
+                const int c = 2 * x + a - b;
+                // No number the same on both sides: nothing cancels out for free.
+                if (b == a || c == a)
+                    return std::nullopt;
+                left = {n, plus, n, plus, num(a)};
+                right = {num(b), plus, num(c)};
+                slips = {b + c - a, x + 1, x - 1, (b + c) / 2, 2 * x};
+                break;
+            }
             x = rng.between(2, 9 + s);
             const int a = rng.between(2, 4 + s), b = rng.between(1, 9 + 2 * s);
             if (rng.chance(50)) { left = {num(a), timesSign, n, minusSign, num(b)}; right = {num(a * x - b)}; slips = {x + 1, a * x, (a * x - b) / a}; }
@@ -788,8 +887,9 @@ private:
         worked.replaceInStrings(QStringLiteral("?"), num(x));
         workedRight.replaceInStrings(QStringLiteral("?"), num(x));
         item.explanation = explanation(
-            QStringLiteral("Put %1 in place of the question mark: %2 = %3. Both sides come out as %4.")
-                .arg(x).arg(worked.join(u' '), workedRight.join(u' ')).arg(evaluate(left, x).value_or(0)),
+            QStringLiteral("Put %1 in place of %5: %2 = %3. Both sides come out as %4.")
+                .arg(x).arg(worked.join(u' '), workedRight.join(u' ')).arg(evaluate(left, x).value_or(0))
+                .arg(left.count(n) + right.count(n) > 1 ? QStringLiteral("each question mark") : QStringLiteral("the question mark")),
             item.answer);
         Json l = Json::array(), r = Json::array();
         for (const auto& t : left) l.push_back(t.toStdString());
@@ -804,7 +904,7 @@ private:
 class NumberMatrixKind final : public DrawnKind {
 public:
     NumberMatrixKind()
-        : DrawnKind(QStringLiteral("number_matrix"), QStringLiteral("Number Matrix"), 2)
+        : DrawnKind(QStringLiteral("number_matrix"), QStringLiteral("Number Matrix"), 3)
     {
     }
 
@@ -818,6 +918,20 @@ public:
     {
         return QStringLiteral("The numbers in each row follow one rule, or the numbers in each column do. "
                               "Find the rule, and use it to find the missing number.");
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        // The rule's steps with the gap filled as the checker fills it.
+        const QList<std::optional<int>> cells = termsFrom(json::requiredList(modelOf(item), "cells"));
+        QList<int> values;
+        for (const auto& c : cells)
+            values.append(c.value_or(0));
+        const std::optional<int> gap = gridGap(values);
+        if (!gap || values.size() != 9)
+            throw JsonTypeError("the grid follows no single rule");
+        values[8] = *gap;
+        return {{QStringLiteral("steps"), gridRuleSteps(values)}};
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -838,9 +952,21 @@ private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         const int s = scaleFor(level);
+        const int tier = difficulty::numberRuleTier(level.grade, difficulty);
         QList<int> g(9);
         QString rule;
-        switch (difficulty) {
+        const bool pick = rng.chance(50);
+        // Each row from two numbers and a rule for the third.
+        const auto rows = [&](int low, int high, const std::function<int(int, int)>& third) {
+            for (int r = 0; r < 3; ++r) {
+                g[r * 3] = rng.between(low, high);
+                g[r * 3 + 1] = rng.between(low, high);
+                g[r * 3 + 2] = third(g[r * 3], g[r * 3 + 1]);
+            }
+        };
+        const int k = (rng.chance(50) ? 1 : -1) * rng.between(1, 9);
+        const QString plusOrMinus = k > 0 ? QStringLiteral("add %1").arg(k) : QStringLiteral("take away %1").arg(-k);
+        switch (tier) {
         case 1: {
             const int step = rng.between(1, 3 + s);
             for (int r = 0; r < 3; ++r) {
@@ -860,12 +986,13 @@ private:
             break;
         }
         case 3:
-            for (int r = 0; r < 3; ++r) {
-                g[r * 3] = rng.between(1, 5 * s + 4);
-                g[r * 3 + 1] = rng.between(1, 5 * s + 4);
-                g[r * 3 + 2] = g[r * 3] + g[r * 3 + 1];
+            if (pick) {
+                rows(1, 5 * s + 4, [](int a, int b) { return a + b; });
+                rule = QStringLiteral("In each row, the first two numbers add up to the third.");
+            } else {
+                rows(2, 9, [](int a, int b) { return a * b; });
+                rule = QStringLiteral("In each row, the first two numbers multiplied make the third.");
             }
-            rule = QStringLiteral("In each row, the first two numbers add up to the third.");
             break;
         case 4: {
             const int sum = rng.between(12, 20 + 5 * s);
@@ -877,15 +1004,27 @@ private:
             rule = QStringLiteral("Every row adds up to %1.").arg(sum);
             break;
         }
+        case 5:
+            rows(1, 5 * s + 4, [](int a, int b) { return (a + b) * 2; });
+            rule = QStringLiteral("In each row, add the first two numbers, then double: that makes the third.");
+            break;
+        case 6:
+            rows(2, 9, [k](int a, int b) { return a * b + k; });
+            rule = QStringLiteral("In each row, multiply the first two numbers, then %1: that makes the third.").arg(plusOrMinus);
+            break;
         default:
-            for (int r = 0; r < 3; ++r) {
-                g[r * 3] = rng.between(2, 9);
-                g[r * 3 + 1] = rng.between(2, 9);
-                g[r * 3 + 2] = g[r * 3] * g[r * 3 + 1];
+            if (pick) {
+                rows(2, tier == 7 ? 7 : 9, [](int a, int b) { return a * b + a + b; });
+                rule = QStringLiteral("In each row, multiply the first two numbers, then add both of them: that makes the third.");
+            } else {
+                rows(2, 5 * s + 4, [k](int a, int b) { return (a + b) * 2 + k; });
+                rule = QStringLiteral("In each row, add the first two numbers, double, then %1: that makes the third.").arg(plusOrMinus);
             }
-            rule = QStringLiteral("In each row, the first two numbers multiplied make the third.");
             break;
         }
+        for (int v : g)
+            if (v < 0)
+                return std::nullopt;
         const int answerValue = g[8];
         QList<std::optional<int>> cells(g.begin(), g.end());
         cells[8] = std::nullopt;
@@ -908,7 +1047,7 @@ private:
 class NumericInferenceKind final : public DrawnKind {
 public:
     NumericInferenceKind()
-        : DrawnKind(QStringLiteral("numeric_inference"), QStringLiteral("Numeric Inference"), 2)
+        : DrawnKind(QStringLiteral("numeric_inference"), QStringLiteral("Numeric Inference"), 3)
     {
     }
 
@@ -922,6 +1061,19 @@ public:
     {
         return QStringLiteral("In every row, the two numbers turn into the number after the arrow by the "
                               "same rule. Find the rule, and use it on the last row.");
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        // The steps of the simplest rule the finished rows follow.
+        QList<std::array<int, 3>> rows;
+        for (const auto& r : json::requiredList(modelOf(item), "rows")) {
+            const QList<int> row = intsFrom(r);
+            if (row.size() != 3)
+                throw JsonTypeError("a finished row has three numbers");
+            rows.append({row[0], row[1], row[2]});
+        }
+        return {{QStringLiteral("steps"), rowRuleSteps(rows)}};
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -944,6 +1096,13 @@ public:
         if (item.assets.size() != 1
             || item.assets[0] != PictureSet::pathFor(arrowRowsSvg(shown), QStringLiteral("-stem")))
             return QStringLiteral("the picture does not show the rows");
+        QList<std::pair<int, int>> pairs;
+        for (const auto& r : rows)
+            pairs.append({std::min(r[0], r[1]), std::max(r[0], r[1])});
+        pairs.append({std::min(last[0], last[1]), std::max(last[0], last[1])});
+        for (int i = 0; i < pairs.size(); ++i)
+            if (pairs.indexOf(pairs[i]) != i)
+                return QStringLiteral("two rows show the same two numbers");
         return checkNumberChoices(item, rowRule(rows, last[0], last[1]));
     }
 
@@ -951,48 +1110,73 @@ private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         const int s = scaleFor(level);
+        const int tier = difficulty::numberRuleTier(level.grade, difficulty);
         std::function<int(int, int)> f;
         QString rule;
         int high = 9 + s;
-        switch (difficulty) {
+        const int k = (rng.chance(50) ? 1 : -1) * rng.between(1, 3);
+        const QString plusOrMinus = k > 0 ? QStringLiteral("add %1").arg(k) : QStringLiteral("take away %1").arg(-k);
+        const bool pick = rng.chance(50);
+        switch (tier) {
         case 1: f = [](int a, int b) { return a + b; }; rule = QStringLiteral("add the two numbers"); break;
         case 2: f = [](int a, int b) { return a - b; }; rule = QStringLiteral("take the second number away from the first"); break;
         case 3: f = [](int a, int b) { return a * b; }; rule = QStringLiteral("multiply the two numbers"); high = 9; break;
-        case 4: {
-            const int k = rng.chance(50) ? rng.between(1, 3) : -rng.between(1, 3);
-            if (rng.chance(50)) {
+        case 4:
+            if (pick) {
                 f = [k](int a, int b) { return a + b + k; };
-                rule = QStringLiteral("add the two numbers, then %1 %2").arg(k > 0 ? QStringLiteral("add") : QStringLiteral("take away")).arg(std::abs(k));
+                rule = QStringLiteral("add the two numbers, then %1").arg(plusOrMinus);
             } else {
                 f = [](int a, int b) { return 2 * a + b; };
                 rule = QStringLiteral("double the first number, then add the second");
             }
             break;
-        }
-        default: {
-            const int k = rng.chance(50) ? rng.between(1, 3) : -rng.between(1, 3);
+        case 5:
             f = [k](int a, int b) { return a * b + k; };
-            rule = QStringLiteral("multiply the two numbers, then %1 %2").arg(k > 0 ? QStringLiteral("add") : QStringLiteral("take away")).arg(std::abs(k));
+            rule = QStringLiteral("multiply the two numbers, then %1").arg(plusOrMinus);
             high = 9;
             break;
+        case 6: f = [](int a, int b) { return (a + b) * 2; }; rule = QStringLiteral("add the two numbers, then double"); break;
+        default:
+            if (pick) {
+                f = [](int a, int b) { return a * b + a + b; };
+                rule = QStringLiteral("multiply the two numbers, then add both of them");
+                high = 9;
+            } else {
+                f = [k](int a, int b) { return (a + b) * 2 + k; };
+                rule = QStringLiteral("add the two numbers, double, then %1").arg(plusOrMinus);
+            }
+            break;
         }
-        }
+        // From the two-step rules on, three finished rows leave fewer rules that fit.
+        const int examples = tier >= 6 ? 3 : 2;
+        const bool takeAway = tier == 2;
         QList<std::array<int, 3>> rows;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < examples; ++i) {
             int a = rng.between(2, high), b = rng.between(1, high);
-            if (difficulty == 2 && a <= b)
+            if (takeAway && a <= b)
                 std::swap(a, b);
             if (a == b)
                 return std::nullopt;
             rows.append({a, b, f(a, b)});
         }
         int a = rng.between(2, high), b = rng.between(1, high);
-        if (difficulty == 2 && a <= b)
+        if (takeAway && a <= b)
             std::swap(a, b);
+        // Every row shows a new pair of numbers, so no row repeats an example or gives the answer away.
+        QList<std::pair<int, int>> pairs;
+        for (const auto& r : rows)
+            pairs.append({std::min(r[0], r[1]), std::max(r[0], r[1])});
+        pairs.append({std::min(a, b), std::max(a, b)});
+        for (int i = 0; i < pairs.size(); ++i)
+            if (pairs.indexOf(pairs[i]) != i)
+                return std::nullopt;
         const int answerValue = f(a, b);
-        if (answerValue < 0 || rows[0][2] < 0 || rows[1][2] < 0)
+        if (answerValue < 0)
             return std::nullopt;
-        auto options = numberOptions(answerValue, {a + b, a * b, std::abs(a - b), answerValue + 1}, level.choices, rng);
+        for (const auto& r : rows)
+            if (r[2] < 0)
+                return std::nullopt;
+        auto options = numberOptions(answerValue, {a + b, a * b, std::abs(a - b), answerValue + 1, answerValue - k}, level.choices, rng);
         if (!options)
             return std::nullopt;
         QList<std::array<std::optional<int>, 3>> shown;
@@ -1000,13 +1184,19 @@ private:
             shown.append({r[0], r[1], r[2]});
         shown.append({a, b, std::nullopt});
         Item item;
-        item.assets = {pictures.add(arrowRowsSvg(shown), arrowRowsWidth, arrowRowsHeight(3), QStringLiteral("-stem"))};
+        item.assets = {pictures.add(arrowRowsSvg(shown), arrowRowsWidth, arrowRowsHeight(int(shown.size())), QStringLiteral("-stem"))};
         item.choices = textChoices(options->first);
         item.answer = letter(options->second);
         item.stem.text = QStringLiteral("What number goes in place of the question mark?");
         item.explanation = explanation(
-            QStringLiteral("The rule is: %1. It works for %2 and %3, and for %4 and %5 too. So %6 and %7 make %8.")
-                .arg(rule).arg(rows[0][0]).arg(rows[0][1]).arg(rows[1][0]).arg(rows[1][1]).arg(a).arg(b).arg(answerValue),
+            QStringLiteral("The rule is: %1. It works %2 too. So %3 and %4 make %5.")
+                .arg(rule, [&] {
+                    QStringList pairs;
+                    for (const auto& r : rows)
+                        pairs.append(QStringLiteral("for %1 and %2").arg(r[0]).arg(r[1]));
+                    return pairs.mid(0, pairs.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(", and ") + pairs.last();
+                }())
+                .arg(a).arg(b).arg(answerValue),
             item.answer);
         Json rowList = Json::array();
         for (const auto& r : rows)
