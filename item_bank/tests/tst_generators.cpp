@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/read_aloud.h"
 #include "generators/blueprint.h"
+#include "generators/difficulty.h"
 #include "generators/kind.h"
 #include "generators/object_facts.h"
 #include "generators/objects.h"
@@ -599,6 +600,98 @@ private Q_SLOTS:
             const double lowest = meanSteps(slugs[i], 1), middleBelow = meanSteps(slugs[i - 1], 3);
             QVERIFY2(middleBelow > 0 && lowest > middleBelow,
                      qPrintable(QStringLiteral("%1 d1 %2 against %3 d3 %4").arg(slugs[i]).arg(lowest).arg(slugs[i - 1]).arg(middleBelow)));
+        }
+    }
+
+    void picturesAndSpaceClimb_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("young");
+        QTest::addColumn<QString>("old");
+        QTest::newRow("paper folding") << "paper_folding" << "cogat-l5-6" << "cogat-l13-14";
+        QTest::newRow("paper folding, middle grades") << "paper_folding" << "ccat-l9" << "ccat-l12";
+        QTest::newRow("spatial visualization") << "spatial_visualization" << "nnat-c" << "nnat-f";
+    }
+
+    // Every measure a kind reports grows from its youngest pack to its oldest, and within each of
+    // the two from difficulty 1 to 5.
+    void picturesAndSpaceClimb()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, young);
+        QFETCH(QString, old);
+        if (drawsObjects(key) && !objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const Kind& kind = *kindFor(key);
+        // measure -> {all, d1, d5} means over a section of the pack.
+        const auto means = [&](const QString& slug) {
+            PictureSet pictures;
+            const auto items = generateSection(kind, planFor(slug)->settings(), Battery::nonverbal, 29, 60, pictures).items;
+            std::map<QString, std::array<std::pair<double, int>, 3>> sums;
+            for (const Item& item : items)
+                for (const auto& [name, value] : kind.measure(item)) {
+                    auto& at = sums[name];
+                    at[0].first += value, ++at[0].second;
+                    if (item.difficulty == 1 || item.difficulty == 5) {
+                        auto& end = at[item.difficulty == 1 ? 1 : 2];
+                        end.first += value, ++end.second;
+                    }
+                }
+            std::map<QString, std::array<double, 3>> out;
+            for (const auto& [name, at] : sums)
+                for (int i = 0; i < 3; ++i)
+                    out[name][std::size_t(i)] = at[std::size_t(i)].second ? at[std::size_t(i)].first / at[std::size_t(i)].second : -1;
+            return out;
+        };
+        const auto low = means(young);
+        const auto high = means(old);
+        QVERIFY(!low.empty());
+        QCOMPARE(high.size(), low.size());
+        for (const auto& [name, values] : high) {
+            const auto& lowValues = low.at(name);
+            QVERIFY2(values[0] > lowValues[0], qPrintable(QStringLiteral("%1: %2 against %3").arg(name).arg(values[0]).arg(lowValues[0])));
+            for (const auto& [slug, at] : {std::pair{young, lowValues}, std::pair{old, values}})
+                QVERIFY2(at[1] >= 0 && at[2] > at[1],
+                         qPrintable(QStringLiteral("%1 in %2: d5 %3 against d1 %4").arg(name, slug).arg(at[2]).arg(at[1])));
+        }
+    }
+
+    void foldsFollowThePlan_data()
+    {
+        QTest::addColumn<QString>("slug");
+        QTest::addColumn<int>("difficulty");
+        QTest::newRow("kindergarten d1") << "cogat-l5-6" << 1;
+        QTest::newRow("kindergarten d5") << "cogat-l5-6" << 5;
+        QTest::newRow("grade 3 d3") << "cogat-l9" << 3;
+        QTest::newRow("grades 7-8 d1") << "cogat-l13-14" << 1;
+        QTest::newRow("grades 7-8 d5") << "cogat-l13-14" << 5;
+        QTest::newRow("blue and yellow, grades 7-8 d4") << "nnat-f" << 4;
+    }
+
+    // A paper-folding item has the folds, holes and ways of folding its grade and difficulty ask
+    // for, its holes never overlap and pointed holes appear only where the plan allows shapes.
+    void foldsFollowThePlan()
+    {
+        QFETCH(QString, slug);
+        QFETCH(int, difficulty);
+        const LevelSettings level = planFor(slug)->settings();
+        const difficulty::FoldPlan plan = difficulty::foldPlan(level.grade, difficulty);
+        const Kind& kind = *kindFor(QStringLiteral("paper_folding"));
+        Rng rng(41);
+        for (int n = 0; n < 8; ++n) {
+            PictureSet pictures;
+            const Item item = kind.make(level, difficulty, rng, pictures);
+            QCOMPARE(kind.problemWith(item, pictures), QString());
+            const auto measured = kind.measure(item);
+            QCOMPARE(measured.at(QStringLiteral("folds")), double(plan.folds));
+            const double holes = measured.at(QStringLiteral("holes"));
+            QVERIFY(holes == plan.holes || (plan.extraHolePercent > 0 && holes == plan.holes + 1));
+            const double ways = measured.at(QStringLiteral("foldDirections"));
+            QVERIFY(ways == plan.directions || (plan.extraDirectionPercent > 0 && ways == plan.directions + 1));
+            const FoldSolution solution = FoldSolution::fromJson(item.extra.at("solution"));
+            QCOMPARE(solution.stages.size(), solution.folds.size() + 1);
+            for (const auto& hole : solution.stages.first().holes)
+                QVERIFY(plan.shapes || hole.shape == HoleShape::circle);
         }
     }
 
