@@ -611,6 +611,7 @@ private Q_SLOTS:
         QTest::newRow("paper folding") << "paper_folding" << "cogat-l5-6" << "cogat-l13-14";
         QTest::newRow("paper folding, middle grades") << "paper_folding" << "ccat-l9" << "ccat-l12";
         QTest::newRow("spatial visualization") << "spatial_visualization" << "nnat-c" << "nnat-f";
+        QTest::newRow("pattern completion") << "pattern_completion" << "nnat-a" << "nnat-e";
     }
 
     // Every measure a kind reports grows from its youngest pack to its oldest, and within each of
