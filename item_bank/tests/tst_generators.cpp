@@ -612,6 +612,8 @@ private Q_SLOTS:
         QTest::newRow("paper folding, middle grades") << "paper_folding" << "ccat-l9" << "ccat-l12";
         QTest::newRow("spatial visualization") << "spatial_visualization" << "nnat-c" << "nnat-f";
         QTest::newRow("pattern completion") << "pattern_completion" << "nnat-a" << "nnat-e";
+        QTest::newRow("picture classification, three choices") << "picture_classification" << "cogat-l5-6" << "cogat-l8";
+        QTest::newRow("picture classification, four choices") << "picture_classification" << "olsat-a" << "olsat-c";
     }
 
     // Every measure a kind reports grows from its youngest pack to its oldest, and within each of

@@ -281,8 +281,30 @@ QSet<QString> sharedFeatures(const QStringList& names)
 class PictureClassificationKind final : public DrawnKind {
 public:
     PictureClassificationKind()
-        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"), 2)
+        // 3: the rule and the near misses grow with the grade as well as the difficulty
+        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"), 3)
     {
+    }
+
+    // 1 a whole kind of thing, 2 a family, 3 where things live or what they can do.
+    static int ruleLevel(const QString& rule)
+    {
+        return rule.startsWith(QStringLiteral("category:")) ? 1 : rule.startsWith(QStringLiteral("group:")) ? 2 : 3;
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const Json& model = modelOf(item);
+        const QStringList options = objectNames(json::requiredList(model, "choices"));
+        const int right = item.answer.isEmpty() ? -1 : item.answer.at(0).unicode() - 'A';
+        if (right < 0 || right >= options.size())
+            throw JsonTypeError("the answer is not one of the choices");
+        const QString& kind = objectNamed(options[right])->category;
+        int near = 0;
+        for (int i = 0; i < options.size(); ++i)
+            near += i != right && objectNamed(options[i])->category == kind ? 1 : 0;
+        return {{QStringLiteral("ruleLevel"), double(ruleLevel(json::requiredString(model, "rule")))},
+                {QStringLiteral("nearMisses"), double(near)}};
     }
 
     QString measures() const override
@@ -318,6 +340,9 @@ public:
         const QSet<QString> shared = sharedFeatures(cells);
         if (shared.isEmpty())
             return QStringLiteral("the three pictures share nothing");
+        // The rule the item was made for, where it names one, is one the three really share.
+        if (const auto rule = json::optionalString(model, "rule"); rule && !shared.contains(*rule))
+            return QStringLiteral("the three pictures do not share the rule");
         QList<bool> fits;
         for (const auto& option : options) {
             if (cells.contains(option))
@@ -335,14 +360,12 @@ private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         // The rule: a whole kind of thing for the easiest, a family, where things belong or what
-        // they can do for harder ones.
-        QStringList prefixes;
-        switch (difficulty) {
-        case 1: prefixes = {"category:"}; break;
-        case 2: prefixes = {"group:"}; break;
-        case 3: prefixes = {"group:", "home:"}; break;
-        default: prefixes = {"home:", "fly", "swim", "group:"}; break;
-        }
+        // they can do for harder ones (difficulty::classificationRuleLevels).
+        const auto [lowest, highest] = difficulty::classificationRuleLevels(level.grade, difficulty);
+        const int ruleLevel_ = rng.between(lowest, highest);
+        const QStringList prefixes = ruleLevel_ == 1   ? QStringList{"category:"}
+                                     : ruleLevel_ == 2 ? QStringList{"group:"}
+                                                       : QStringList{"home:", "fly", "swim"};
         const QString prefix = rng.pick(prefixes);
         QStringList rules;
         for (const auto& o : objectVocabulary())
@@ -374,24 +397,33 @@ private:
             if (f != rule && !f.startsWith(QStringLiteral("category:")) && !rule.startsWith(QStringLiteral("group:")))
                 return std::nullopt;
 
-        const QString ruleCategory = rule.startsWith(QStringLiteral("category:")) ? rule : QString();
-        const QList<const ObjectInfo*> pool = objectsWhere([&](const ObjectInfo& o) {
-            const QSet<QString> has = featuresOf(o);
-            if (group.contains(o.name) || o.name == answerName || has.contains(rule) || has.contains(rule + u'?'))
-                return false;
-            if (has.contains(shared))
-                return false;
-            // Younger children get wrong choices of other kinds altogether.
-            return difficulty >= 3 || o.category != objectNamed(answerName)->category;
-        });
+        // Wrong choices: near misses of the answer's own kind (an animal of the zoo among farm
+        // animals), as many as difficulty::classificationNearMisses asks; the rest of other kinds.
+        const QString& answerKind = objectNamed(answerName)->category;
+        const auto wrongWhere = [&](bool sameKind) {
+            return objectsWhere([&](const ObjectInfo& o) {
+                const QSet<QString> has = featuresOf(o);
+                if (group.contains(o.name) || o.name == answerName || has.contains(rule) || has.contains(rule + u'?'))
+                    return false;
+                for (const auto& f : shared)
+                    if (has.contains(f + u'?'))
+                        return false;
+                return !has.contains(shared) && (o.category == answerKind) == sameKind;
+            });
+        };
+        const int nearWanted = difficulty::classificationNearMisses(level.grade, difficulty, int(level.choices) - 1);
         QStringList options{answerName};
-        for (int tries = 0; options.size() < level.choices && tries < 60; ++tries) {
-            const QString name = rng.pick(pool)->name;
-            if (!options.contains(name))
-                options.append(name);
+        for (const bool sameKind : {true, false}) {
+            const QList<const ObjectInfo*> pool = wrongWhere(sameKind);
+            const int until = sameKind ? 1 + nearWanted : int(level.choices);
+            for (int tries = 0; options.size() < until && !pool.isEmpty() && tries < 60; ++tries) {
+                const QString name = rng.pick(pool)->name;
+                if (!options.contains(name))
+                    options.append(name);
+            }
+            if (options.size() < until)
+                return std::nullopt;
         }
-        if (options.size() < level.choices)
-            return std::nullopt;
         rng.shuffle(options);
 
         Item item;
@@ -414,7 +446,8 @@ private:
             tail = QStringLiteral("and %1 is one too").arg(theName(answerName));
         item.explanation = explanation(QStringLiteral("%1 %2, %3.").arg(capitalised(joinedPhrases(named)), phrase, tail), item.answer);
         item.extra["layout"] = Json{{"type", "row"}, {"cells", cellList}};
-        item.extra["model"] = Json{{"kind", "picture_classification"}, {"cells", namesJson(group)}, {"choices", namesJson(options)}};
+        item.extra["model"] = Json{{"kind", "picture_classification"}, {"rule", rule.toStdString()},
+                                   {"cells", namesJson(group)}, {"choices", namesJson(options)}};
         return item;
     }
 };
