@@ -614,6 +614,7 @@ private Q_SLOTS:
         QTest::newRow("pattern completion") << "pattern_completion" << "nnat-a" << "nnat-e";
         QTest::newRow("picture classification, three choices") << "picture_classification" << "cogat-l5-6" << "cogat-l8";
         QTest::newRow("picture classification, four choices") << "picture_classification" << "olsat-a" << "olsat-c";
+        QTest::newRow("following directions") << "following_directions" << "olsat-a" << "olsat-c";
     }
 
     // Every measure a kind reports grows from its youngest pack to its oldest, and within each of
@@ -696,6 +697,85 @@ private Q_SLOTS:
             for (const auto& hole : solution.stages.first().holes)
                 QVERIFY(plan.shapes || hole.shape == HoleShape::circle);
         }
+    }
+
+    void followsTheDifficultyModel_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("slug");
+        QTest::addColumn<int>("difficulty");
+        QTest::addColumn<QString>("measure");
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        const auto row = [](const char* name, const char* key, const char* slug, int d, const char* measure, int lowest, int highest) {
+            QTest::newRow(name) << QString::fromLatin1(key) << QString::fromLatin1(slug) << d << QString::fromLatin1(measure) << lowest << highest;
+        };
+        for (const auto& [slug, d] : {std::pair{"nnat-a", 1}, std::pair{"nnat-c", 3}, std::pair{"nnat-e", 5}}) {
+            const int grade = planFor(QString::fromLatin1(slug))->settings().grade;
+            const difficulty::PatternPlan plan = difficulty::patternPlan(grade, d);
+            const QByteArray name = QByteArray("pattern completion ") + slug + " d" + QByteArray::number(d);
+            row(name + " tiles", "pattern_completion", slug, d, "patternTiles", plan.across * plan.down, plan.across * plan.down);
+            row(name + " near misses", "pattern_completion", slug, d, "nearMisses", plan.nearMisses, plan.nearMisses);
+        }
+        row("picture series d1 changes", "picture_series", "olsat-a", 1, "attributes", difficulty::attributesChanged(0, 1), difficulty::attributesChanged(0, 1));
+        row("picture series d5 changes", "picture_series", "olsat-a", 5, "attributes", difficulty::attributesChanged(0, 5), difficulty::attributesChanged(0, 5));
+        row("picture series d1 near misses", "picture_series", "olsat-a", 1, "nearMisses", difficulty::seriesNearMisses(0, 1, 3), difficulty::seriesNearMisses(0, 1, 3));
+        row("picture series d5 near misses", "picture_series", "olsat-a", 5, "nearMisses", difficulty::seriesNearMisses(0, 5, 3), difficulty::seriesNearMisses(0, 5, 3));
+        for (const auto& [slug, d] : {std::pair{"olsat-a", 1}, std::pair{"olsat-b", 3}, std::pair{"olsat-c", 5}}) {
+            const int grade = planFor(QString::fromLatin1(slug))->settings().grade;
+            const QByteArray name = QByteArray(" ") + slug + " d" + QByteArray::number(d);
+            row("directions clues" + name, "following_directions", slug, d, "clues", difficulty::directionClues(grade, d), difficulty::directionClues(grade, d));
+            const int near = difficulty::directionNearMisses(grade, d, 3);
+            row("directions near misses" + name, "following_directions", slug, d, "nearMisses", near, near);
+            const auto [lowest, highest] = difficulty::classificationRuleLevels(grade, d);
+            row("classification rule" + name, "picture_classification", slug, d, "ruleLevel", lowest, highest);
+            const int same = difficulty::classificationNearMisses(grade, d, 3);
+            row("classification near misses" + name, "picture_classification", slug, d, "nearMisses", same, same);
+        }
+        row("classification near misses, three choices", "picture_classification", "cogat-l8", 5, "nearMisses", 2, 2);
+    }
+
+    // Items of a kind, level and difficulty have the measure the difficulty model gives them, as
+    // read back from the item, and pass their checker.
+    void followsTheDifficultyModel()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, slug);
+        QFETCH(int, difficulty);
+        QFETCH(QString, measure);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        if (drawsObjects(key) && !objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const Kind& kind = *kindFor(key);
+        const LevelSettings level = planFor(slug)->settings();
+        Rng rng(53);
+        for (int n = 0; n < 6; ++n) {
+            PictureSet pictures;
+            const Item item = kind.make(level, difficulty, rng, pictures);
+            QCOMPARE(kind.problemWith(item, pictures), QString());
+            const double value = kind.measure(item).at(measure);
+            QVERIFY2(value >= lowest && value <= highest, qPrintable(QStringLiteral("%1 is %2").arg(measure).arg(value)));
+        }
+    }
+
+    // A classification names the rule its three pictures share; the checker refuses another.
+    void classificationHoldsToItsRule()
+    {
+        if (!objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const Kind& kind = *kindFor(QStringLiteral("picture_classification"));
+        PictureSet pictures;
+        Rng rng(7);
+        Item item = kind.make(planFor(QStringLiteral("olsat-b"))->settings(), 4, rng, pictures);
+        QCOMPARE(kind.problemWith(item, pictures), QString());
+        QVERIFY(item.extra["model"]["rule"].is_string());
+        // Something none of the three can share, and a rule of another family than theirs.
+        item.extra["model"]["rule"] = "home:moon";
+        QCOMPARE(kind.problemWith(item, pictures), QStringLiteral("the three pictures do not share the rule"));
+        const bool vehicles = objectNamed(json::toQString(item.extra["model"]["cells"][0]))->category == u"vehicle";
+        item.extra["model"]["rule"] = vehicles ? "category:animal" : "category:vehicle";
+        QCOMPARE(kind.problemWith(item, pictures), QStringLiteral("the three pictures do not share the rule"));
     }
 
     void difficultyLeansWithAge()

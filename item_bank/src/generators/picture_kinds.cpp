@@ -528,8 +528,28 @@ QString stepWords(const Step& step, int countStep, int sizeStep, int turnStep)
 class PictureSeriesKind final : public DrawnKind {
 public:
     PictureSeriesKind()
-        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"), 3)
+        // 4: how many things change and the near misses follow the difficulty model
+        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"), 4)
     {
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const Json& model = modelOf(item);
+        QList<Step> cells;
+        for (const auto& c : json::requiredList(model, "cells"))
+            cells.append(Step::fromJson(c));
+        if (cells.size() < 2)
+            throw JsonTypeError("a series shows three pictures");
+        const int right = item.answer.isEmpty() ? -1 : item.answer.at(0).unicode() - 'A';
+        const Json& choices = json::requiredList(model, "choices");
+        if (right < 0 || right >= int(choices.size()))
+            throw JsonTypeError("the answer is not one of the choices");
+        int near = 0;
+        for (int i = 0; i < int(choices.size()); ++i)
+            near += i != right && Step::fromJson(choices[std::size_t(i)]).name == cells[0].name ? 1 : 0;
+        const int changes = (cells[1].count != cells[0].count) + (cells[1].size != cells[0].size) + (cells[1].turn != cells[0].turn);
+        return {{QStringLiteral("attributes"), double(changes)}, {QStringLiteral("nearMisses"), double(near)}};
     }
 
     QString measures() const override
@@ -615,7 +635,10 @@ private:
         });
         Step start{rng.pick(things)->name, 1, 3, 0};
         int dc = 0, ds = 0, dt = 0;
-        switch (difficulty) {
+        // One thing changes, or two at once (difficulty::attributesChanged); more than a number
+        // and a turn, or a size and a turn, cannot be drawn, as several things share one size.
+        const int changing = std::min(2, difficulty::attributesChanged(level.grade, difficulty));
+        switch (changing == 1 ? std::min(difficulty, 3) : difficulty < 5 ? 4 : 5) {
         case 1: dc = 1; start.count = rng.between(1, 2); break;
         case 2: dt = 90; start.turn = 90 * rng.below(4); break;
         case 3: ds = 1; start.size = 1; break;
@@ -671,20 +694,30 @@ private:
                 more.append(Step{answerStep.name, answerStep.count, answerStep.size, answerStep.turn + 90 * k});
             if (answerStep.count == 1)
                 more.append(Step{answerStep.name, 1, answerStep.size - k, answerStep.turn});
+            // A row that grows may tempt a child to count rather than measure: more of it instead.
+            if (ds && k < 3)
+                more.append(Step{answerStep.name, k + 1, 3, answerStep.turn});
             if (dc) {
                 more.append(Step{answerStep.name, answerStep.count - k, answerStep.size, answerStep.turn});
                 more.append(Step{answerStep.name, answerStep.count + k + 1, answerStep.size, answerStep.turn});
             }
         }
         rng.shuffle(more);
-        // Last, when still short: the right amount of another thing, plainly not the row's.
-        for (int k = 0; k < 3; ++k)
-            if (const QString other = rng.pick(things)->name; other != answerStep.name)
-                more.append(Step{other, answerStep.count, answerStep.size, 0});
         for (const auto& s : more)
             consider(s);
+        // Near misses show the row's own thing (difficulty::seriesNearMisses); the other wrong
+        // choices show the right amount of another thing, plainly not the row's.
+        const int nearWanted = difficulty::seriesNearMisses(level.grade, difficulty, int(level.choices) - 1);
+        if (wrong.size() < nearWanted)
+            return std::nullopt;
         QList<Step> options{answerStep};
-        options += wrong.mid(0, level.choices - 1);
+        options += wrong.mid(0, nearWanted);
+        for (int tries = 0; options.size() < level.choices && tries < 40; ++tries) {
+            const QString other = rng.pick(things)->name;
+            if (other != answerStep.name
+                && std::none_of(options.begin(), options.end(), [&](const Step& o) { return o.name == other; }))
+                options.append(Step{other, answerStep.count, answerStep.size, 0});
+        }
         if (options.size() < level.choices)
             return std::nullopt;
         rng.shuffle(options);
