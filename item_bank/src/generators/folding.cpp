@@ -363,46 +363,60 @@ private:
         // The folds, drawn until they run the planned number of ways. A corner-to-corner fold
         // only last, so every fold halves a square or a rectangle; with three ways it is the
         // third.
+        // The plan is kept while the draw is repeated, so the harder plans are not given up for
+        // easier ones that happen to fit at the first go.
         QList<Fold> folds;
-        QList<V> region{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (int i = 0; i < foldCount; ++i) {
-            const bool last = i == foldCount - 1;
-            const bool corner = last && (foldCount == 1 ? plan.cornerFold : directions >= 3);
-            const QList<FoldChoice> options = foldsFor(region, corner);
-            const FoldChoice& choice = options[rng.below(int(options.size()))];
-            folds.append(Fold{choice.line, choice.keep, choice.phrase});
-            region = clip(region, choice.line, choice.keep);
+        QList<V> region;
+        for (int tries = 0; tries < 40 && (folds.isEmpty() || directionCount(folds) != directions); ++tries) {
+            folds.clear();
+            region = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int i = 0; i < foldCount; ++i) {
+                const bool last = i == foldCount - 1;
+                const bool corner = last && (foldCount == 1 ? plan.cornerFold : directions >= 3);
+                const QList<FoldChoice> options = foldsFor(region, corner);
+                const FoldChoice& choice = options[rng.below(int(options.size()))];
+                folds.append(Fold{choice.line, choice.keep, choice.phrase});
+                region = clip(region, choice.line, choice.keep);
+            }
         }
         if (directionCount(folds) != directions)
             return std::nullopt;
 
-        // Holes at places drawn from a fine grid over the folded paper, each clear of the others.
+        // Holes at places drawn from a fine grid over the folded paper, each clear of the others
+        // and of the copies the unfolding makes.
         QList<V> spots;
         for (int x = 5; x <= 95; ++x)
             for (int y = 5; y <= 95; ++y)
                 if (const V c{x / 100.0, y / 100.0}; insideConvex(region, c, size * 1.25))
                     spots.append(c);
-        rng.shuffle(spots);
-        QList<Hole> punched;
         static const QList<V> pointing{{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-        for (const V c : spots) {
-            if (punched.size() == holeCount)
-                break;
-            bool clear = true;
-            for (const auto& h : punched)
-                clear = clear && std::hypot(h.c.x - c.x, h.c.y - c.y) > 2.7 * size;
-            if (clear)
-                punched.append(Hole{c, rng.pick(shapes), rng.pick(pointing), size});
+        QList<Hole> punched;
+        FoldSolution solution;
+        bool placed = false;
+        for (int tries = 0; tries < 12 && !placed; ++tries) {
+            rng.shuffle(spots);
+            punched.clear();
+            for (const V c : spots) {
+                if (punched.size() == holeCount)
+                    break;
+                bool clear = true;
+                for (const auto& h : punched)
+                    clear = clear && std::hypot(h.c.x - c.x, h.c.y - c.y) > 2.7 * size;
+                if (clear)
+                    punched.append(Hole{c, rng.pick(shapes), rng.pick(pointing), size});
+            }
+            if (punched.size() < holeCount)
+                continue;
+            solution = solve(folds, punched);
+            placed = true;
+            const QList<Hole>& holes = solution.stages.first().holes;
+            for (qsizetype i = 0; i < holes.size() && placed; ++i)
+                for (qsizetype j = i + 1; j < holes.size() && placed; ++j)
+                    placed = !tooClose(holes[i], holes[j]);
         }
-        if (punched.size() < holeCount)
+        if (!placed)
             return std::nullopt;
-
-        const FoldSolution solution = solve(folds, punched);
         const QList<Hole> opened = solution.stages.first().holes;
-        for (qsizetype i = 0; i < opened.size(); ++i)
-            for (qsizetype j = i + 1; j < opened.size(); ++j)
-                if (tooClose(opened[i], opened[j]))
-                    return std::nullopt;
 
         // Wrong sheets: not unfolded at all, unfolded only part of the way, mirrored the wrong
         // way, one fold undone across the wrong line, a hole moved or turned, a hole too few or
