@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/read_aloud.h"
 #include "generators/blueprint.h"
+#include "generators/difficulty.h"
 #include "generators/kind.h"
 #include "generators/number_pictures.h"
 #include "generators/number_rules.h"
@@ -762,6 +763,181 @@ private Q_SLOTS:
             QVERIFY2(mean > previous, qPrintable(QStringLiteral("%1 %2 %3 against %4 below").arg(slug, measure).arg(mean).arg(previous)));
             previous = mean;
         }
+    }
+
+    void picturesAndSpaceClimb_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("young");
+        QTest::addColumn<QString>("old");
+        QTest::newRow("paper folding") << "paper_folding" << "cogat-l5-6" << "cogat-l13-14";
+        QTest::newRow("paper folding, middle grades") << "paper_folding" << "ccat-l9" << "ccat-l12";
+        QTest::newRow("spatial visualization") << "spatial_visualization" << "nnat-c" << "nnat-f";
+        QTest::newRow("pattern completion") << "pattern_completion" << "nnat-a" << "nnat-e";
+        QTest::newRow("picture classification, three choices") << "picture_classification" << "cogat-l5-6" << "cogat-l8";
+        QTest::newRow("picture classification, four choices") << "picture_classification" << "olsat-a" << "olsat-c";
+        QTest::newRow("following directions") << "following_directions" << "olsat-a" << "olsat-c";
+    }
+
+    // Every measure a kind reports grows from its youngest pack to its oldest, and within each of
+    // the two from difficulty 1 to 5.
+    void picturesAndSpaceClimb()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, young);
+        QFETCH(QString, old);
+        if (drawsObjects(key) && !objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const Kind& kind = *kindFor(key);
+        // measure -> {all, d1, d5} means over a section of the pack.
+        const auto means = [&](const QString& slug) {
+            PictureSet pictures;
+            const auto items = generateSection(kind, planFor(slug)->settings(), Battery::nonverbal, 29, 60, pictures).items;
+            std::map<QString, std::array<std::pair<double, int>, 3>> sums;
+            for (const Item& item : items)
+                for (const auto& [name, value] : kind.measure(item)) {
+                    auto& at = sums[name];
+                    at[0].first += value, ++at[0].second;
+                    if (item.difficulty == 1 || item.difficulty == 5) {
+                        auto& end = at[item.difficulty == 1 ? 1 : 2];
+                        end.first += value, ++end.second;
+                    }
+                }
+            std::map<QString, std::array<double, 3>> out;
+            for (const auto& [name, at] : sums)
+                for (int i = 0; i < 3; ++i)
+                    out[name][std::size_t(i)] = at[std::size_t(i)].second ? at[std::size_t(i)].first / at[std::size_t(i)].second : -1;
+            return out;
+        };
+        const auto low = means(young);
+        const auto high = means(old);
+        QVERIFY(!low.empty());
+        QCOMPARE(high.size(), low.size());
+        for (const auto& [name, values] : high) {
+            const auto& lowValues = low.at(name);
+            QVERIFY2(values[0] > lowValues[0], qPrintable(QStringLiteral("%1: %2 against %3").arg(name).arg(values[0]).arg(lowValues[0])));
+            for (const auto& [slug, at] : {std::pair{young, lowValues}, std::pair{old, values}})
+                QVERIFY2(at[1] >= 0 && at[2] > at[1],
+                         qPrintable(QStringLiteral("%1 in %2: d5 %3 against d1 %4").arg(name, slug).arg(at[2]).arg(at[1])));
+        }
+    }
+
+    void foldsFollowThePlan_data()
+    {
+        QTest::addColumn<QString>("slug");
+        QTest::addColumn<int>("difficulty");
+        QTest::newRow("kindergarten d1") << "cogat-l5-6" << 1;
+        QTest::newRow("kindergarten d5") << "cogat-l5-6" << 5;
+        QTest::newRow("grade 3 d3") << "cogat-l9" << 3;
+        QTest::newRow("grades 7-8 d1") << "cogat-l13-14" << 1;
+        QTest::newRow("grades 7-8 d5") << "cogat-l13-14" << 5;
+        QTest::newRow("blue and yellow, grades 7-8 d4") << "nnat-f" << 4;
+    }
+
+    // A paper-folding item has the folds, holes and ways of folding its grade and difficulty ask
+    // for, its holes never overlap and pointed holes appear only where the plan allows shapes.
+    void foldsFollowThePlan()
+    {
+        QFETCH(QString, slug);
+        QFETCH(int, difficulty);
+        const LevelSettings level = planFor(slug)->settings();
+        const difficulty::FoldPlan plan = difficulty::foldPlan(level.grade, difficulty);
+        const Kind& kind = *kindFor(QStringLiteral("paper_folding"));
+        Rng rng(41);
+        for (int n = 0; n < 8; ++n) {
+            PictureSet pictures;
+            const Item item = kind.make(level, difficulty, rng, pictures);
+            QCOMPARE(kind.problemWith(item, pictures), QString());
+            const auto measured = kind.measure(item);
+            QCOMPARE(measured.at(QStringLiteral("folds")), double(plan.folds));
+            const double holes = measured.at(QStringLiteral("holes"));
+            QVERIFY(holes == plan.holes || (plan.extraHolePercent > 0 && holes == plan.holes + 1));
+            const double ways = measured.at(QStringLiteral("foldDirections"));
+            QVERIFY(ways == plan.directions || (plan.extraDirectionPercent > 0 && ways == plan.directions + 1));
+            const FoldSolution solution = FoldSolution::fromJson(item.extra.at("solution"));
+            QCOMPARE(solution.stages.size(), solution.folds.size() + 1);
+            for (const auto& hole : solution.stages.first().holes)
+                QVERIFY(plan.shapes || hole.shape == HoleShape::circle);
+        }
+    }
+
+    void followsTheDifficultyModel_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("slug");
+        QTest::addColumn<int>("difficulty");
+        QTest::addColumn<QString>("measure");
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        const auto row = [](const char* name, const char* key, const char* slug, int d, const char* measure, int lowest, int highest) {
+            QTest::newRow(name) << QString::fromLatin1(key) << QString::fromLatin1(slug) << d << QString::fromLatin1(measure) << lowest << highest;
+        };
+        for (const auto& [slug, d] : {std::pair{"nnat-a", 1}, std::pair{"nnat-c", 3}, std::pair{"nnat-e", 5}}) {
+            const int grade = planFor(QString::fromLatin1(slug))->settings().grade;
+            const difficulty::PatternPlan plan = difficulty::patternPlan(grade, d);
+            const QByteArray name = QByteArray("pattern completion ") + slug + " d" + QByteArray::number(d);
+            row(name + " tiles", "pattern_completion", slug, d, "patternTiles", plan.across * plan.down, plan.across * plan.down);
+            row(name + " near misses", "pattern_completion", slug, d, "nearMisses", plan.nearMisses, plan.nearMisses);
+        }
+        row("picture series d1 changes", "picture_series", "olsat-a", 1, "attributes", difficulty::attributesChanged(0, 1), difficulty::attributesChanged(0, 1));
+        row("picture series d5 changes", "picture_series", "olsat-a", 5, "attributes", difficulty::attributesChanged(0, 5), difficulty::attributesChanged(0, 5));
+        row("picture series d1 near misses", "picture_series", "olsat-a", 1, "nearMisses", difficulty::seriesNearMisses(0, 1, 3), difficulty::seriesNearMisses(0, 1, 3));
+        row("picture series d5 near misses", "picture_series", "olsat-a", 5, "nearMisses", difficulty::seriesNearMisses(0, 5, 3), difficulty::seriesNearMisses(0, 5, 3));
+        for (const auto& [slug, d] : {std::pair{"olsat-a", 1}, std::pair{"olsat-b", 3}, std::pair{"olsat-c", 5}}) {
+            const int grade = planFor(QString::fromLatin1(slug))->settings().grade;
+            const QByteArray name = QByteArray(" ") + slug + " d" + QByteArray::number(d);
+            row("directions clues" + name, "following_directions", slug, d, "clues", difficulty::directionClues(grade, d), difficulty::directionClues(grade, d));
+            const int near = difficulty::directionNearMisses(grade, d, 3);
+            row("directions near misses" + name, "following_directions", slug, d, "nearMisses", near, near);
+            const auto [lowest, highest] = difficulty::classificationRuleLevels(grade, d);
+            row("classification rule" + name, "picture_classification", slug, d, "ruleLevel", lowest, highest);
+            const int same = difficulty::classificationNearMisses(grade, d, 3);
+            row("classification near misses" + name, "picture_classification", slug, d, "nearMisses", same, same);
+        }
+        row("classification near misses, three choices", "picture_classification", "cogat-l8", 5, "nearMisses", 2, 2);
+    }
+
+    // Items of a kind, level and difficulty have the measure the difficulty model gives them, as
+    // read back from the item, and pass their checker.
+    void followsTheDifficultyModel()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, slug);
+        QFETCH(int, difficulty);
+        QFETCH(QString, measure);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        if (drawsObjects(key) && !objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const Kind& kind = *kindFor(key);
+        const LevelSettings level = planFor(slug)->settings();
+        Rng rng(53);
+        for (int n = 0; n < 6; ++n) {
+            PictureSet pictures;
+            const Item item = kind.make(level, difficulty, rng, pictures);
+            QCOMPARE(kind.problemWith(item, pictures), QString());
+            const double value = kind.measure(item).at(measure);
+            QVERIFY2(value >= lowest && value <= highest, qPrintable(QStringLiteral("%1 is %2").arg(measure).arg(value)));
+        }
+    }
+
+    // A classification names the rule its three pictures share; the checker refuses another.
+    void classificationHoldsToItsRule()
+    {
+        if (!objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const Kind& kind = *kindFor(QStringLiteral("picture_classification"));
+        PictureSet pictures;
+        Rng rng(7);
+        Item item = kind.make(planFor(QStringLiteral("olsat-b"))->settings(), 4, rng, pictures);
+        QCOMPARE(kind.problemWith(item, pictures), QString());
+        QVERIFY(item.extra["model"]["rule"].is_string());
+        // Something none of the three can share, and a rule of another family than theirs.
+        item.extra["model"]["rule"] = "home:moon";
+        QCOMPARE(kind.problemWith(item, pictures), QStringLiteral("the three pictures do not share the rule"));
+        const bool vehicles = objectNamed(json::toQString(item.extra["model"]["cells"][0]))->category == u"vehicle";
+        item.extra["model"]["rule"] = vehicles ? "category:animal" : "category:vehicle";
+        QCOMPARE(kind.problemWith(item, pictures), QStringLiteral("the three pictures do not share the rule"));
     }
 
     void difficultyLeansWithAge()

@@ -177,3 +177,140 @@ namespace quorla::gen::difficulty {
 }
 
 } // namespace quorla::gen::difficulty
+
+// --- Pictures and space ---
+//
+// Each of these kinds climbs a ladder of tiers; a pack's grade moves its difficulties 1–5 up the
+// ladder, so that d5 within a pack is harder than d1 and the oldest pack harder than the youngest.
+//
+// Paper folding and spatial visualization, tier = d + 0 (K), + 1 (grades 1–2), + 2 (grades 3–4),
+// + 3 (grades 5–6), + 4 (grades 7–8); measured as folds, holes (punched through the folded
+// paper) and foldDirections (how many ways the fold lines run: across, down, corner to corner):
+//     tier        1  2  3    4    5  6  7    8    9
+//     folds       1  1  2    2    2  3  3    3    3
+//     holes       1  1  1–2  1–2  2  2  2    2–3  3
+//     directions  1  1  1    2    2  2  2–3  3    3
+//   (1–2: one item in two has the larger number). A single fold may run corner to corner from
+//   tier 2; with three directions the last fold does. Circles only up to tier 2, then squares and
+//   pointed triangles (blue-and-yellow tests: circles and triangles). Holes are smaller on paper
+//   folded three times, so that they fit.
+// Pattern completion (NNAT A–E), tier = d + grade (K 0 to grade 4); measured as patternTiles
+// (different squares in the repeating block) and nearMisses (wrong pieces, of four, that differ
+// from the right one in a single square):
+//     tier          1  2  3  4  5  6  7  8  9
+//     patternTiles  2  2  3  4  6  6  9  9  9     (slanting from tier 2, marks on the squares from 4)
+//     nearMisses    0  1  1  2  2  3  3  4  4
+// Picture classification (pre-readers), tier = d + grade (K 0 to grade 2); measured as ruleLevel
+// (1 a whole kind such as animals, 2 a family such as farm animals, 3 where things live or what
+// they can do) and nearMisses (wrong choices of the answer's own kind, of two or three):
+//     tier        1  2  3    4      5  6  7
+//     ruleLevel   1  2  2–3  2–3    3  3  3
+//     nearMisses  0  0  1    1      2  2  3
+// Picture series (OLSAT A): attributes that change at once as attributesChanged (K: d1–3 one,
+//   d4–5 two); nearMisses, wrong choices that show the row's own thing rather than another,
+//   of three: d1 1, d2 1, d3 2, d4 2, d5 3, one more for each grade after kindergarten.
+// Following directions (OLSAT A–C), tier = d + grade; measured as clues (position sentences that
+// must all hold) and nearMisses (wrong pictures, of three, in which every sentence holds or holds
+// with one thing changed or two swapped: the cat below the ball for "the cat is above the ball"):
+//     tier        1  2  3  4  5  6  7
+//     clues       1  1  1  2  2  2  3      (three sentences name four things)
+//     nearMisses  0  1  1  2  2  3  3
+
+namespace quorla::gen::difficulty {
+
+/** How a paper-folding question of a tier is made. */
+struct FoldPlan {
+    int folds = 1;
+    /** Holes punched; one more in `extraHolePercent` of the items. */
+    int holes = 1;
+    int extraHolePercent = 0;
+    /** How many ways the fold lines run; one more in `extraDirectionPercent` of the items. */
+    int directions = 1;
+    int extraDirectionPercent = 0;
+    /** Whether a single fold may run corner to corner. */
+    bool cornerFold = false;
+    /** Squares and triangles besides circles. */
+    bool shapes = false;
+};
+
+[[nodiscard]] inline int foldingTier(int grade, int level)
+{
+    return std::clamp(std::clamp(level, 1, 5) + (std::clamp(grade, 0, 8) + 1) / 2, 1, 9);
+}
+
+[[nodiscard]] inline FoldPlan foldPlan(int grade, int level)
+{
+    static constexpr FoldPlan byTier[9] = {
+        {1, 1, 0, 1, 0, false, false}, {1, 1, 0, 1, 0, true, false}, {2, 1, 50, 1, 0, false, true},
+        {2, 1, 50, 2, 0, false, true}, {2, 2, 0, 2, 0, false, true}, {3, 2, 0, 2, 0, false, true},
+        {3, 2, 0, 2, 50, false, true}, {3, 2, 50, 3, 0, false, true}, {3, 3, 0, 3, 0, false, true},
+    };
+    return byTier[foldingTier(grade, level) - 1];
+}
+
+/** How a pattern-completion design of a tier repeats. */
+struct PatternPlan {
+    /** The repeating block: `across` squares by `down` squares. */
+    int across = 2;
+    int down = 1;
+    /** Each row starts this many squares further on (this many or one fewer when `slantChoice`). */
+    int slant = 0;
+    bool slantChoice = false;
+    /** Dots and corner triangles on the squares. */
+    bool marks = false;
+    /** Wrong pieces that differ from the right one in one square. */
+    int nearMisses = 0;
+};
+
+[[nodiscard]] inline PatternPlan patternPlan(int grade, int level)
+{
+    static constexpr PatternPlan byTier[9] = {
+        {2, 1, 0, false, false, 0}, {2, 1, 1, false, false, 1}, {3, 1, 2, true, false, 1},
+        {2, 2, 1, true, true, 2},   {3, 2, 2, true, true, 2},   {3, 2, 2, true, true, 3},
+        {3, 3, 2, true, true, 3},   {3, 3, 2, true, true, 4},   {3, 3, 2, true, true, 4},
+    };
+    return byTier[std::clamp(std::clamp(level, 1, 5) + std::clamp(grade, 0, 8), 1, 9) - 1];
+}
+
+/** The tier of a pre-reader's picture classification or following directions: d + grade, 1 to 7. */
+[[nodiscard]] inline int preReaderTier(int grade, int level)
+{
+    return std::clamp(std::clamp(level, 1, 5) + std::clamp(grade, 0, 2), 1, 7);
+}
+
+/** The rules a picture classification may rest on: 1 a whole kind, 2 a family, 3 home or ability. */
+[[nodiscard]] inline std::pair<int, int> classificationRuleLevels(int grade, int level)
+{
+    static constexpr std::pair<int, int> byTier[7] = {{1, 1}, {2, 2}, {2, 3}, {2, 3}, {3, 3}, {3, 3}, {3, 3}};
+    return byTier[preReaderTier(grade, level) - 1];
+}
+
+/** Wrong choices of a picture classification that are of the answer's own kind. */
+[[nodiscard]] inline int classificationNearMisses(int grade, int level, int wrongChoices)
+{
+    static constexpr int byTier[7] = {0, 0, 1, 1, 2, 2, 3};
+    return std::min(wrongChoices, byTier[preReaderTier(grade, level) - 1]);
+}
+
+/** Wrong choices of a picture series that show the row's own thing. */
+[[nodiscard]] inline int seriesNearMisses(int grade, int level, int wrongChoices)
+{
+    static constexpr int byLevel[5] = {1, 1, 2, 2, 3};
+    return std::min(wrongChoices, byLevel[std::clamp(level, 1, 5) - 1] + std::clamp(grade, 0, 2));
+}
+
+/** Position sentences of a following-directions question. */
+[[nodiscard]] inline int directionClues(int grade, int level)
+{
+    static constexpr int byTier[7] = {1, 1, 1, 2, 2, 2, 3};
+    return byTier[preReaderTier(grade, level) - 1];
+}
+
+/** Wrong pictures of a following-directions question that nearly fit the sentences. */
+[[nodiscard]] inline int directionNearMisses(int grade, int level, int wrongChoices)
+{
+    static constexpr int byTier[7] = {0, 1, 1, 2, 2, 3, 3};
+    return std::min(wrongChoices, byTier[preReaderTier(grade, level) - 1]);
+}
+
+} // namespace quorla::gen::difficulty

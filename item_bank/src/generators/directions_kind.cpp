@@ -2,6 +2,9 @@
 // Following directions: a spoken sentence with position words ("the cat is above the ball") and
 // pictures of one little room each, with a shelf, the floor and sometimes a box. The checker reads
 // where everything stands in each picture and works out which pictures the sentence is true of.
+// How many sentences an item gives and how many wrong pictures nearly fit them follow the
+// difficulty model (difficulty::directionClues, directionNearMisses).
+#include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
 #include "generators/object_facts.h"
@@ -137,6 +140,60 @@ std::optional<bool> holdsLoosely(const Clue& clue, const Scene& scene)
     return clue.rel == u"above" ? a->row == 0 && b->row == 1 : a->row == 1 && b->row == 0;
 }
 
+// Whether the clue holds with one of its things changed for another or two of them swapped ("the
+// ball is above the cat" for "the cat is above the ball"): a picture that gets the words right
+// but not the things.
+bool nearlyHolds(const Clue& clue, const Scene& scene)
+{
+    QStringList named;
+    for (const auto& [name, spot] : scene.things)
+        named.append(name);
+    if (clue.rel == u"inside") {
+        for (const auto& x : named)
+            if (x != clue.a && holds(Clue{clue.rel, x, {}, {}}, scene) == true)
+                return true;
+        return false;
+    }
+    QStringList places = named;
+    if (scene.box)
+        places.append(boxName);
+    const QStringList original{clue.a, clue.b, clue.c};
+    for (const auto& p : named)
+        for (const auto& q : places) {
+            if (q == p)
+                continue;
+            if (clue.rel != u"between") {
+                const bool changedOne = (p == clue.a) != (q == clue.b);
+                const bool swapped = p == clue.b && q == clue.a;
+                if ((changedOne || swapped) && holds(Clue{clue.rel, p, q, {}}, scene) == true)
+                    return true;
+                continue;
+            }
+            for (const auto& r : places) {
+                if (r == p || r == q)
+                    continue;
+                const int shared = int(original.contains(p)) + int(original.contains(q)) + int(original.contains(r));
+                const bool same = p == clue.a && ((q == clue.b && r == clue.c) || (q == clue.c && r == clue.b));
+                if (shared >= 2 && !same && holds(Clue{clue.rel, p, q, r}, scene) == true)
+                    return true;
+            }
+        }
+    return false;
+}
+
+// A wrong picture that nearly fits: every sentence holds, or nearly holds, and one does not.
+bool nearMiss(const QList<Clue>& clues, const Scene& scene)
+{
+    bool wrong = false;
+    for (const auto& c : clues) {
+        const bool right = holds(c, scene) == true;
+        wrong = wrong || !right;
+        if (!right && !nearlyHolds(c, scene))
+            return false;
+    }
+    return wrong;
+}
+
 QString sceneSvg(const Scene& scene)
 {
     Svg svg(sceneWidth, sceneHeight);
@@ -171,19 +228,44 @@ QString sceneSvg(const Scene& scene)
 const QStringList sceneThings{"cat", "dog", "duck", "ball", "teddy bear", "apple", "rabbit", "car", "book",
                               "cupcake", "banana", "hen", "fish", "drum", "balloon", "pig"};
 
-QString directionsStem(const QList<Clue>& clues)
+// "the cat is above the ball, and the dog is inside the box"; three as "a, b, and c".
+QString clueWords(const QList<Clue>& clues)
 {
     QStringList parts;
     for (const auto& c : clues)
         parts.append(c.words());
-    return QStringLiteral("Mark the picture where %1.").arg(parts.join(QStringLiteral(", and ")));
+    if (parts.size() > 2)
+        return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(", and ") + parts.last();
+    return parts.join(QStringLiteral(", and "));
+}
+
+QString directionsStem(const QList<Clue>& clues)
+{
+    return QStringLiteral("Mark the picture where %1.").arg(clueWords(clues));
 }
 
 class FollowingDirectionsKind final : public DrawnKind {
 public:
     FollowingDirectionsKind()
-        : DrawnKind(QStringLiteral("following_directions"), QStringLiteral("Following Directions"), 3)
+        // 4: sentences and near misses grow with the grade as well as the difficulty
+        : DrawnKind(QStringLiteral("following_directions"), QStringLiteral("Following Directions"), 4)
     {
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const Json& model = modelOf(item);
+        QList<Clue> clues;
+        for (const auto& c : json::requiredList(model, "clues"))
+            clues.append(Clue::fromJson(c));
+        const int right = item.answer.isEmpty() ? -1 : item.answer.at(0).unicode() - 'A';
+        const Json& scenes = json::requiredList(model, "choices");
+        if (right < 0 || right >= int(scenes.size()))
+            throw JsonTypeError("the answer is not one of the pictures");
+        int near = 0;
+        for (int i = 0; i < int(scenes.size()); ++i)
+            near += i != right && nearMiss(clues, Scene::fromJson(scenes[std::size_t(i)])) ? 1 : 0;
+        return {{QStringLiteral("clues"), double(clues.size())}, {QStringLiteral("nearMisses"), double(near)}};
     }
 
     QString measures() const override
@@ -198,10 +280,13 @@ public:
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
+        const int tier = difficulty::preReaderTier(level.grade, difficulty);
+        const int clueCount = difficulty::directionClues(level.grade, difficulty);
         QStringList names = sceneThings;
         rng.shuffle(names);
-        names = names.mid(0, 3);
-        const bool withBox = difficulty >= 2 && rng.chance(difficulty >= 3 ? 70 : 50);
+        // Three sentences need a fourth thing to talk about.
+        names = names.mid(0, clueCount >= 3 ? 4 : 3);
+        const bool withBox = tier >= 2 && rng.chance(tier >= 3 ? 70 : 50);
         QStringList refs = names;
         if (withBox)
             refs.append(boxName);
@@ -209,24 +294,30 @@ public:
             QStringList pool = refs;
             rng.shuffle(pool);
             if (kind == u"inside")
-                return Clue{kind, names[rng.below(3)], {}, {}};
+                return Clue{kind, names[rng.below(int(names.size()))], {}, {}};
             if (pool[0] == boxName)
                 std::swap(pool[0], pool[1]);
             return Clue{kind, pool[0], pool[1], kind == u"between" ? pool[2] : QString()};
         };
+        const QString upDown = rng.chance(50) ? QStringLiteral("above") : QStringLiteral("below");
+        const QString boxOrSide = withBox ? QStringLiteral("inside") : QStringLiteral("next to");
         QStringList kinds;
-        switch (difficulty) {
-        case 1: kinds = {rng.chance(50) ? "above" : "below"}; break;
-        case 2: kinds = {withBox ? "inside" : "next to"}; break;
-        case 3: kinds = {rng.chance(50) ? "between" : withBox ? "inside" : "below"}; break;
-        case 4: kinds = {rng.chance(50) ? "above" : "below", withBox ? "inside" : "next to"}; break;
-        default: kinds = {"between", rng.chance(50) ? "above" : "below"}; break;
+        switch (std::min(tier, 7)) {
+        case 1: kinds = {upDown}; break;
+        case 2: kinds = {boxOrSide}; break;
+        case 3: kinds = {rng.chance(50) ? QStringLiteral("between") : withBox ? QStringLiteral("inside") : QStringLiteral("below")}; break;
+        case 4: kinds = {upDown, boxOrSide}; break;
+        case 5:
+        case 6: kinds = {QStringLiteral("between"), upDown}; break;
+        default: kinds = {QStringLiteral("between"), upDown, boxOrSide}; break;
         }
         QList<Clue> clues;
         for (const auto& k : kinds)
             clues.append(randomClue(k));
-        if (clues.size() == 2 && clues[0].a == clues[1].a && clues[0].rel == clues[1].rel)
-            return std::nullopt;
+        for (int i = 0; i < clues.size(); ++i)
+            for (int j = 0; j < i; ++j)
+                if (clues[i].a == clues[j].a && clues[i].rel == clues[j].rel)
+                    return std::nullopt;
 
         const auto randomScene = [&] {
             QList<Spot> spots;
@@ -235,10 +326,10 @@ public:
                     spots.append(Spot{c, r});
             rng.shuffle(spots);
             Scene scene;
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < names.size(); ++i)
                 scene.things.append({names[i], spots[i]});
             if (withBox)
-                scene.box = rng.chance(50) ? spots[rng.below(3)] : spots[3];
+                scene.box = rng.chance(50) ? spots[rng.below(int(names.size()))] : spots[names.size()];
             return scene;
         };
         const auto allHold = [&](const Scene& s) {
@@ -254,26 +345,42 @@ public:
             return true;
         };
         std::optional<Scene> answerScene;
-        for (int t = 0; t < 300 && !answerScene; ++t)
+        for (int t = 0; t < 600 && !answerScene; ++t)
             if (Scene s = randomScene(); allHold(s))
                 answerScene = s;
         if (!answerScene)
             return std::nullopt;
-        // Wrong pictures: the harder the item, the more of the sentence they get right.
-        QList<Scene> options{*answerScene};
-        for (int t = 0; t < 400 && options.size() < level.choices; ++t) {
-            const Scene s = randomScene();
-            if (allHold(s) || allHoldLoosely(s) || options.contains(s))
-                continue;
-            int right = 0;
-            for (const auto& c : clues)
-                right += holds(c, s) == true ? 1 : 0;
-            if (clues.size() > 1 && right == 0 && t < 200)
-                continue;
-            options.append(s);
+        // Wrong pictures: the answer's picture with things moved or swapped, and pictures drawn
+        // afresh; as many near misses as the model asks, the rest plainly wrong.
+        QList<Scene> near, far;
+        const auto sort = [&](const Scene& s) {
+            if (!s.valid() || allHold(s) || allHoldLoosely(s) || near.contains(s) || far.contains(s))
+                return;
+            (nearMiss(clues, s) ? near : far).append(s);
+        };
+        for (int i = 0; i < answerScene->things.size(); ++i) {
+            for (int j = i + 1; j < answerScene->things.size(); ++j) {
+                Scene swapped = *answerScene;
+                std::swap(swapped.things[i].second, swapped.things[j].second);
+                sort(swapped);
+            }
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 3; ++c) {
+                    Scene moved = *answerScene;
+                    moved.things[i].second = Spot{c, r};
+                    sort(moved);
+                }
         }
-        if (options.size() < level.choices)
+        for (int t = 0; t < 200; ++t)
+            sort(randomScene());
+        rng.shuffle(near);
+        rng.shuffle(far);
+        const int nearWanted = difficulty::directionNearMisses(level.grade, difficulty, int(level.choices) - 1);
+        if (near.size() < nearWanted || far.size() < level.choices - 1 - nearWanted)
             return std::nullopt;
+        QList<Scene> options{*answerScene};
+        options += near.mid(0, nearWanted);
+        options += far.mid(0, level.choices - 1 - nearWanted);
         rng.shuffle(options);
         const int answer = int(options.indexOf(*answerScene));
 
@@ -290,10 +397,7 @@ public:
         item.choices = pictureChoices(paths);
         item.answer = letter(answer);
         item.stem.text = directionsStem(clues);
-        QStringList parts;
-        for (const auto& c : clues)
-            parts.append(c.words());
-        item.explanation = explanation(QStringLiteral("Only one picture shows %1.").arg(parts.join(QStringLiteral(", and "))), item.answer);
+        item.explanation = explanation(QStringLiteral("Only one picture shows %1.").arg(clueWords(clues)), item.answer);
         item.extra["layout"] = Json{{"type", "listen"}};
         item.extra["model"] = Json{{"kind", "following_directions"}, {"clues", clueList}, {"choices", sceneList}};
         return item;

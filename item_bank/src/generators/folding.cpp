@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Paper folding: a square sheet is folded one to three times and punched; the child picks the
-// sheet opened up. Each item carries its worked solution, stage by stage, for the replay.
+// sheet opened up. Each item carries its worked solution, stage by stage, for the replay. How many
+// folds, holes and ways of folding an item has follows difficulty::foldPlan.
+#include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
 #include "generators/paper_folding.h"
@@ -13,6 +15,34 @@ namespace quorla::gen {
 namespace {
 
 constexpr double holeSize = 0.09;
+// Holes on paper folded three times are smaller, so that two or three fit on the little piece.
+constexpr double smallHoleSize = 0.065;
+
+// Two holes of the opened sheet must stand clear of each other.
+bool tooClose(const Hole& a, const Hole& b)
+{
+    return std::hypot(a.c.x - b.c.x, a.c.y - b.c.y) < 1.2 * (a.r + b.r);
+}
+
+// Which way a fold line runs: 0 down, 1 across, 2 and 3 corner to corner.
+int lineDirection(const Line& line)
+{
+    const V d = line.dir.unit();
+    if (std::abs(d.x) < 1e-6)
+        return 0;
+    if (std::abs(d.y) < 1e-6)
+        return 1;
+    return d.x * d.y > 0 ? 2 : 3;
+}
+
+int directionCount(const QList<Fold>& folds)
+{
+    QList<int> seen;
+    for (const auto& f : folds)
+        if (const int d = lineDirection(f.line); !seen.contains(d))
+            seen.append(d);
+    return int(seen.size());
+}
 
 V reflectPoint(V p, const Line& line)
 {
@@ -262,6 +292,16 @@ public:
                               "layers. Find the picture that shows the paper when it is opened up again.");
     }
 
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const FoldSolution given = FoldSolution::fromJson(json::requiredObject(item.extra, "solution"));
+        if (given.stages.isEmpty())
+            throw JsonTypeError("a paper-folding solution has stages");
+        return {{QStringLiteral("folds"), double(given.folds.size())},
+                {QStringLiteral("holes"), double(given.stages.last().holes.size())},
+                {QStringLiteral("foldDirections"), double(directionCount(given.folds))}};
+    }
+
     QString check(const Item& item, const PictureSet&) const override
     {
         const FoldSolution given = FoldSolution::fromJson(json::requiredObject(item.extra, "solution"));
@@ -278,7 +318,7 @@ public:
         const QList<Hole> opened = worked.stages.first().holes;
         for (qsizetype i = 0; i < opened.size(); ++i)
             for (qsizetype j = i + 1; j < opened.size(); ++j)
-                if (std::hypot(opened[i].c.x - opened[j].c.x, opened[i].c.y - opened[j].c.y) < 2.4 * holeSize)
+                if (tooClose(opened[i], opened[j]))
                     return QStringLiteral("two holes of the opened sheet run into each other");
 
         const Json& choices = json::requiredList(modelOf(item), "choices");
@@ -293,6 +333,13 @@ public:
                 if (samePattern(options[i], options[j]))
                     return QStringLiteral("choices %1 and %2 look the same").arg(letter(int(j)), letter(int(i)));
         }
+        // Counting holes must not single the answer out: at least half the wrong sheets have as
+        // many as the answer.
+        qsizetype sameCount = 0;
+        for (const auto& option : options)
+            sameCount += option.size() == opened.size() && !samePattern(option, opened);
+        if (2 * sameCount < options.size() - 1)
+            return QStringLiteral("the answer is the only sheet with %1 holes").arg(opened.size());
         QList<bool> fits;
         for (const auto& option : options)
             fits.append(samePattern(option, opened));
@@ -302,46 +349,79 @@ public:
 private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        const int foldCount = difficulty <= 2 ? 1 : difficulty <= 4 ? 2 : 3;
-        const int holeCount = difficulty == 2 || difficulty == 4 ? 2 : difficulty == 5 && rng.chance(50) ? 2 : 1;
+        const difficulty::FoldPlan plan = difficulty::foldPlan(level.grade, difficulty);
+        const int foldCount = plan.folds;
+        const int holeCount = plan.holes + (plan.extraHolePercent && rng.chance(plan.extraHolePercent) ? 1 : 0);
+        const int directions = plan.directions + (plan.extraDirectionPercent && rng.chance(plan.extraDirectionPercent) ? 1 : 0);
+        const double size = foldCount >= 3 ? smallHoleSize : holeSize;
         QList<HoleShape> shapes{HoleShape::circle};
-        if (difficulty >= 3 && !level.twoTone)
+        if (plan.shapes && !level.twoTone)
             shapes = {HoleShape::circle, HoleShape::square, HoleShape::triangle};
-        else if (difficulty >= 3)
+        else if (plan.shapes)
             shapes = {HoleShape::circle, HoleShape::triangle};
 
+        // The folds, drawn until they run the planned number of ways. A corner-to-corner fold
+        // only last, so every fold halves a square or a rectangle; with three ways it is the
+        // third.
+        // The plan is kept while the draw is repeated, so the harder plans are not given up for
+        // easier ones that happen to fit at the first go.
         QList<Fold> folds;
-        QList<V> region{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (int i = 0; i < foldCount; ++i) {
-            // A corner-to-corner fold only last, so every fold halves a square or a rectangle.
-            const bool last = i == foldCount - 1;
-            const QList<FoldChoice> options = foldsFor(region, last && difficulty >= 2);
-            const FoldChoice& choice = options[rng.below(int(options.size()))];
-            folds.append(Fold{choice.line, choice.keep, choice.phrase});
-            region = clip(region, choice.line, choice.keep);
+        QList<V> region;
+        for (int tries = 0; tries < 40 && (folds.isEmpty() || directionCount(folds) != directions); ++tries) {
+            folds.clear();
+            region = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int i = 0; i < foldCount; ++i) {
+                const bool last = i == foldCount - 1;
+                const bool corner = last && (foldCount == 1 ? plan.cornerFold : directions >= 3);
+                const QList<FoldChoice> options = foldsFor(region, corner);
+                const FoldChoice& choice = options[rng.below(int(options.size()))];
+                folds.append(Fold{choice.line, choice.keep, choice.phrase});
+                region = clip(region, choice.line, choice.keep);
+            }
         }
-
-        QList<Hole> punched;
-        for (int tries = 0; punched.size() < holeCount && tries < 60; ++tries) {
-            const V c{rng.between(10, 90) / 100.0, rng.between(10, 90) / 100.0};
-            if (!insideConvex(region, c, holeSize * 1.25))
-                continue;
-            bool clear = true;
-            for (const auto& h : punched)
-                clear = clear && std::hypot(h.c.x - c.x, h.c.y - c.y) > 3 * holeSize;
-            if (!clear)
-                continue;
-            static const QList<V> pointing{{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-            punched.append(Hole{c, rng.pick(shapes), rng.pick(pointing), holeSize});
-        }
-        if (punched.size() < holeCount)
+        if (directionCount(folds) != directions)
             return std::nullopt;
 
-        const FoldSolution solution = solve(folds, punched);
+        // Holes at places drawn from a fine grid over the folded paper, each clear of the others
+        // and of the copies the unfolding makes.
+        QList<V> spots;
+        for (int x = 5; x <= 95; ++x)
+            for (int y = 5; y <= 95; ++y)
+                if (const V c{x / 100.0, y / 100.0}; insideConvex(region, c, size * 1.25))
+                    spots.append(c);
+        static const QList<V> pointing{{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+        QList<Hole> punched;
+        FoldSolution solution;
+        bool placed = false;
+        for (int tries = 0; tries < 12 && !placed; ++tries) {
+            rng.shuffle(spots);
+            punched.clear();
+            for (const V c : spots) {
+                if (punched.size() == holeCount)
+                    break;
+                bool clear = true;
+                for (const auto& h : punched)
+                    clear = clear && std::hypot(h.c.x - c.x, h.c.y - c.y) > 2.7 * size;
+                if (clear)
+                    punched.append(Hole{c, rng.pick(shapes), rng.pick(pointing), size});
+            }
+            if (punched.size() < holeCount)
+                continue;
+            solution = solve(folds, punched);
+            placed = true;
+            const QList<Hole>& holes = solution.stages.first().holes;
+            for (qsizetype i = 0; i < holes.size() && placed; ++i)
+                for (qsizetype j = i + 1; j < holes.size() && placed; ++j)
+                    placed = !tooClose(holes[i], holes[j]);
+        }
+        if (!placed)
+            return std::nullopt;
         const QList<Hole> opened = solution.stages.first().holes;
 
         // Wrong sheets: not unfolded at all, unfolded only part of the way, mirrored the wrong
-        // way, a hole too few or too many.
+        // way, one fold undone across the wrong line, a hole moved or turned, a hole too few or
+        // too many.
+        const QList<Line> standardLines{Line{{0.5, 0}, {0, 1}}, Line{{0, 0.5}, {1, 0}}, Line{{0, 0}, {1, 1}}, Line{{1, 0}, {-1, 1}}};
         QList<QList<Hole>> candidates;
         for (int i = int(folds.size()); i >= 1; --i)
             candidates.append(solution.stages[i].holes);
@@ -367,18 +447,47 @@ private:
                     m.c = V{1, 1} - m.c;
             candidates.append(moved);
         }
+        for (qsizetype k = folds.size() - 1; k >= 0; --k)
+            for (const Line& wrong : standardLines) {
+                if (lineDirection(wrong) == lineDirection(folds[k].line))
+                    continue;
+                QList<Hole> undone = solution.stages[k + 1].holes;
+                for (const auto& h : solution.stages[k + 1].holes)
+                    undone.append(reflected(h, wrong));
+                for (qsizetype i = k - 1; i >= 0; --i)
+                    for (const auto& h : QList<Hole>(undone))
+                        undone.append(reflected(h, folds[i].line));
+                candidates.append(undone);
+            }
+        for (qsizetype i = 0; i < opened.size() && shapes.size() > 1; ++i) {
+            QList<Hole> turned = opened;
+            if (turned[i].shape == HoleShape::triangle)
+                turned[i].dir = V{-turned[i].dir.y, turned[i].dir.x};
+            else
+                turned[i].shape = turned[i].shape == HoleShape::circle ? shapes.last() : HoleShape::circle;
+            candidates.append(turned);
+        }
         rng.shuffle(candidates);
+        // Sheets with as many holes as the answer first, so that counting holes never finds it:
+        // at most one wrong sheet has another number.
+        std::stable_partition(candidates.begin(), candidates.end(),
+                              [&](const QList<Hole>& c) { return c.size() == opened.size(); });
         QList<QList<Hole>> options{opened};
+        int otherCounts = 0;
         for (const auto& c : candidates) {
+            if (c.size() != opened.size() && otherCounts >= 1)
+                break;
             bool onSheet = true;
             for (const auto& h : c)
-                onSheet = onSheet && h.c.x > holeSize && h.c.x < 1 - holeSize && h.c.y > holeSize && h.c.y < 1 - holeSize;
+                onSheet = onSheet && h.c.x > h.r && h.c.x < 1 - h.r && h.c.y > h.r && h.c.y < 1 - h.r;
             for (qsizetype i = 0; i < c.size() && onSheet; ++i)
                 for (qsizetype j = i + 1; j < c.size() && onSheet; ++j)
-                    onSheet = std::hypot(c[i].c.x - c[j].c.x, c[i].c.y - c[j].c.y) >= 2.4 * holeSize;
+                    onSheet = !tooClose(c[i], c[j]);
             if (onSheet && options.size() < level.choices
-                && std::none_of(options.begin(), options.end(), [&](const auto& o) { return samePattern(o, c); }))
+                && std::none_of(options.begin(), options.end(), [&](const auto& o) { return samePattern(o, c); })) {
                 options.append(c);
+                otherCounts += c.size() != opened.size();
+            }
         }
         if (options.size() < level.choices)
             return std::nullopt;
@@ -424,7 +533,8 @@ private:
 
 std::unique_ptr<Kind> makeFoldingKind(const QString& key, const QString& name)
 {
-    return std::make_unique<FoldingKind>(key, name, 2); // 2: a fold's words name the part that moves
+    // 3: folds, holes and ways of folding grow with the grade as well as the difficulty
+    return std::make_unique<FoldingKind>(key, name, 3);
 }
 
 } // namespace quorla::gen

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pattern completion: a large tiled design repeats across and down (in stripes, checks or on a
-// slant) and a 2 × 2 piece is cut out; the child finds the piece that continues the design.
+// slant) and a 2 × 2 piece is cut out; the child finds the piece that continues the design. The
+// repeating block and the wrong pieces follow difficulty::patternPlan.
+#include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
 #include "generators/svg.h"
 
 #include <map>
+#include <set>
 
 namespace quorla::gen {
 
@@ -129,11 +132,43 @@ std::optional<Piece> predictGap(const QList<std::optional<Tile>>& tiles, int hx,
     return found;
 }
 
+// How many of the four squares two pieces differ in.
+int squaresApart(const Piece& a, const Piece& b)
+{
+    int apart = 0;
+    for (int k = 0; k < 4; ++k)
+        apart += a[k] == b[k] ? 0 : 1;
+    return apart;
+}
+
 class PatternCompletionKind final : public DrawnKind {
 public:
     PatternCompletionKind()
-        : DrawnKind(QStringLiteral("pattern_completion"), QStringLiteral("Pattern Completion"))
+        // 2: the repeating block and near-miss pieces grow with the grade as well as the difficulty
+        : DrawnKind(QStringLiteral("pattern_completion"), QStringLiteral("Pattern Completion"), 2)
     {
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const Json& model = modelOf(item);
+        std::set<Tile> kinds;
+        for (const auto& t : json::requiredList(model, "tiles"))
+            if (!t.is_null())
+                kinds.insert(tileFrom(t));
+        QList<Piece> options;
+        for (const auto& p : json::requiredList(model, "choices")) {
+            if (!p.is_array() || p.size() != 4)
+                throw JsonTypeError("a piece has four squares");
+            options.append({tileFrom(p[0]), tileFrom(p[1]), tileFrom(p[2]), tileFrom(p[3])});
+        }
+        const int right = item.answer.isEmpty() ? -1 : item.answer.at(0).unicode() - 'A';
+        if (right < 0 || right >= options.size())
+            throw JsonTypeError("the answer is not one of the pieces");
+        int near = 0;
+        for (const auto& option : options)
+            near += squaresApart(option, options[right]) == 1 ? 1 : 0;
+        return {{QStringLiteral("patternTiles"), double(kinds.size())}, {QStringLiteral("nearMisses"), double(near)}};
     }
 
     QString measures() const override
@@ -191,15 +226,13 @@ public:
 private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        int px = 2, py = 1, s = 0;
-        bool marks = false;
-        switch (difficulty) {
-        case 1: if (rng.chance(50)) { px = 1; py = 2; } break;
-        case 2: s = 1; break;
-        case 3: px = 3; s = rng.chance(50) ? 1 : 2; break;
-        case 4: px = 2; py = 2; s = rng.between(0, 1); marks = true; break;
-        default: px = 3; py = 2; s = rng.between(1, 2); marks = true; break;
-        }
+        const difficulty::PatternPlan plan = difficulty::patternPlan(level.grade, difficulty);
+        int px = plan.across, py = plan.down;
+        const int s = plan.slantChoice ? rng.between(plan.slant - 1, plan.slant) : plan.slant;
+        const bool marks = plan.marks;
+        // The plainest designs run in stripes down as often as across.
+        if (py == 1 && s == 0 && rng.chance(50))
+            std::swap(px, py);
         // Distinct tiles for the repeat.
         std::map<std::pair<int, int>, Tile> base;
         QList<Tile> used;
@@ -233,25 +266,42 @@ private:
             return Piece{tileAt(x, y), tileAt(x + 1, y), tileAt(x, y + 1), tileAt(x + 1, y + 1)};
         };
         const Piece answerPiece = pieceAt(hx, hy);
+        if (predictGap(tiles, hx, hy) != answerPiece)
+            return std::nullopt;
 
+        // Wrong pieces: other pieces of the design, the right one mirrored, and pieces with
+        // squares changed. Near misses differ from the right piece in one square only.
+        const auto changedSquare = [&](Piece piece, int k) {
+            piece[k] = used[rng.below(int(used.size()))];
+            piece[k].colour = (piece[k].colour + 1 + rng.below(3)) % 4;
+            if (piece[k].mark && piece[k].markColour == piece[k].colour)
+                piece[k].mark = 0, piece[k].markColour = 0;
+            return piece;
+        };
         QList<Piece> candidates{pieceAt(hx + 1, hy), pieceAt(hx, hy + 1), pieceAt(hx + 1, hy + 1),
                                 pieceAt(hx + 2, hy), pieceAt(hx, hy + 2)};
-        // Mirrored, and with one square changed.
         candidates.append(Piece{answerPiece[1], answerPiece[0], answerPiece[3], answerPiece[2]});
         candidates.append(Piece{answerPiece[2], answerPiece[3], answerPiece[0], answerPiece[1]});
         for (int k = 0; k < 4; ++k) {
-            Piece changed = answerPiece;
-            changed[k] = used[rng.below(int(used.size()))];
-            changed[k].colour = (changed[k].colour + 1 + rng.below(3)) % 4;
-            if (changed[k].mark && changed[k].markColour == changed[k].colour)
-                changed[k].mark = 0, changed[k].markColour = 0;
-            candidates.append(changed);
+            candidates.append(changedSquare(answerPiece, k));
+            candidates.append(changedSquare(changedSquare(answerPiece, k), (k + 1 + rng.below(3)) % 4));
+            candidates.append(changedSquare(answerPiece, k));
         }
         rng.shuffle(candidates);
+        const int nearWanted = std::min(plan.nearMisses, int(level.choices) - 1);
         QList<Piece> options{answerPiece};
-        for (const auto& p : candidates)
-            if (options.size() < level.choices && !options.contains(p))
-                options.append(p);
+        int near = 0;
+        for (const auto& p : candidates) {
+            const int apart = squaresApart(p, answerPiece);
+            if (apart == 0 || options.contains(p) || options.size() >= level.choices)
+                continue;
+            const bool isNear = apart == 1;
+            const int farRoom = int(level.choices) - 1 - nearWanted;
+            if (isNear ? near >= nearWanted : int(options.size()) - 1 - near >= farRoom)
+                continue;
+            options.append(p);
+            near += isNear ? 1 : 0;
+        }
         if (options.size() < level.choices)
             return std::nullopt;
         rng.shuffle(options);
@@ -265,14 +315,20 @@ private:
         item.choices = pictureChoices(paths);
         item.answer = letter(answer);
         item.stem.text = QStringLiteral("Which piece fits in the empty space?");
-        static const QStringList how{
-            QStringLiteral("The squares repeat across the picture."),
-            QStringLiteral("The squares take turns, like a checkerboard."),
-            QStringLiteral("The squares repeat in slanting lines."),
-            QStringLiteral("The squares repeat in little blocks, across and down."),
-            QStringLiteral("The squares repeat across, down and on a slant.")};
-        item.explanation = explanation(how[difficulty - 1] + QStringLiteral(" Keep the pattern going into the empty space."),
-                                       item.answer);
+        QString how;
+        if (py == 1 && s == 0)
+            how = QStringLiteral("The squares repeat across the picture.");
+        else if (px == 1)
+            how = QStringLiteral("The squares repeat down the picture.");
+        else if (py == 1 && px == 2)
+            how = QStringLiteral("The squares take turns, like a checkerboard.");
+        else if (py == 1)
+            how = QStringLiteral("The squares repeat in slanting lines.");
+        else if (s == 0)
+            how = QStringLiteral("The squares repeat in little blocks, across and down.");
+        else
+            how = QStringLiteral("The squares repeat across, down and on a slant.");
+        item.explanation = explanation(how + QStringLiteral(" Keep the pattern going into the empty space."), item.answer);
         Json tileList = Json::array();
         for (const auto& t : tiles)
             tileList.push_back(t ? tileJson(*t) : Json(nullptr));

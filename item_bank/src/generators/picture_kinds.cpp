@@ -281,8 +281,30 @@ QSet<QString> sharedFeatures(const QStringList& names)
 class PictureClassificationKind final : public DrawnKind {
 public:
     PictureClassificationKind()
-        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"), 2)
+        // 3: the rule and the near misses grow with the grade as well as the difficulty
+        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"), 3)
     {
+    }
+
+    // 1 a whole kind of thing, 2 a family, 3 where things live or what they can do.
+    static int ruleLevel(const QString& rule)
+    {
+        return rule.startsWith(QStringLiteral("category:")) ? 1 : rule.startsWith(QStringLiteral("group:")) ? 2 : 3;
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const Json& model = modelOf(item);
+        const QStringList options = objectNames(json::requiredList(model, "choices"));
+        const int right = item.answer.isEmpty() ? -1 : item.answer.at(0).unicode() - 'A';
+        if (right < 0 || right >= options.size())
+            throw JsonTypeError("the answer is not one of the choices");
+        const QString& kind = objectNamed(options[right])->category;
+        int near = 0;
+        for (int i = 0; i < options.size(); ++i)
+            near += i != right && objectNamed(options[i])->category == kind ? 1 : 0;
+        return {{QStringLiteral("ruleLevel"), double(ruleLevel(json::requiredString(model, "rule")))},
+                {QStringLiteral("nearMisses"), double(near)}};
     }
 
     QString measures() const override
@@ -318,6 +340,9 @@ public:
         const QSet<QString> shared = sharedFeatures(cells);
         if (shared.isEmpty())
             return QStringLiteral("the three pictures share nothing");
+        // The rule the item was made for, where it names one, is one the three really share.
+        if (const auto rule = json::optionalString(model, "rule"); rule && !shared.contains(*rule))
+            return QStringLiteral("the three pictures do not share the rule");
         QList<bool> fits;
         for (const auto& option : options) {
             if (cells.contains(option))
@@ -335,14 +360,12 @@ private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         // The rule: a whole kind of thing for the easiest, a family, where things belong or what
-        // they can do for harder ones.
-        QStringList prefixes;
-        switch (difficulty) {
-        case 1: prefixes = {"category:"}; break;
-        case 2: prefixes = {"group:"}; break;
-        case 3: prefixes = {"group:", "home:"}; break;
-        default: prefixes = {"home:", "fly", "swim", "group:"}; break;
-        }
+        // they can do for harder ones (difficulty::classificationRuleLevels).
+        const auto [lowest, highest] = difficulty::classificationRuleLevels(level.grade, difficulty);
+        const int ruleLevel_ = rng.between(lowest, highest);
+        const QStringList prefixes = ruleLevel_ == 1   ? QStringList{"category:"}
+                                     : ruleLevel_ == 2 ? QStringList{"group:"}
+                                                       : QStringList{"home:", "fly", "swim"};
         const QString prefix = rng.pick(prefixes);
         QStringList rules;
         for (const auto& o : objectVocabulary())
@@ -374,24 +397,33 @@ private:
             if (f != rule && !f.startsWith(QStringLiteral("category:")) && !rule.startsWith(QStringLiteral("group:")))
                 return std::nullopt;
 
-        const QString ruleCategory = rule.startsWith(QStringLiteral("category:")) ? rule : QString();
-        const QList<const ObjectInfo*> pool = objectsWhere([&](const ObjectInfo& o) {
-            const QSet<QString> has = featuresOf(o);
-            if (group.contains(o.name) || o.name == answerName || has.contains(rule) || has.contains(rule + u'?'))
-                return false;
-            if (has.contains(shared))
-                return false;
-            // Younger children get wrong choices of other kinds altogether.
-            return difficulty >= 3 || o.category != objectNamed(answerName)->category;
-        });
+        // Wrong choices: near misses of the answer's own kind (an animal of the zoo among farm
+        // animals), as many as difficulty::classificationNearMisses asks; the rest of other kinds.
+        const QString& answerKind = objectNamed(answerName)->category;
+        const auto wrongWhere = [&](bool sameKind) {
+            return objectsWhere([&](const ObjectInfo& o) {
+                const QSet<QString> has = featuresOf(o);
+                if (group.contains(o.name) || o.name == answerName || has.contains(rule) || has.contains(rule + u'?'))
+                    return false;
+                for (const auto& f : shared)
+                    if (has.contains(f + u'?'))
+                        return false;
+                return !has.contains(shared) && (o.category == answerKind) == sameKind;
+            });
+        };
+        const int nearWanted = difficulty::classificationNearMisses(level.grade, difficulty, int(level.choices) - 1);
         QStringList options{answerName};
-        for (int tries = 0; options.size() < level.choices && tries < 60; ++tries) {
-            const QString name = rng.pick(pool)->name;
-            if (!options.contains(name))
-                options.append(name);
+        for (const bool sameKind : {true, false}) {
+            const QList<const ObjectInfo*> pool = wrongWhere(sameKind);
+            const int until = sameKind ? 1 + nearWanted : int(level.choices);
+            for (int tries = 0; options.size() < until && !pool.isEmpty() && tries < 60; ++tries) {
+                const QString name = rng.pick(pool)->name;
+                if (!options.contains(name))
+                    options.append(name);
+            }
+            if (options.size() < until)
+                return std::nullopt;
         }
-        if (options.size() < level.choices)
-            return std::nullopt;
         rng.shuffle(options);
 
         Item item;
@@ -414,7 +446,8 @@ private:
             tail = QStringLiteral("and %1 is one too").arg(theName(answerName));
         item.explanation = explanation(QStringLiteral("%1 %2, %3.").arg(capitalised(joinedPhrases(named)), phrase, tail), item.answer);
         item.extra["layout"] = Json{{"type", "row"}, {"cells", cellList}};
-        item.extra["model"] = Json{{"kind", "picture_classification"}, {"cells", namesJson(group)}, {"choices", namesJson(options)}};
+        item.extra["model"] = Json{{"kind", "picture_classification"}, {"rule", rule.toStdString()},
+                                   {"cells", namesJson(group)}, {"choices", namesJson(options)}};
         return item;
     }
 };
@@ -495,8 +528,28 @@ QString stepWords(const Step& step, int countStep, int sizeStep, int turnStep)
 class PictureSeriesKind final : public DrawnKind {
 public:
     PictureSeriesKind()
-        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"), 3)
+        // 4: how many things change and the near misses follow the difficulty model
+        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"), 4)
     {
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const Json& model = modelOf(item);
+        QList<Step> cells;
+        for (const auto& c : json::requiredList(model, "cells"))
+            cells.append(Step::fromJson(c));
+        if (cells.size() < 2)
+            throw JsonTypeError("a series shows three pictures");
+        const int right = item.answer.isEmpty() ? -1 : item.answer.at(0).unicode() - 'A';
+        const Json& choices = json::requiredList(model, "choices");
+        if (right < 0 || right >= int(choices.size()))
+            throw JsonTypeError("the answer is not one of the choices");
+        int near = 0;
+        for (int i = 0; i < int(choices.size()); ++i)
+            near += i != right && Step::fromJson(choices[std::size_t(i)]).name == cells[0].name ? 1 : 0;
+        const int changes = (cells[1].count != cells[0].count) + (cells[1].size != cells[0].size) + (cells[1].turn != cells[0].turn);
+        return {{QStringLiteral("attributes"), double(changes)}, {QStringLiteral("nearMisses"), double(near)}};
     }
 
     QString measures() const override
@@ -582,7 +635,10 @@ private:
         });
         Step start{rng.pick(things)->name, 1, 3, 0};
         int dc = 0, ds = 0, dt = 0;
-        switch (difficulty) {
+        // One thing changes, or two at once (difficulty::attributesChanged); more than a number
+        // and a turn, or a size and a turn, cannot be drawn, as several things share one size.
+        const int changing = std::min(2, difficulty::attributesChanged(level.grade, difficulty));
+        switch (changing == 1 ? std::min(difficulty, 3) : difficulty < 5 ? 4 : 5) {
         case 1: dc = 1; start.count = rng.between(1, 2); break;
         case 2: dt = 90; start.turn = 90 * rng.below(4); break;
         case 3: ds = 1; start.size = 1; break;
@@ -638,20 +694,30 @@ private:
                 more.append(Step{answerStep.name, answerStep.count, answerStep.size, answerStep.turn + 90 * k});
             if (answerStep.count == 1)
                 more.append(Step{answerStep.name, 1, answerStep.size - k, answerStep.turn});
+            // A row that grows may tempt a child to count rather than measure: more of it instead.
+            if (ds && k < 3)
+                more.append(Step{answerStep.name, k + 1, 3, answerStep.turn});
             if (dc) {
                 more.append(Step{answerStep.name, answerStep.count - k, answerStep.size, answerStep.turn});
                 more.append(Step{answerStep.name, answerStep.count + k + 1, answerStep.size, answerStep.turn});
             }
         }
         rng.shuffle(more);
-        // Last, when still short: the right amount of another thing, plainly not the row's.
-        for (int k = 0; k < 3; ++k)
-            if (const QString other = rng.pick(things)->name; other != answerStep.name)
-                more.append(Step{other, answerStep.count, answerStep.size, 0});
         for (const auto& s : more)
             consider(s);
+        // Near misses show the row's own thing (difficulty::seriesNearMisses); the other wrong
+        // choices show the right amount of another thing, plainly not the row's.
+        const int nearWanted = difficulty::seriesNearMisses(level.grade, difficulty, int(level.choices) - 1);
+        if (wrong.size() < nearWanted)
+            return std::nullopt;
         QList<Step> options{answerStep};
-        options += wrong.mid(0, level.choices - 1);
+        options += wrong.mid(0, nearWanted);
+        for (int tries = 0; options.size() < level.choices && tries < 40; ++tries) {
+            const QString other = rng.pick(things)->name;
+            if (other != answerStep.name
+                && std::none_of(options.begin(), options.end(), [&](const Step& o) { return o.name == other; }))
+                options.append(Step{other, answerStep.count, answerStep.size, 0});
+        }
         if (options.size() < level.choices)
             return std::nullopt;
         rng.shuffle(options);
