@@ -3,11 +3,13 @@
 #include "generators/blueprint.h"
 #include "generators/difficulty.h"
 #include "generators/kind.h"
+#include "generators/kinds.h"
 #include "generators/number_pictures.h"
 #include "generators/number_rules.h"
 #include "generators/object_facts.h"
 #include "generators/objects.h"
 #include "generators/paper_folding.h"
+#include "generators/text_items.h"
 #include "generators/words.h"
 
 #include <QImage>
@@ -494,13 +496,16 @@ private Q_SLOTS:
             if (!plan.reader)
                 continue;
             const LevelSettings level = plan.settings();
-            const int band = wordBandForGrade(level.grade);
             for (const auto& section : plan.sections) {
                 if (!keys.contains(section.key))
                     continue;
                 PictureSet pictures;
                 const auto items = generateSection(*kindFor(section.key), level, section.battery, 21, 30, pictures).items;
                 for (const Item& item : items) {
+                    // The grade's own band, the band below on the easier items and the band
+                    // above only where the difficulty reaches it.
+                    const int band = difficulty::wordTier(level.grade, item.difficulty, 0);
+                    QVERIFY(band <= wordBandForGrade(level.grade) || item.difficulty >= 4);
                     const Json& model = item.extra["model"];
                     QStringList words = json::stringListOr(model, "choices") + json::stringListOr(model, "cells");
                     for (const char* key : {"word", "thing"})
@@ -578,6 +583,106 @@ private Q_SLOTS:
         const auto high = means(old);
         QVERIFY2(high[0] > low[0], qPrintable(QStringLiteral("%1 %2 against %3").arg(measure).arg(high[0]).arg(low[0])));
         QVERIFY2(!withinPack || high[2] > high[1], qPrintable(QStringLiteral("%1 d5 %2 against d1 %3").arg(measure).arg(high[2]).arg(high[1])));
+    }
+
+    void wordKindsClimbInEveryPack_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("slugs");
+        QTest::addColumn<QString>("measure");
+        // Whether a level's difficulty 1 is above the difficulty 3 of the level below.
+        QTest::addColumn<bool>("aboveMiddle");
+        const QStringList cogat{"cogat-l9", "cogat-l11", "cogat-l13-14"};
+        const QStringList ccat{"ccat-l10", "ccat-l12"};
+        const QStringList olsat{"olsat-d", "olsat-e", "olsat-f"};
+        QTest::newRow("analogy words") << "verbal_analogies" << cogat << "wordTier" << true;
+        QTest::newRow("classification words") << "verbal_classification" << ccat << "wordTier" << true;
+        QTest::newRow("antonym words") << "antonyms" << QStringList{"olsat-e", "olsat-f"} << "wordTier" << true;
+        QTest::newRow("completion words") << "sentence_completion" << cogat << "wordTier" << true;
+        QTest::newRow("completion near misses") << "sentence_completion" << cogat << "nearMisses" << false;
+        QTest::newRow("spoken completion near misses") << "sentence_completion" << QStringList{"cogat-l5-6", "cogat-l8"}
+                                                       << "nearMisses" << false;
+        QTest::newRow("logical selection words") << "logical_selection" << QStringList{"olsat-d", "olsat-f"} << "wordTier" << true;
+        QTest::newRow("inference people") << "inference" << QStringList{"olsat-e", "olsat-f"} << "people" << true;
+        QTest::newRow("letter steps") << "word_letter_matrix" << olsat << "letterStep" << true;
+    }
+
+    // Word kinds grow within every pack (difficulty 5 above difficulty 1, the grade 3-4 packs
+    // too) and from each level to the next.
+    void wordKindsClimbInEveryPack()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, slugs);
+        QFETCH(QString, measure);
+        QFETCH(bool, aboveMiddle);
+        if (drawsObjects(key) && slugs.first() == u"cogat-l5-6" && !objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const Kind& kind = *kindFor(key);
+        // The measure's mean over the section [0] and at each difficulty [1..5].
+        const auto means = [&](const QString& slug) {
+            PictureSet pictures;
+            const auto items = generateSection(kind, planFor(slug)->settings(), Battery::verbal, 29, 60, pictures).items;
+            std::array<double, 6> sum{}, count{};
+            for (const Item& item : items) {
+                const double value = kind.measure(item).at(measure);
+                for (std::size_t i : {std::size_t(0), std::size_t(item.difficulty)}) {
+                    sum[i] += value;
+                    ++count[i];
+                }
+            }
+            std::array<double, 6> out{};
+            for (std::size_t i = 0; i < out.size(); ++i)
+                out[i] = count[i] > 0 ? sum[i] / count[i] : std::nan("");
+            return out;
+        };
+        std::array<double, 6> below{};
+        for (int i = 0; i < slugs.size(); ++i) {
+            const auto m = means(slugs[i]);
+            QVERIFY2(m[5] > m[1], qPrintable(QStringLiteral("%1 %2: d5 %3 against d1 %4").arg(slugs[i], measure).arg(m[5]).arg(m[1])));
+            if (i > 0) {
+                QVERIFY2(m[0] > below[0], qPrintable(QStringLiteral("%1 %2 %3 against %4").arg(slugs[i], measure).arg(m[0]).arg(below[0])));
+                QVERIFY2(!aboveMiddle || m[1] > below[3],
+                         qPrintable(QStringLiteral("%1 %2 d1 %3 against d3 below %4").arg(slugs[i], measure).arg(m[1]).arg(below[3])));
+            }
+            below = m;
+        }
+    }
+
+    void writtenCompletionRefusesSecondReadings_data()
+    {
+        QTest::addColumn<QString>("relation");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("choices");
+        // Part of the checker's complaint; empty for a sound item. The answer is choice A.
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("sound, with a neighbouring category") << "member" << "robin" << QStringList{"bird", "fish", "tree"} << "";
+        QTest::newRow("sound, with a synonym of the word") << "opposite" << "big" << QStringList{"small", "large", "sour"} << "";
+        QTest::newRow("category holding the answer") << "member" << "violin" << QStringList{"strings", "instrument", "fish"} << "holds";
+        QTest::newRow("tied to the word another way") << "member" << "frog" << QStringList{"amphibian", "tadpole", "fish"} << "tied to";
+        QTest::newRow("milder form of the answer") << "opposite" << "hot" << QStringList{"cold", "cool", "happy"} << "close to the answer";
+        QTest::newRow("stronger form of the word") << "synonym" << "small" << QStringList{"little", "tiny", "happy"} << "close to small";
+        QTest::newRow("a whole that has the part too") << "part" << "roof" << QStringList{"house", "car", "fish"} << "has a roof too";
+        QTest::newRow("two answers") << "young" << "puppy" << QStringList{"dog", "dog", "cat"} << "the same";
+    }
+
+    void writtenCompletionRefusesSecondReadings()
+    {
+        QFETCH(QString, relation);
+        QFETCH(QString, word);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, problem);
+        Item item;
+        item.stem.text = writtenCompletionStem(relation, word);
+        item.choices = textChoices(choices);
+        item.answer = QStringLiteral("A");
+        item.explanation = explanation(QStringLiteral("The sentence that makes sense is: it."), item.answer);
+        item.extra["model"] = Json{{"kind", "written_completion"}, {"relation", relation.toStdString()},
+                                   {"word", word.toStdString()}, {"choices", textsJson(choices)}};
+        const QString found = kindFor(QStringLiteral("sentence_completion"))->problemWith(item, PictureSet());
+        if (problem.isEmpty())
+            QCOMPARE(found, QString());
+        else
+            QVERIFY2(found.contains(problem), qPrintable(found));
     }
 
     // A reader level's easiest number puzzle takes more steps than the middle of the level below:

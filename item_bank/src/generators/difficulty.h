@@ -27,8 +27,7 @@
 // Sentence arrangement: words in the sentence (see sentenceLength) and clauses, 5 words at
 //   grade 3 d1 to 12–14 words with two clauses at grades 7–8 d5.
 // Reader word questions (antonyms, verbal analogies, verbal classification):
-//   word tier: the grade's own band of the word list (3, 5 or 7) at every difficulty for grades
-//   3–4 and from d3 on for older readers; younger bands only below that.
+//   word tier: see "Word kinds" below.
 //   near misses (wrong choices tied to the question's words by another relation, or from their
 //   word family or a neighbouring one), of four wrong choices:
 //     grades 3–4: d1 1, d2 1, d3 2, d4 2, d5 3    grades 5–6: 1, 2, 2, 3, 4    grades 7–8: 2, 2, 3, 4, 4
@@ -311,6 +310,77 @@ struct PatternPlan {
 {
     static constexpr int byTier[7] = {0, 1, 1, 2, 2, 3, 3};
     return std::min(wrongChoices, byTier[preReaderTier(grade, level) - 1]);
+}
+
+} // namespace quorla::gen::difficulty
+
+// --- Word kinds ---
+// Reader word questions (antonyms, verbal analogies, verbal classification, written sentence
+// completion, logical selection): wordTier, the word-list band (3, 5 or 7) of the hardest word of
+// the question and its answer. Each item takes the lower or the higher of two bands, the higher
+// for a share of the items, so the grade's own band is the middle of its pack:
+//     grades 3–4: 3 or 5, of 5: d1–d3 none, d4 a quarter, d5 half     (3, 3, 3, 3.5, 4)
+//     grades 5–6: 3 or 5 on d1–d2, 5 of 5: d1 60%, d2 80%;
+//                 5 or 7 on d3–d5, of 7: d3 none, d4 a quarter, d5 half (4.2, 4.6, 5, 5.5, 6)
+//     grades 7–8: 5 or 7, of 7: d1 60%, d2 80%, d3–d5 all            (6.2, 6.6, 7, 7, 7)
+// Written sentence completion also takes near misses as above (nearMisses): a word tied to the
+// question's word another way, or a category or animal next to the answer's.
+// Sentence completion for pre-readers: near misses (wrong pictures of the answer's own kind, such
+// as a coat of summer for a warm thing to wear) as for picture analogies with two wrong pictures:
+//     K: d1–3 one, d4–5 two        grades 1–2: d1 one, d2–5 two
+// Inference (grades 4 and up): people to put in order from the facts (people):
+//     grades 4–5: d1 3, d2 3, d3 4, d4 4, d5 5     grades 6–8: d1 5, d2 5, d3 5, d4 6, d5 6
+//   facts told out of order from d2, and from d4 a fact left open ("We cannot tell" may be right).
+// Word/letter matrix: the largest step in the alphabet between neighbouring letters (letterStep):
+//     grade 3: d1 1, d2 2, d3 3, d4 4, d5 5         grades 4–5: 4, 5, 5, 6, 7
+//     grades 6–8: 6, 7, 7, 8, 9
+//   rows only on d1–d2 of grade 3 and d1 of grades 4–5, rows and columns after; steps back in the
+//   alphabet from d4 of grade 3, d3 of grades 4–5 and d2 of grades 6–8.
+
+namespace quorla::gen::difficulty {
+
+/** The word band of an item's hardest word (table above); `roll` is a draw from 0 to 99. */
+[[nodiscard]] inline int wordTier(int grade, int level, int roll)
+{
+    struct Choice {
+        int low;
+        int high;
+        int percentHigh;
+    };
+    static constexpr Choice byBand[3][5] = {
+        {{3, 5, 0}, {3, 5, 0}, {3, 5, 0}, {3, 5, 25}, {3, 5, 50}},
+        {{3, 5, 60}, {3, 5, 80}, {5, 7, 0}, {5, 7, 25}, {5, 7, 50}},
+        {{5, 7, 60}, {5, 7, 80}, {5, 7, 100}, {5, 7, 100}, {5, 7, 100}},
+    };
+    const int band = grade >= 7 ? 2 : grade >= 5 ? 1 : 0;
+    const Choice& c = byBand[band][std::clamp(level, 1, 5) - 1];
+    return roll < c.percentHigh ? c.high : c.low;
+}
+
+/** How many people an inference question asks the child to put in order. */
+[[nodiscard]] inline int inferencePeople(int grade, int level)
+{
+    static constexpr int byBand[2][5] = {{3, 3, 4, 4, 5}, {5, 5, 5, 6, 6}};
+    return byBand[grade >= 6 ? 1 : 0][std::clamp(level, 1, 5) - 1];
+}
+
+/** The largest step between neighbouring letters of a word/letter matrix. */
+[[nodiscard]] inline int letterStep(int grade, int level)
+{
+    static constexpr int byBand[3][5] = {{1, 2, 3, 4, 5}, {4, 5, 5, 6, 7}, {6, 7, 7, 8, 9}};
+    return byBand[grade >= 6 ? 2 : grade >= 4 ? 1 : 0][std::clamp(level, 1, 5) - 1];
+}
+
+/** Whether a word/letter matrix steps down its columns as well as along its rows. */
+[[nodiscard]] inline bool letterColumns(int grade, int level)
+{
+    return grade >= 6 || level >= (grade >= 4 ? 2 : 3);
+}
+
+/** Whether a word/letter matrix may step back in the alphabet. */
+[[nodiscard]] inline bool letterBackward(int grade, int level)
+{
+    return level >= (grade >= 6 ? 2 : grade >= 4 ? 3 : 4);
 }
 
 } // namespace quorla::gen::difficulty

@@ -32,8 +32,14 @@ std::unique_ptr<Kind> makeLogicalSelectionKind();
 std::unique_ptr<Kind> makeInferenceKind();
 std::unique_ptr<Kind> makeSentenceArrangementKind();
 /** The reading form of sentence completion: a sentence with a gap and word choices. */
+[[nodiscard]] QString writtenCompletionStem(const QString& relation, const QString& word);
 std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int difficulty, Rng& rng);
 [[nodiscard]] QString checkWrittenCompletion(const Item& item);
+/** Its measures: the hardest word's band ("wordTier") and the wrong words that are near misses. */
+[[nodiscard]] std::map<QString, double> measureWrittenCompletion(const Item& item);
+/** Whether a wrong word of a written completion is a near miss for a child who half knows the word. */
+[[nodiscard]] bool writtenCompletionNearMiss(const QString& relation, const QString& word, const QString& answer,
+                                             const QString& w);
 std::unique_ptr<Kind> makeVerbalAnalogiesKind();
 std::unique_ptr<Kind> makeAntonymsKind();
 std::unique_ptr<Kind> makeVerbalClassificationKind();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Word/letter matrix: a 3 × 3 grid of letters, each row stepping along the alphabet by the same
 // amount (and, for harder grids, each column too); the last letter is missing.
+#include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
 #include "generators/svg.h"
@@ -37,7 +38,7 @@ QString placesWord(int step)
 class LetterMatrixKind final : public DrawnKind {
 public:
     LetterMatrixKind()
-        : DrawnKind(QStringLiteral("word_letter_matrix"), QStringLiteral("Word/Letter Matrix"))
+        : DrawnKind(QStringLiteral("word_letter_matrix"), QStringLiteral("Word/Letter Matrix"), 2)
     {
     }
 
@@ -55,21 +56,39 @@ public:
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        int across = 1;
+        // The largest step, whether the columns step too and whether a step may go back in the
+        // alphabet follow the grade and the difficulty (see difficulty.h).
+        const int largest = difficulty::letterStep(level.grade, difficulty);
+        const bool linkedRows = difficulty::letterColumns(level.grade, difficulty);
+        const bool backward = difficulty::letterBackward(level.grade, difficulty);
+        int across = largest;
         int down = 0;
-        bool linkedRows = false;
-        switch (difficulty) {
-        case 1: across = 1; break;
-        case 2: across = rng.between(2, 3); break;
-        case 3: across = rng.between(1, 2); down = rng.between(3, 5); linkedRows = true; break;
-        case 4: across = -rng.between(1, 3); down = rng.between(2, 4); linkedRows = true; break;
-        default: across = rng.between(2, 4) * (rng.chance(50) ? 1 : -1); down = rng.between(3, 6) * (rng.chance(50) ? 1 : -1); linkedRows = true; break;
+        if (linkedRows) {
+            // One of the two steps is the largest; the other is smaller, so the rows and the
+            // columns follow different rules.
+            const int other = rng.between(1, std::max(1, std::min(largest - 1, (25 - 2 * largest) / 2)));
+            if (largest == 1 || other >= largest)
+                return std::nullopt;
+            if (rng.chance(50)) {
+                down = largest;
+                across = other;
+            } else {
+                down = other;
+            }
+        }
+        if (backward) {
+            // At least one step goes back.
+            const int which = rng.below(linkedRows ? 3 : 1);
+            if (which == 0 || which == 2)
+                across = -across;
+            if (which == 1 || which == 2)
+                down = -down;
         }
         QList<int> g(9);
         for (int r = 0; r < 3; ++r) {
-            const int start = linkedRows ? -1 : rng.between(0, 25);
+            const int start = rng.between(0, 25);
             for (int c = 0; c < 3; ++c)
-                g[r * 3 + c] = (linkedRows ? 0 : start) + c * across;
+                g[r * 3 + c] = start + c * across;
         }
         if (linkedRows) {
             const int base = rng.between(0, 25);
@@ -114,6 +133,20 @@ public:
             list.push_back(QString(QChar(u'A' + v)).toStdString());
         item.extra["model"]["choices"] = list;
         return item;
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const QString cells = json::requiredString(modelOf(item), "cells");
+        if (cells.size() != 9)
+            throw JsonTypeError("a letter grid has nine cells");
+        const auto at = [&](int i) { return int(cells[i].unicode()) - 'A'; };
+        // The step along the rows, and down the columns where they step evenly.
+        int step = std::abs(at(1) - at(0));
+        const int down = at(3) - at(0);
+        if (at(6) - at(3) == down && at(4) - at(1) == down && at(7) - at(4) == down)
+            step = std::max(step, std::abs(down));
+        return {{QStringLiteral("letterStep"), step}};
     }
 
     QString check(const Item& item, const PictureSet&) const override

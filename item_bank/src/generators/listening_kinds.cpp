@@ -327,7 +327,7 @@ Fact completes(const Frame& frame, const ObjectInfo* subject, const ObjectInfo& 
 class SentenceCompletionKind final : public Kind {
 public:
     QString key() const override { return QStringLiteral("sentence_completion"); }
-    int version() const override { return 3; }
+    int version() const override { return 4; }
     QString name() const override { return QStringLiteral("Sentence Completion"); }
     QString measures() const override
     {
@@ -364,17 +364,25 @@ public:
             if (right.isEmpty())
                 return std::nullopt;
             const ObjectInfo* answer = rng.pick(right);
-            // Harder items offer wrong choices of the same kind as the answer.
-            const QList<const ObjectInfo*> wrong = objectsWhere([&](const ObjectInfo& o) {
-                return completes(frame, subject, o) == Fact::no && (!subject || o.name != subject->name)
-                       && (difficulty >= 3 || o.category != answer->category);
-            });
+            // Near misses: wrong pictures of the answer's own kind, as many as the difficulty
+            // asks (see difficulty.h); the rest of other kinds.
+            const int nearWanted = difficulty::pictureNearMisses(level.grade, difficulty, level.choices - 1);
+            QList<const ObjectInfo*> near;
+            QList<const ObjectInfo*> far;
+            for (const ObjectInfo* o : objectsWhere([&](const ObjectInfo& o) {
+                     return completes(frame, subject, o) == Fact::no && (!subject || o.name != subject->name);
+                 }))
+                (o->category == answer->category ? near : far).append(o);
+            if (near.size() < nearWanted)
+                return std::nullopt;
+            rng.shuffle(near);
+            rng.shuffle(far);
             QStringList options{answer->name};
-            for (int tries = 0; options.size() < level.choices && tries < 60 && !wrong.isEmpty(); ++tries) {
-                const QString name = rng.pick(wrong)->name;
-                if (!options.contains(name))
-                    options.append(name);
-            }
+            for (int i = 0; i < nearWanted; ++i)
+                options.append(near[i]->name);
+            for (const ObjectInfo* o : far)
+                if (options.size() < level.choices)
+                    options.append(o->name);
             if (options.size() < level.choices)
                 return std::nullopt;
             rng.shuffle(options);
@@ -399,6 +407,24 @@ public:
                                        {"choices", namesJson(options)}};
             return item;
         });
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        if (!isListening(item))
+            return measureWrittenCompletion(item);
+        const Json& model = modelOf(item);
+        const QStringList options = objectNames(json::requiredList(model, "choices"));
+        const ObjectInfo* answer = nullptr;
+        for (int i = 0; i < options.size() && i < item.choices.size(); ++i)
+            if (item.choices[i].id == item.answer)
+                answer = objectNamed(options[i]);
+        if (!answer)
+            throw JsonTypeError("the key names no pictured choice");
+        int near = 0;
+        for (const auto& option : options)
+            near += option != answer->name && objectNamed(option) && objectNamed(option)->category == answer->category ? 1 : 0;
+        return {{QStringLiteral("nearMisses"), near}};
     }
 
     QString check(const Item& item, const PictureSet&) const override

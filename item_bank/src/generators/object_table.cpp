@@ -4,6 +4,9 @@
 // name|code|category|sub|home|eats|use|with|from|material|colour|size|young|season|flags|parts
 // Lists are comma-separated; flags are "fly", "swim" and "eat", with "?" where the answer is not
 // clear-cut (a hen flutters; a snake can swim), so that such objects never decide a question.
+// "eats" lists only what a young child would agree the animal eats: a cow eats grass rather than
+// corn, a swan or a duck is not known for lettuce, and a ladybug eats tiny bugs, not leaves, so
+// such animals list nothing.
 #include "generators/objects.h"
 
 namespace quorla::gen {
@@ -15,31 +18,31 @@ cat|1f408|animal|pet|house|fish|||||orange|2||||tail,whiskers,fur
 mouse|1f401|animal|pet|house|cheese|||||grey|1||||tail,whiskers
 rabbit|1f407|animal|pet|garden|carrot,lettuce|||||white|2||||ears,tail
 hamster|1f439|animal|pet|house|corn|||||orange|1||||whiskers
-cow|1f404|animal|farm|farm|corn|||||black|4||||horns,tail,legs
+cow|1f404|animal|farm|farm||||||black|4||||horns,tail,legs
 pig|1f416|animal|farm|farm|corn,apple|||||pink|3||||tail,snout
 sheep|1f411|animal|farm|farm||||||white|3||||wool,legs
 goat|1f410|animal|farm|farm||||||white|3||||horns,beard
 horse|1f40e|animal|farm|farm|carrot,apple|||||brown|4|||swim?|mane,tail,legs
 hen|1f414|animal|bird|farm|corn|||||white|2|chick||fly?|wings,beak,feathers
 chick|1f424|animal|bird|farm|corn|||||yellow|1||spring|fly?|wings,beak
-duck|1f986|animal|bird|pond|lettuce|||||brown|2|||fly,swim|wings,beak,feathers
+duck|1f986|animal|bird|pond||||||brown|2|||fly,swim|wings,beak,feathers
 rooster|1f413|animal|bird|farm|corn|||||red|2|||fly?|wings,beak,comb
 turkey|1f983|animal|bird|farm|corn|||||brown|3||autumn|fly?|wings,beak,feathers
 owl|1f989|animal|bird|forest|mouse|||||brown|2|||fly|wings,beak,feathers
 eagle|1f985|animal|bird|sky|fish,mouse|||||brown|3|||fly|wings,beak,feathers
 parrot|1f99c|animal|bird|jungle|banana|||||green|2|||fly|wings,beak,feathers
 penguin|1f427|animal|bird|ice|fish|||||black|2|||swim|wings,beak
-swan|1f9a2|animal|bird|pond|lettuce|||||white|3|||fly,swim|wings,beak,feathers
-flamingo|1f9a9|animal|bird|pond|shrimp|||||pink|3|||fly,swim?|wings,beak,feathers
-peacock|1f99a|animal|bird|forest|corn|||||blue|3|||fly?|feathers,tail
+swan|1f9a2|animal|bird|pond||||||white|3|||fly,swim|wings,beak,feathers
+flamingo|1f9a9|animal|bird|pond||||||pink|3|||fly,swim?|wings,beak,feathers
+peacock|1f99a|animal|bird|forest||||||blue|3|||fly?|feathers,tail
 dove|1f54a|animal|bird|sky|corn|||||white|2|||fly|wings,beak,feathers
 fish|1f41f|animal|sea|sea||||||blue|2|||swim|fins,tail,scales
 tropical fish|1f420|animal|sea|sea||||||yellow|1|||swim|fins,tail
 shark|1f988|animal|sea|sea|fish|||||grey|5|||swim|fins,teeth
-whale|1f40b|animal|sea|sea|shrimp|||||blue|5|||swim|fins,tail
+whale|1f40b|animal|sea|sea||||||blue|5|||swim|fins,tail
 dolphin|1f42c|animal|sea|sea|fish|||||blue|4|||swim|fins,tail
-octopus|1f419|animal|sea|sea|fish|||||purple|2|||swim|arms
-crab|1f980|animal|sea|beach|fish|||||red|1|||swim?|claws,legs
+octopus|1f419|animal|sea|sea||||||purple|2|||swim|arms
+crab|1f980|animal|sea|beach||||||red|1|||swim?|claws,legs
 shrimp|1f990|animal|sea|sea||||||orange|1|||swim,eat|legs,tail
 seal|1f9ad|animal|sea|ice|fish|||||grey|4|||swim|flippers,whiskers
 turtle|1f422|animal|reptile|pond|lettuce|||||green|2|||swim|shell,legs
@@ -61,7 +64,7 @@ fox|1f98a|animal|wild|forest|mouse|||||orange|2||||tail,fur
 wolf|1f43a|animal|wild|forest|meat|||||grey|3||||tail,fur
 deer|1f98c|animal|wild|forest|leaf|||||brown|4||||antlers,legs
 squirrel|1f43f|animal|wild|forest|peanut,chestnut|||||brown|1||autumn||tail
-hedgehog|1f994|animal|wild|forest|ant|||||brown|1||||spines
+hedgehog|1f994|animal|wild|forest||||||brown|1||||spines
 kangaroo|1f998|animal|wild|grassland||||||brown|4|||swim?|pouch,tail
 camel|1f42b|animal|wild|desert||||||brown|5||||hump,legs
 hippo|1f99b|animal|wild|river||||||grey|5|||swim?|teeth
@@ -73,11 +76,11 @@ bee|1f41d|animal|insect|garden||||||yellow|1||summer|fly|wings,stinger
 butterfly|1f98b|animal|insect|garden||||||blue|1|caterpillar|summer|fly|wings
 caterpillar|1f41b|animal|insect|garden|leaf|||||green|1||spring||legs
 ant|1f41c|animal|insect|garden||||||black|1||||legs
-ladybug|1f41e|animal|insect|garden|leaf|||||red|1||summer|fly|wings,spots
+ladybug|1f41e|animal|insect|garden||||||red|1||summer|fly|wings,spots
 snail|1f40c|animal|insect|garden|lettuce|||||brown|1||||shell
 spider|1f577|animal|insect|house|fly|||||black|1||||legs
-fly|1fab0|animal|insect|house|apple|||||black|1|||fly|wings
-worm|1fab1|animal|insect|garden|leaf|||||pink|1||||
+fly|1fab0|animal|insect|house||||||black|1|||fly|wings
+worm|1fab1|animal|insect|garden||||||pink|1||||
 apple|1f34e|food|fruit|kitchen||||tree||red|2||autumn|eat|skin,seeds,stem
 banana|1f34c|food|fruit|kitchen||||||yellow|2|||eat|peel
 grapes|1f347|food|fruit|kitchen||||||purple|2|||eat|seeds

@@ -100,7 +100,7 @@ bool pictureNearMiss(Link link, const ObjectInfo& b, const ObjectInfo& c, const 
 class PictureAnalogyKind final : public DrawnKind {
 public:
     PictureAnalogyKind()
-        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"), 4)
+        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"), 5)
     {
     }
 

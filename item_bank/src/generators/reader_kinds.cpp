@@ -2,11 +2,14 @@
 // Reading questions with text choices: written sentence completion (the reading form of the
 // sentence_completion section), logical selection (what a thing always has) and inference (what
 // must follow from a few comparisons).
+#include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
 #include "generators/text_items.h"
 #include "generators/words.h"
 #include "json_read.h"
+
+#include <QHash>
 
 namespace quorla::gen {
 
@@ -43,36 +46,138 @@ QString writtenCompletionStem(const QString& relation, const QString& word)
     return {};
 }
 
+namespace {
+
+// The categories of the "kind of" sentences that sit next to each other: a child who half knows
+// the word reaches for the neighbour ("A whale is a kind of fish").
+const QList<QStringList>& neighbouringCategories()
+{
+    static const QList<QStringList> sets{
+        {"bird", "fish", "insect", "mammal", "reptile", "amphibian"},
+        {"tree", "flower", "vegetable", "fruit"},
+        {"tool", "instrument", "vehicle"},
+        {"metal", "rock", "gas"},
+    };
+    return sets;
+}
+
+// A category that holds another one: "A violin is a kind of instrument" is as true as strings.
+bool broaderCategory(const QString& narrow, const QString& wide)
+{
+    static const QList<std::pair<QString, QString>> within{{"strings", "instrument"}};
+    return within.contains({narrow, wide});
+}
+
+// Grown animals of one class: a puppy does not grow into a cat, though both are pets.
+QString animalClass(const QString& grown)
+{
+    static const QHash<QString, QString> classes{
+        {"dog", "mammal"},  {"cat", "mammal"},   {"cow", "mammal"},  {"sheep", "mammal"},
+        {"horse", "mammal"}, {"pig", "mammal"},  {"kangaroo", "mammal"}, {"deer", "mammal"},
+        {"hen", "bird"},    {"duck", "bird"},    {"goose", "bird"},  {"swan", "bird"},
+        {"owl", "bird"},    {"eagle", "bird"},
+    };
+    return classes.value(grown);
+}
+
+// Whether w means about what the answer means: the same, or a milder or stronger form.
+bool closeInMeaning(const QString& a, const QString& b)
+{
+    return wordsRelated(QStringLiteral("synonym"), a, b) || wordsRelated(QStringLiteral("degree"), a, b)
+        || wordsRelated(QStringLiteral("degree"), b, a);
+}
+
+// Why a wrong word could be read as finishing the sentence too; empty when it cannot.
+QString secondReading(const QString& relation, const QString& word, const QString& answer, const QString& w)
+{
+    if (closeInMeaning(answer, w))
+        return QStringLiteral("%1 is close to the answer %2").arg(w, answer);
+    // A stronger or milder form of the word itself: "another word for big is huge".
+    if (relation == u"synonym" && closeInMeaning(word, w))
+        return QStringLiteral("%1 is close to %2").arg(w, word);
+    // Any other tie to the word may read as the sentence's own: "a kitten is a kind of cat".
+    if (relation != u"opposite" && relation != u"synonym" && wordsTied(word, w))
+        return QStringLiteral("%1 is tied to %2 and might finish the sentence too").arg(w, word);
+    // Wholes that have the part as well, though the list pairs it with another.
+    static const QList<std::pair<QString, QString>> alsoParts{
+        {"roof", "car"},   {"scene", "book"}, {"stanza", "song"}, {"chorus", "poem"},
+        {"lace", "shirt"}, {"wheel", "ship"}, {"page", "poem"},   {"page", "play"},
+    };
+    if (relation == u"part" && alsoParts.contains({word, w}))
+        return QStringLiteral("%1 has %2 too").arg(withA(w), withA(word));
+    if (relation == u"member" && broaderCategory(answer, w))
+        return QStringLiteral("%1 holds %2, so it fits too").arg(w, answer);
+    return {};
+}
+
+} // namespace
+
+bool writtenCompletionNearMiss(const QString& relation, const QString& word, const QString& answer, const QString& w)
+{
+    if (w == word || w == answer)
+        return false;
+    if (relation == u"opposite")
+        return wordsRelated(QStringLiteral("synonym"), word, w) || wordsAssociated(word, w);
+    if (relation == u"synonym")
+        return wordsRelated(QStringLiteral("opposite"), word, w) || wordsAssociated(word, w);
+    if (relation == u"member")
+        return std::any_of(neighbouringCategories().begin(), neighbouringCategories().end(),
+                           [&](const QStringList& set) { return set.contains(answer) && set.contains(w); });
+    if (relation == u"young")
+        return !animalClass(answer).isEmpty() && animalClass(answer) == animalClass(w);
+    return false;
+}
+
 std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int difficulty, Rng& rng)
 {
+    // Only relations whose wrong words can be near misses: "is part of", "can lead to" and "uses"
+    // have none that cannot be defended ("a roof is part of a car", "exercise can lead to
+    // improvement", "a doctor uses a needle").
     QStringList relations;
     switch (difficulty) {
     case 1: relations = {"opposite", "young"}; break;
-    case 2: relations = {"member", "part"}; break;
-    case 3: relations = {"synonym", "tool", "part"}; break;
-    default: relations = {"cause", "synonym", "member", "tool"}; break;
+    case 2: relations = {"member", "young", "opposite"}; break;
+    case 3: relations = {"synonym", "member", "young"}; break;
+    case 4: relations = {"synonym", "member", "opposite"}; break;
+    default: relations = {"synonym", "member", "opposite", "young"}; break;
     }
-    const int band = wordBandForGrade(level.grade);
+    const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
     const QString relation = rng.pick(relations);
-    const auto pairs = wordPairs(relation, band);
-    if (pairs.size() < 4)
+    QList<std::pair<QString, QString>> pairs;
+    for (const auto& p : wordPairs(relation, band))
+        if (std::max(wordBand(p.first), wordBand(p.second)) == band)
+            pairs.append(p);
+    if (pairs.isEmpty() || wordPairs(relation, band).size() < 4)
         return std::nullopt;
-    const auto [word, answer] = rng.pick(pairs);
-    // Wrong choices: answers of other pairs of the same relation, which fit the sentence's grammar
-    // but not its meaning.
-    QStringList pool;
-    for (const auto& [a, b] : pairs)
-        if (!wordsRelated(relation, word, b) && b != word && !pool.contains(b) && b != answer)
-            pool.append(b);
-    // Stronger and milder forms of the answer are near enough to defend.
-    pool.erase(std::remove_if(pool.begin(), pool.end(), [&](const QString& x) {
-                   return wordsRelated(QStringLiteral("degree"), x, answer) || wordsRelated(QStringLiteral("degree"), answer, x)
-                          || wordsRelated(QStringLiteral("synonym"), x, answer);
-               }),
-               pool.end());
-    rng.shuffle(pool);
+    auto [word, answer] = rng.pick(pairs);
+    // Opposites and words of one meaning read either way round.
+    if ((relation == u"opposite" || relation == u"synonym") && rng.chance(50))
+        std::swap(word, answer);
+    const auto fitsWrong = [&](const QString& w) {
+        return w != word && w != answer && wordBand(w) > 0 && wordBand(w) <= band && !wordsRelated(relation, word, w)
+               && secondReading(relation, word, answer, w).isEmpty();
+    };
+    // Near misses first, as many as the difficulty asks; then answers of other pairs of the same
+    // relation, which fit the sentence's grammar but not its meaning.
+    QStringList near;
+    for (const auto& w : wordsUpTo(band))
+        if (writtenCompletionNearMiss(relation, word, answer, w) && fitsWrong(w))
+            near.append(w);
+    QStringList plain;
+    for (const auto& [a, b] : wordPairs(relation, band)) {
+        for (const auto& w : {a, b})
+            if ((w == b || relation == u"opposite" || relation == u"synonym") && !plain.contains(w) && fitsWrong(w)
+                && !writtenCompletionNearMiss(relation, word, answer, w))
+                plain.append(w);
+    }
+    rng.shuffle(near);
+    rng.shuffle(plain);
+    const int nearWanted = difficulty::nearMisses(level.grade, difficulty, level.choices - 1);
+    if (near.size() < nearWanted)
+        return std::nullopt;
     QStringList options{answer};
-    options += pool.mid(0, level.choices - 1);
+    options += near.mid(0, nearWanted);
+    options += plain.mid(0, level.choices - int(options.size()));
     if (options.size() < level.choices)
         return std::nullopt;
     rng.shuffle(options);
@@ -80,8 +185,7 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
     item.stem.text = writtenCompletionStem(relation, word);
     item.choices = textChoices(options);
     item.answer = letter(int(options.indexOf(answer)));
-    QString sentence = item.stem.text->replace(QStringLiteral("____"), answer);
-    item.stem.text = writtenCompletionStem(relation, word);
+    QString sentence = writtenCompletionStem(relation, word).replace(QStringLiteral("____"), answer);
     item.explanation = explanation(QStringLiteral("The sentence that makes sense is: %1").arg(sentence), item.answer);
     item.extra["model"] = Json{{"kind", "written_completion"}, {"relation", relation.toStdString()},
                                {"word", word.toStdString()}, {"choices", textsJson(options)}};
@@ -101,7 +205,30 @@ QString checkWrittenCompletion(const Item& item)
     QList<bool> fits;
     for (const auto& o : options)
         fits.append(wordsRelated(relation, word, o));
-    return checkOneFits(item, fits);
+    if (auto problem = checkOneFits(item, fits); !problem.isEmpty())
+        return problem;
+    const QString answer = options[fits.indexOf(true)];
+    for (const auto& o : options)
+        if (o != answer)
+            if (auto problem = secondReading(relation, word, answer, o); !problem.isEmpty())
+                return problem;
+    return {};
+}
+
+std::map<QString, double> measureWrittenCompletion(const Item& item)
+{
+    const Json& model = modelOf(item);
+    const QString relation = json::requiredString(model, "relation");
+    const QString word = json::requiredString(model, "word");
+    const QStringList options = textsFrom(json::requiredList(model, "choices"));
+    QString answer;
+    for (int i = 0; i < options.size() && i < item.choices.size(); ++i)
+        if (item.choices[i].id == item.answer)
+            answer = options[i];
+    int near = 0;
+    for (const auto& o : options)
+        near += o != answer && writtenCompletionNearMiss(relation, word, answer, o) ? 1 : 0;
+    return {{QStringLiteral("wordTier"), std::max(wordBand(word), wordBand(answer))}, {QStringLiteral("nearMisses"), near}};
 }
 
 namespace {
@@ -112,7 +239,7 @@ namespace {
 class LogicalSelectionKind final : public DrawnKind {
 public:
     LogicalSelectionKind()
-        : DrawnKind(QStringLiteral("logical_selection"), QStringLiteral("Logical Selection"))
+        : DrawnKind(QStringLiteral("logical_selection"), QStringLiteral("Logical Selection"), 2)
     {
     }
 
@@ -134,10 +261,10 @@ public:
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
-        const int band = wordBandForGrade(level.grade);
+        const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
         QList<Essential> pool;
         for (const auto& e : essentials(band))
-            if (difficulty <= 2 || e.band >= band - 2)
+            if (e.band == band)
                 pool.append(e);
         if (pool.isEmpty())
             return std::nullopt;
@@ -158,6 +285,14 @@ public:
                                        item.answer);
         item.extra["model"] = Json{{"kind", "logical_selection"}, {"thing", e.thing.toStdString()}, {"choices", textsJson(options)}};
         return item;
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        const Essential* e = essentialOf(json::requiredString(modelOf(item), "thing"));
+        if (!e)
+            throw JsonTypeError("nothing is known about that thing");
+        return {{QStringLiteral("wordTier"), e->band}};
     }
 
     QString check(const Item& item, const PictureSet&) const override
@@ -239,7 +374,7 @@ std::optional<QString> extreme(const QList<std::pair<QString, QString>>& facts, 
 class InferenceKind final : public DrawnKind {
 public:
     InferenceKind()
-        : DrawnKind(QStringLiteral("inference"), QStringLiteral("Inference"))
+        : DrawnKind(QStringLiteral("inference"), QStringLiteral("Inference"), 2)
     {
     }
 
@@ -259,15 +394,15 @@ public:
         const Measure& m = comparisons[rng.below(int(std::size(comparisons)))];
         QStringList names = people;
         rng.shuffle(names);
-        const int count = difficulty <= 2 ? 3 : 4;
+        const int count = difficulty::inferencePeople(level.grade, difficulty);
         names = names.mid(0, count);
         // A chain from first to last; harder items tell it out of order or leave a gap.
         QList<std::pair<QString, QString>> facts;
         for (int i = 0; i + 1 < count; ++i)
             facts.append({names[i], names[i + 1]});
-        if (difficulty >= 5 && rng.chance(50)) {
+        if (difficulty >= 4 && count >= 4 && rng.chance(50)) {
             // Two people each beat a third, and nothing is said between those two.
-            facts = {{names[0], names[2]}, {names[1], names[2]}, {names[2], names[3]}};
+            facts[0] = {names[0], names[2]};
         }
         if (difficulty >= 2)
             rng.shuffle(facts);
@@ -315,6 +450,19 @@ public:
         item.extra["model"] = Json{{"kind", "inference"}, {"measure", int(&m - comparisons)}, {"most", most},
                                    {"facts", factList}, {"choices", textsJson(options)}};
         return item;
+    }
+
+    std::map<QString, double> measure(const Item& item) const override
+    {
+        QStringList named;
+        for (const auto& f : json::requiredList(modelOf(item), "facts")) {
+            if (!f.is_array() || f.size() != 2 || !f[0].is_string() || !f[1].is_string())
+                throw JsonTypeError("a fact names two people");
+            for (const auto& n : {json::toQString(f[0]), json::toQString(f[1])})
+                if (!named.contains(n))
+                    named.append(n);
+        }
+        return {{QStringLiteral("people"), double(named.size())}};
     }
 
     QString check(const Item& item, const PictureSet&) const override

@@ -23,11 +23,6 @@ QString withA(const QString& word)
     return (vowels.contains(word[0]) ? QStringLiteral("an ") : QStringLiteral("a ")) + word;
 }
 
-int bandOf(const LevelSettings& level)
-{
-    return wordBandForGrade(level.grade);
-}
-
 // The common checks on word choices: they show the described words, are distinct and known.
 QString checkWordChoices(const Item& item, const QStringList& options)
 {
@@ -226,7 +221,7 @@ std::pair<QStringList, QString> wrongAndRight(const Item& item, const QStringLis
 class VerbalAnalogiesKind final : public DrawnKind {
 public:
     VerbalAnalogiesKind()
-        : DrawnKind(QStringLiteral("verbal_analogies"), QStringLiteral("Verbal Analogies"), 3)
+        : DrawnKind(QStringLiteral("verbal_analogies"), QStringLiteral("Verbal Analogies"), 4)
     {
     }
 
@@ -251,16 +246,15 @@ public:
         case 3: relations = {"tool", "degree", "sequence", "part"}; break;
         default: relations = {"cause", "degree", "tool", "member", "synonym", "sequence"}; break;
         }
-        const int band = bandOf(level);
+        // The hardest word of the question comes from the difficulty's band (see difficulty.h).
+        const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
         const QString relation = rng.pick(relations);
         const auto pairs = wordPairs(relation, band);
         if (pairs.size() < 4)
             return std::nullopt;
         const auto [a, b] = rng.pick(pairs);
         const auto [c, d] = rng.pick(pairs);
-        // Harder items of older readers ask about words of their own band.
-        if (difficulty::ownBandWords(level.grade, difficulty) && band > 3 && wordBand(c) < band && wordBand(d) < band
-            && rng.chance(85))
+        if (wordTier({a, b, c, d}) != band)
             return std::nullopt;
         if (a == c || a == d || b == c || b == d || wordsRelated(relation, c, b))
             return std::nullopt;
@@ -321,7 +315,7 @@ public:
 class AntonymsKind final : public DrawnKind {
 public:
     AntonymsKind()
-        : DrawnKind(QStringLiteral("antonyms"), QStringLiteral("Antonyms"), 3)
+        : DrawnKind(QStringLiteral("antonyms"), QStringLiteral("Antonyms"), 4)
     {
     }
 
@@ -342,12 +336,10 @@ public:
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
-        const int band = bandOf(level);
-        // Harder items ask about the words of the level's own band.
+        const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
         QList<std::pair<QString, QString>> pairs;
         for (const auto& p : wordPairs(QStringLiteral("opposite"), band))
-            if (!difficulty::ownBandWords(level.grade, difficulty) || wordBand(p.first) == band
-                || wordBand(p.second) == band || band == 3)
+            if (wordTier({p.first, p.second}) == band)
                 pairs.append(p);
         if (pairs.isEmpty())
             return std::nullopt;
@@ -409,7 +401,7 @@ public:
 class VerbalClassificationKind final : public DrawnKind {
 public:
     VerbalClassificationKind()
-        : DrawnKind(QStringLiteral("verbal_classification"), QStringLiteral("Verbal Classification"), 3)
+        : DrawnKind(QStringLiteral("verbal_classification"), QStringLiteral("Verbal Classification"), 4)
     {
     }
 
@@ -430,16 +422,15 @@ public:
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
-        const int band = bandOf(level);
-        QList<WordGroup> groups;
-        for (const auto& g : wordGroups(band))
-            if (!difficulty::ownBandWords(level.grade, difficulty) || g.band == band || band == 3)
-                groups.append(g);
+        const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
+        const QList<WordGroup> groups = wordGroups(band);
         const WordGroup& group = rng.pick(groups);
         QStringList members = group.words;
         rng.shuffle(members);
         const QStringList cells = members.mid(0, 3);
         const QString answer = members[3];
+        if (wordTier(cells + QStringList{answer}) != band)
+            return std::nullopt;
         QStringList pool;
         for (const auto& g : wordGroups(band))
             for (const auto& w : g.words)
@@ -458,6 +449,8 @@ public:
         for (const auto& w : near)
             if (options.size() <= nearWanted)
                 options.append(w);
+        if (options.size() <= nearWanted)
+            return std::nullopt;
         for (const auto& w : pool)
             if (options.size() < level.choices && !options.contains(w))
                 options.append(w);
