@@ -696,6 +696,23 @@ private Q_SLOTS:
             QCOMPARE(solution.stages.size(), solution.folds.size() + 1);
             for (const auto& hole : solution.stages.first().holes)
                 QVERIFY(plan.shapes || hole.shape == HoleShape::circle);
+            // Every two sheets differ where a child can see it: a hole of one lies a radius or
+            // more from every hole of the same look in the other, or they hold different counts.
+            QList<QList<Hole>> sheets;
+            for (const Json& holes : item.extra.at("model").at("choices"))
+                sheets.append(FoldSolution::fromJson(Json{{"folds", Json::array()}, {"stages", Json::array({Json{{"region", Json::array()}, {"holes", holes}}})}})
+                                  .stages.first()
+                                  .holes);
+            for (int i = 0; i < sheets.size(); ++i)
+                for (int j = 0; j < i; ++j) {
+                    bool apart = sheets[i].size() != sheets[j].size();
+                    for (const Hole& h : sheets[i])
+                        apart = apart || std::none_of(sheets[j].begin(), sheets[j].end(), [&](const Hole& o) {
+                                    return o.shape == h.shape && (h.shape != HoleShape::triangle || o.dir == h.dir)
+                                           && std::hypot(o.c.x - h.c.x, o.c.y - h.c.y) < h.r;
+                                });
+                    QVERIFY2(apart, qPrintable(QStringLiteral("%1: choices %2 and %3").arg(item.id).arg(j).arg(i)));
+                }
         }
     }
 

@@ -92,6 +92,24 @@ bool samePattern(const QList<Hole>& a, const QList<Hole>& b)
     return patternKey(a) == patternKey(b);
 }
 
+// Two sheets a child cannot tell apart: as many holes, and every hole of one has a hole of the
+// same look in the other less than a hole's radius away.
+bool looksSame(const QList<Hole>& a, const QList<Hole>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (const auto& h : a) {
+        const bool matched = std::any_of(b.begin(), b.end(), [&](const Hole& o) {
+            const bool turned = h.shape == HoleShape::triangle;
+            return o.shape == h.shape && (!turned || std::hypot(o.dir.x - h.dir.x, o.dir.y - h.dir.y) < 0.1)
+                   && std::hypot(o.c.x - h.c.x, o.c.y - h.c.y) < std::max(h.r, o.r);
+        });
+        if (!matched)
+            return false;
+    }
+    return true;
+}
+
 bool insideConvex(const QList<V>& polygon, V p, double margin)
 {
     // The region is convex and wound one way; a point is inside when it is on the same side of
@@ -330,7 +348,7 @@ public:
             if (images.value(i) != PictureSet::pathFor(paperSvg({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, options[i], false)))
                 return QStringLiteral("picture %1 does not show its sheet").arg(i + 1);
             for (qsizetype j = 0; j < i; ++j)
-                if (samePattern(options[i], options[j]))
+                if (looksSame(options[i], options[j]) || looksSame(options[j], options[i]))
                     return QStringLiteral("choices %1 and %2 look the same").arg(letter(int(j)), letter(int(i)));
         }
         // Counting holes must not single the answer out: at least half the wrong sheets have as
@@ -484,7 +502,7 @@ private:
                 for (qsizetype j = i + 1; j < c.size() && onSheet; ++j)
                     onSheet = !tooClose(c[i], c[j]);
             if (onSheet && options.size() < level.choices
-                && std::none_of(options.begin(), options.end(), [&](const auto& o) { return samePattern(o, c); })) {
+                && std::none_of(options.begin(), options.end(), [&](const auto& o) { return looksSame(o, c) || looksSame(c, o); })) {
                 options.append(c);
                 otherCounts += c.size() != opened.size();
             }
