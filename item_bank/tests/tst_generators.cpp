@@ -961,8 +961,35 @@ private Q_SLOTS:
             QVERIFY(ways == plan.directions || (plan.extraDirectionPercent > 0 && ways == plan.directions + 1));
             const FoldSolution solution = FoldSolution::fromJson(item.extra.at("solution"));
             QCOMPARE(solution.stages.size(), solution.folds.size() + 1);
-            for (const auto& hole : solution.stages.first().holes)
-                QVERIFY(plan.shapes || hole.shape == HoleShape::circle);
+            const QList<Hole>& opened = solution.stages.first().holes;
+            for (int i = 0; i < opened.size(); ++i) {
+                QVERIFY(plan.shapes || opened[i].shape == HoleShape::circle);
+                // Holes never run into each other; squares are upright, so two overlap when they
+                // are closer than their half sides both across and down.
+                for (int j = 0; j < i; ++j) {
+                    const double across = std::abs(opened[i].c.x - opened[j].c.x), down = std::abs(opened[i].c.y - opened[j].c.y);
+                    QVERIFY(std::hypot(across, down) > opened[i].r + opened[j].r);
+                    if (opened[i].shape == HoleShape::square && opened[j].shape == HoleShape::square)
+                        QVERIFY(std::max(across, down) > opened[i].r + opened[j].r);
+                }
+            }
+            // Every two sheets differ where a child can see it: a hole of one lies a radius or
+            // more from every hole of the same look in the other, or they hold different counts.
+            QList<QList<Hole>> sheets;
+            for (const Json& holes : item.extra.at("model").at("choices"))
+                sheets.append(FoldSolution::fromJson(Json{{"folds", Json::array()}, {"stages", Json::array({Json{{"region", Json::array()}, {"holes", holes}}})}})
+                                  .stages.first()
+                                  .holes);
+            for (int i = 0; i < sheets.size(); ++i)
+                for (int j = 0; j < i; ++j) {
+                    bool apart = sheets[i].size() != sheets[j].size();
+                    for (const Hole& h : sheets[i])
+                        apart = apart || std::none_of(sheets[j].begin(), sheets[j].end(), [&](const Hole& o) {
+                                    return o.shape == h.shape && (h.shape != HoleShape::triangle || o.dir == h.dir)
+                                           && std::hypot(o.c.x - h.c.x, o.c.y - h.c.y) < h.r;
+                                });
+                    QVERIFY2(apart, qPrintable(QStringLiteral("%1: choices %2 and %3").arg(item.id).arg(j).arg(i)));
+                }
         }
     }
 

@@ -18,10 +18,17 @@ constexpr double holeSize = 0.09;
 // Holes on paper folded three times are smaller, so that two or three fit on the little piece.
 constexpr double smallHoleSize = 0.065;
 
-// Two holes of the opened sheet must stand clear of each other.
+// How far a hole reaches from its centre: a square's corners and a triangle's tips lie further
+// out than a circle's edge.
+double reach(const Hole& h)
+{
+    return h.shape == HoleShape::square ? 1.42 * h.r : h.shape == HoleShape::triangle ? 1.3 * h.r : h.r;
+}
+
+// Two holes of the opened sheet must stand clear of each other, corners and all.
 bool tooClose(const Hole& a, const Hole& b)
 {
-    return std::hypot(a.c.x - b.c.x, a.c.y - b.c.y) < 1.2 * (a.r + b.r);
+    return std::hypot(a.c.x - b.c.x, a.c.y - b.c.y) < std::max(1.2 * (a.r + b.r), 1.05 * (reach(a) + reach(b)));
 }
 
 // Which way a fold line runs: 0 down, 1 across, 2 and 3 corner to corner.
@@ -90,6 +97,24 @@ QList<QString> patternKey(const QList<Hole>& holes)
 bool samePattern(const QList<Hole>& a, const QList<Hole>& b)
 {
     return patternKey(a) == patternKey(b);
+}
+
+// Two sheets a child cannot tell apart: as many holes, and every hole of one has a hole of the
+// same look in the other less than a hole's radius away.
+bool looksSame(const QList<Hole>& a, const QList<Hole>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (const auto& h : a) {
+        const bool matched = std::any_of(b.begin(), b.end(), [&](const Hole& o) {
+            const bool turned = h.shape == HoleShape::triangle;
+            return o.shape == h.shape && (!turned || std::hypot(o.dir.x - h.dir.x, o.dir.y - h.dir.y) < 0.1)
+                   && std::hypot(o.c.x - h.c.x, o.c.y - h.c.y) < std::max(h.r, o.r);
+        });
+        if (!matched)
+            return false;
+    }
+    return true;
 }
 
 bool insideConvex(const QList<V>& polygon, V p, double margin)
@@ -330,7 +355,7 @@ public:
             if (images.value(i) != PictureSet::pathFor(paperSvg({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, options[i], false)))
                 return QStringLiteral("picture %1 does not show its sheet").arg(i + 1);
             for (qsizetype j = 0; j < i; ++j)
-                if (samePattern(options[i], options[j]))
+                if (looksSame(options[i], options[j]) || looksSame(options[j], options[i]))
                     return QStringLiteral("choices %1 and %2 look the same").arg(letter(int(j)), letter(int(i)));
         }
         // Counting holes must not single the answer out: at least half the wrong sheets have as
@@ -399,11 +424,12 @@ private:
             for (const V c : spots) {
                 if (punched.size() == holeCount)
                     break;
+                const Hole hole{c, rng.pick(shapes), rng.pick(pointing), size};
                 bool clear = true;
                 for (const auto& h : punched)
-                    clear = clear && std::hypot(h.c.x - c.x, h.c.y - c.y) > 2.7 * size;
+                    clear = clear && std::hypot(h.c.x - c.x, h.c.y - c.y) > 2.7 * size && !tooClose(h, hole);
                 if (clear)
-                    punched.append(Hole{c, rng.pick(shapes), rng.pick(pointing), size});
+                    punched.append(hole);
             }
             if (punched.size() < holeCount)
                 continue;
@@ -459,24 +485,51 @@ private:
                         undone.append(reflected(h, folds[i].line));
                 candidates.append(undone);
             }
+        // Punched at another place of the folded paper (mirrored within it), then opened right.
+        {
+            double minX = 1, maxX = 0, minY = 1, maxY = 0;
+            for (V p : region) {
+                minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+            }
+            const V mid{(minX + maxX) / 2, (minY + maxY) / 2};
+            for (const Line& across : {Line{mid, {0, 1}}, Line{mid, {1, 0}}}) {
+                QList<Hole> elsewhere;
+                for (const auto& h : punched)
+                    if (const Hole moved = reflected(h, across); insideConvex(region, moved.c, size * 1.25))
+                        elsewhere.append(moved);
+                if (elsewhere.size() == punched.size())
+                    candidates.append(solve(folds, elsewhere).stages.first().holes);
+            }
+        }
+        rng.shuffle(candidates);
+        // A sheet with one hole of another look is spotted without any folding in the mind: only
+        // when nothing better is left.
+        QList<QList<Hole>> oddOnes;
         for (qsizetype i = 0; i < opened.size() && shapes.size() > 1; ++i) {
             QList<Hole> turned = opened;
             if (turned[i].shape == HoleShape::triangle)
                 turned[i].dir = V{-turned[i].dir.y, turned[i].dir.x};
             else
                 turned[i].shape = turned[i].shape == HoleShape::circle ? shapes.last() : HoleShape::circle;
-            candidates.append(turned);
+            oddOnes.append(turned);
         }
-        rng.shuffle(candidates);
+        rng.shuffle(oddOnes);
+        candidates += oddOnes;
         // Sheets with as many holes as the answer first, so that counting holes never finds it:
         // at most one wrong sheet has another number.
         std::stable_partition(candidates.begin(), candidates.end(),
                               [&](const QList<Hole>& c) { return c.size() == opened.size(); });
         QList<QList<Hole>> options{opened};
         int otherCounts = 0;
+        int odd = 0;
         for (const auto& c : candidates) {
             if (c.size() != opened.size() && otherCounts >= 1)
                 break;
+            // One odd sheet at most, or the answer is simply the sheet that is not odd.
+            const bool isOdd = oddOnes.contains(c);
+            if (isOdd && odd >= 1)
+                continue;
             bool onSheet = true;
             for (const auto& h : c)
                 onSheet = onSheet && h.c.x > h.r && h.c.x < 1 - h.r && h.c.y > h.r && h.c.y < 1 - h.r;
@@ -484,9 +537,10 @@ private:
                 for (qsizetype j = i + 1; j < c.size() && onSheet; ++j)
                     onSheet = !tooClose(c[i], c[j]);
             if (onSheet && options.size() < level.choices
-                && std::none_of(options.begin(), options.end(), [&](const auto& o) { return samePattern(o, c); })) {
+                && std::none_of(options.begin(), options.end(), [&](const auto& o) { return looksSame(o, c) || looksSame(c, o); })) {
                 options.append(c);
                 otherCounts += c.size() != opened.size();
+                odd += isOdd;
             }
         }
         if (options.size() < level.choices)
