@@ -661,6 +661,8 @@ private Q_SLOTS:
         QTest::newRow("tied to the word another way") << "member" << "frog" << QStringList{"amphibian", "tadpole", "fish"} << "tied to";
         QTest::newRow("milder form of the answer") << "opposite" << "hot" << QStringList{"cold", "cool", "happy"} << "close to the answer";
         QTest::newRow("stronger form of the word") << "synonym" << "small" << QStringList{"little", "tiny", "happy"} << "close to small";
+        QTest::newRow("what the word brings to mind") << "synonym" << "novice" << QStringList{"beginner", "trainee", "hot"}
+                                                      << "brings trainee to mind";
         QTest::newRow("a whole that has the part too") << "part" << "roof" << QStringList{"house", "car", "fish"} << "has a roof too";
         QTest::newRow("two answers") << "young" << "puppy" << QStringList{"dog", "dog", "cat"} << "the same";
     }

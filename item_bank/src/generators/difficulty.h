@@ -322,9 +322,11 @@ struct PatternPlan {
 //     grades 3–4: 3 or 5, of 5: d1–d3 none, d4 a quarter, d5 half     (3, 3, 3, 3.5, 4)
 //     grades 5–6: 3 or 5 on d1–d2, 5 of 5: d1 60%, d2 80%;
 //                 5 or 7 on d3–d5, of 7: d3 none, d4 a quarter, d5 half (4.2, 4.6, 5, 5.5, 6)
-//     grades 7–8: 5 or 7, of 7: d1 60%, d2 80%, d3–d5 all            (6.2, 6.6, 7, 7, 7)
-// Written sentence completion also takes near misses as above (nearMisses): a word tied to the
-// question's word another way, or a category or animal next to the answer's.
+//     grades 7–8: 5 or 7, of 7: d1 30%, d2 60%, d3–d5 all            (5.6, 6.2, 7, 7, 7)
+// Written sentence completion also takes near misses as above (nearMisses): for opposites a word
+// meaning the same as the question's word or one it brings to mind, for words of one meaning its
+// opposite or what the opposite brings to mind, for kinds a neighbouring category, for young
+// animals a grown animal of the same class.
 // Sentence completion for pre-readers: near misses (wrong pictures of the answer's own kind, such
 // as a coat of summer for a warm thing to wear) as for picture analogies with two wrong pictures:
 //     K: d1–3 one, d4–5 two        grades 1–2: d1 one, d2–5 two
@@ -350,7 +352,7 @@ namespace quorla::gen::difficulty {
     static constexpr Choice byBand[3][5] = {
         {{3, 5, 0}, {3, 5, 0}, {3, 5, 0}, {3, 5, 25}, {3, 5, 50}},
         {{3, 5, 60}, {3, 5, 80}, {5, 7, 0}, {5, 7, 25}, {5, 7, 50}},
-        {{5, 7, 60}, {5, 7, 80}, {5, 7, 100}, {5, 7, 100}, {5, 7, 100}},
+        {{5, 7, 30}, {5, 7, 60}, {5, 7, 100}, {5, 7, 100}, {5, 7, 100}},
     };
     const int band = grade >= 7 ? 2 : grade >= 5 ? 1 : 0;
     const Choice& c = byBand[band][std::clamp(level, 1, 5) - 1];

@@ -21,6 +21,13 @@ QString withA(const QString& word)
     return (vowels.contains(word[0]) ? QStringLiteral("an ") : QStringLiteral("a ")) + word;
 }
 
+// Stuff and names take no article: "Copper is a kind of metal", "Jupiter is a kind of planet".
+QString subjectPhrase(const QString& word)
+{
+    static const QStringList bare{"iron", "copper", "granite", "limestone", "oxygen", "helium", "democracy",
+                                  "monarchy", "milk", "juice", "Jupiter", "Saturn"};
+    return bare.contains(word) ? word : withA(word);
+}
 
 } // namespace
 
@@ -30,13 +37,14 @@ QString withA(const QString& word)
 QString writtenCompletionStem(const QString& relation, const QString& word)
 {
     if (relation == u"member")
-        return QStringLiteral("%1 is a kind of ____.").arg(capitalised(withA(word)));
+        return QStringLiteral("%1 is a kind of ____.").arg(capitalised(subjectPhrase(word)));
     if (relation == u"part")
         return QStringLiteral("%1 is one part of a ____.").arg(capitalised(withA(word)));
     if (relation == u"tool")
         return QStringLiteral("In a day's work, %1 uses a ____.").arg(withA(word));
     if (relation == u"young")
-        return QStringLiteral("When it grows up, %1 becomes a ____.").arg(withA(word));
+        // The gap follows "young", so no "a" or "an" gives the answer's first letter away.
+        return QStringLiteral("A young ____ is called %1.").arg(withA(word));
     if (relation == u"opposite")
         return QStringLiteral("The opposite of %1 is ____.").arg(word);
     if (relation == u"synonym")
@@ -57,6 +65,8 @@ const QList<QStringList>& neighbouringCategories()
         {"tree", "flower", "vegetable", "fruit"},
         {"tool", "instrument", "vehicle"},
         {"metal", "rock", "gas"},
+        {"poem", "novel", "essay", "fable"},
+        {"planet", "star", "comet"},
     };
     return sets;
 }
@@ -95,6 +105,9 @@ QString secondReading(const QString& relation, const QString& word, const QStrin
     // A stronger or milder form of the word itself: "another word for big is huge".
     if (relation == u"synonym" && closeInMeaning(word, w))
         return QStringLiteral("%1 is close to %2").arg(w, word);
+    // What the word brings to mind may be defended as meaning it too.
+    if (relation == u"synonym" && wordsAssociated(word, w))
+        return QStringLiteral("%1 brings %2 to mind and might pass for it").arg(word, w);
     // Any other tie to the word may read as the sentence's own: "a kitten is a kind of cat".
     if (relation != u"opposite" && relation != u"synonym" && wordsTied(word, w))
         return QStringLiteral("%1 is tied to %2 and might finish the sentence too").arg(w, word);
@@ -118,8 +131,23 @@ bool writtenCompletionNearMiss(const QString& relation, const QString& word, con
         return false;
     if (relation == u"opposite")
         return wordsRelated(QStringLiteral("synonym"), word, w) || wordsAssociated(word, w);
-    if (relation == u"synonym")
-        return wordsRelated(QStringLiteral("opposite"), word, w) || wordsAssociated(word, w);
+    // Its opposite, or what the opposite brings to mind ("another word for frugal is garbage",
+    // through wasteful); not what the word itself brings to mind, which is often near enough in
+    // meaning to defend ("another word for novice is trainee").
+    if (relation == u"synonym") {
+        if (wordsRelated(QStringLiteral("opposite"), word, w))
+            return true;
+        static const QHash<QString, QStringList> opposites = [] {
+            QHash<QString, QStringList> out;
+            for (const auto& [a, b] : wordPairs(QStringLiteral("opposite"), 7)) {
+                out[a].append(b);
+                out[b].append(a);
+            }
+            return out;
+        }();
+        const QStringList across = opposites.value(word) + opposites.value(answer);
+        return std::any_of(across.begin(), across.end(), [&](const QString& o) { return wordsAssociated(o, w); });
+    }
     if (relation == u"member")
         return std::any_of(neighbouringCategories().begin(), neighbouringCategories().end(),
                            [&](const QStringList& set) { return set.contains(answer) && set.contains(w); });
@@ -137,48 +165,63 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
     switch (difficulty) {
     case 1: relations = {"opposite", "young"}; break;
     case 2: relations = {"member", "young", "opposite"}; break;
-    case 3: relations = {"synonym", "member", "young"}; break;
+    case 3: relations = {"synonym", "member", "opposite", "young"}; break;
     case 4: relations = {"synonym", "member", "opposite"}; break;
     default: relations = {"synonym", "member", "opposite", "young"}; break;
     }
     const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
+    // The older bands hold only three young animals each: they would come round too often.
+    if (band > 3 && difficulty > 1)
+        relations.removeAll(QStringLiteral("young"));
     const QString relation = rng.pick(relations);
     QList<std::pair<QString, QString>> pairs;
     for (const auto& p : wordPairs(relation, band))
-        if (std::max(wordBand(p.first), wordBand(p.second)) == band)
+        // "A violin is a kind of strings" does not read as a sentence.
+        if (std::max(wordBand(p.first), wordBand(p.second)) == band && p.second != u"strings")
             pairs.append(p);
     if (pairs.isEmpty() || wordPairs(relation, band).size() < 4)
         return std::nullopt;
-    auto [word, answer] = rng.pick(pairs);
-    // Opposites and words of one meaning read either way round.
-    if ((relation == u"opposite" || relation == u"synonym") && rng.chance(50))
-        std::swap(word, answer);
-    const auto fitsWrong = [&](const QString& w) {
-        return w != word && w != answer && wordBand(w) > 0 && wordBand(w) <= band && !wordsRelated(relation, word, w)
-               && secondReading(relation, word, answer, w).isEmpty();
-    };
-    // Near misses first, as many as the difficulty asks; then answers of other pairs of the same
-    // relation, which fit the sentence's grammar but not its meaning.
-    QStringList near;
-    for (const auto& w : wordsUpTo(band))
-        if (writtenCompletionNearMiss(relation, word, answer, w) && fitsWrong(w))
-            near.append(w);
-    QStringList plain;
-    for (const auto& [a, b] : wordPairs(relation, band)) {
-        for (const auto& w : {a, b})
-            if ((w == b || relation == u"opposite" || relation == u"synonym") && !plain.contains(w) && fitsWrong(w)
-                && !writtenCompletionNearMiss(relation, word, answer, w))
-                plain.append(w);
-    }
-    rng.shuffle(near);
-    rng.shuffle(plain);
+    // A few of the relation's pairs in turn: some have too few near misses, and giving up on the
+    // relation at once would leave the section to the relations that always have them.
+    rng.shuffle(pairs);
+    QString word;
+    QString answer;
+    QStringList options;
     const int nearWanted = difficulty::nearMisses(level.grade, difficulty, level.choices - 1);
-    if (near.size() < nearWanted)
-        return std::nullopt;
-    QStringList options{answer};
-    options += near.mid(0, nearWanted);
-    options += plain.mid(0, level.choices - int(options.size()));
-    if (options.size() < level.choices)
+    for (int tried = 0; tried < std::min(int(pairs.size()), 12) && options.isEmpty(); ++tried) {
+        word = pairs[tried].first;
+        answer = pairs[tried].second;
+        // Opposites and words of one meaning read either way round.
+        if ((relation == u"opposite" || relation == u"synonym") && rng.chance(50))
+            std::swap(word, answer);
+        const auto fitsWrong = [&](const QString& w) {
+            return w != word && w != answer && wordBand(w) > 0 && wordBand(w) <= band && !wordsRelated(relation, word, w)
+                   && secondReading(relation, word, answer, w).isEmpty();
+        };
+        // Near misses first, as many as the difficulty asks; then answers of other pairs of the
+        // same relation, which fit the sentence's grammar but not its meaning.
+        QStringList near;
+        for (const auto& w : wordsUpTo(band))
+            if (writtenCompletionNearMiss(relation, word, answer, w) && fitsWrong(w))
+                near.append(w);
+        if (near.size() < nearWanted)
+            continue;
+        QStringList plain;
+        for (const auto& [a, b] : wordPairs(relation, band)) {
+            for (const auto& w : {a, b})
+                if ((w == b || relation == u"opposite" || relation == u"synonym") && !plain.contains(w) && fitsWrong(w)
+                    && !writtenCompletionNearMiss(relation, word, answer, w))
+                    plain.append(w);
+        }
+        rng.shuffle(near);
+        rng.shuffle(plain);
+        QStringList chosen{answer};
+        chosen += near.mid(0, nearWanted);
+        chosen += plain.mid(0, level.choices - int(chosen.size()));
+        if (chosen.size() == level.choices)
+            options = chosen;
+    }
+    if (options.isEmpty())
         return std::nullopt;
     rng.shuffle(options);
     Item item;

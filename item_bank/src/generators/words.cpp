@@ -127,6 +127,31 @@ QList<std::pair<QString, QString>> wordPairs(const QString& relation, int maxBan
     return out;
 }
 
+namespace {
+
+// The listed pairs by relation, looked up rather than searched: opposites by the families of
+// their words, both ways round; the other relations as listed.
+const QHash<QString, QSet<std::pair<QString, QString>>>& pairIndex()
+{
+    static const QHash<QString, QSet<std::pair<QString, QString>>> index = [] {
+        const WordList& l = list();
+        QHash<QString, QSet<std::pair<QString, QString>>> out;
+        for (const auto& p : l.pairs) {
+            if (p.relation == u"opposite") {
+                const QString fa = l.familyOf(p.a), fb = l.familyOf(p.b);
+                out[p.relation].insert({fa, fb});
+                out[p.relation].insert({fb, fa});
+            } else {
+                out[p.relation].insert({p.a, p.b});
+            }
+        }
+        return out;
+    }();
+    return index;
+}
+
+} // namespace
+
 bool wordsRelated(const QString& relation, const QString& a, const QString& b)
 {
     if (a == b)
@@ -134,20 +159,10 @@ bool wordsRelated(const QString& relation, const QString& a, const QString& b)
     const WordList& l = list();
     if (relation == u"synonym")
         return l.bands.contains(a) && l.familyOf(a) == l.familyOf(b);
-    if (relation == u"opposite") {
-        const QString fa = l.familyOf(a), fb = l.familyOf(b);
-        for (const auto& p : l.pairs)
-            if (p.relation == relation) {
-                const QString pa = l.familyOf(p.a), pb = l.familyOf(p.b);
-                if ((pa == fa && pb == fb) || (pa == fb && pb == fa))
-                    return true;
-            }
-        return false;
-    }
-    for (const auto& p : l.pairs)
-        if (p.relation == relation && p.a == a && p.b == b)
-            return true;
-    return false;
+    const QSet<std::pair<QString, QString>> pairs = pairIndex().value(relation);
+    if (relation == u"opposite")
+        return pairs.contains({l.familyOf(a), l.familyOf(b)});
+    return pairs.contains({a, b});
 }
 
 QList<WordGroup> wordGroups(int maxBand)
