@@ -333,9 +333,11 @@ struct PatternPlan {
 // Inference (grades 4 and up): people to put in order from the facts (people):
 //     grades 4–5: d1 3, d2 3, d3 4, d4 4, d5 5     grades 6–8: d1 5, d2 5, d3 5, d4 6, d5 6
 //   facts told out of order from d2, and from d4 a fact left open ("We cannot tell" may be right).
-// Word/letter matrix: the largest step in the alphabet between neighbouring letters (letterStep):
-//     grade 3: d1 1, d2 2, d3 3, d4 4, d5 5         grades 4–5: 4, 5, 5, 6, 7
-//     grades 6–8: 6, 7, 7, 8, 9
+// Word/letter matrix: the step in the alphabet the child must count to reach the gap
+// (letterStep); where rows and columns both step, the smaller of the two, since either leads there:
+//     grade 3: d1 1, d2 2, d3 2, d4 3, d5 3         grades 4–5: 3, 3, 3, 4, 4
+//     grades 6–8: 4, 4, 5, 5, 5   (the other step is larger, so two steps of 5 or 6 nearly fill the
+//     alphabet: larger steps would leave only a handful of grids)
 //   rows only on d1–d2 of grade 3 and d1 of grades 4–5, rows and columns after; steps back in the
 //   alphabet from d4 of grade 3, d3 of grades 4–5 and d2 of grades 6–8.
 
@@ -366,10 +368,10 @@ namespace quorla::gen::difficulty {
     return byBand[grade >= 6 ? 1 : 0][std::clamp(level, 1, 5) - 1];
 }
 
-/** The largest step between neighbouring letters of a word/letter matrix. */
+/** The step a child counts to reach the gap of a word/letter matrix (the smaller of row and column). */
 [[nodiscard]] inline int letterStep(int grade, int level)
 {
-    static constexpr int byBand[3][5] = {{1, 2, 3, 4, 5}, {4, 5, 5, 6, 7}, {6, 7, 7, 8, 9}};
+    static constexpr int byBand[3][5] = {{1, 2, 2, 3, 3}, {3, 3, 3, 4, 4}, {4, 4, 5, 5, 5}};
     return byBand[grade >= 6 ? 2 : grade >= 4 ? 1 : 0][std::clamp(level, 1, 5) - 1];
 }
 

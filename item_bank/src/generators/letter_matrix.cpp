@@ -56,22 +56,20 @@ public:
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        // The largest step, whether the columns step too and whether a step may go back in the
+        // The step to count, whether the columns step too and whether a step may go back in the
         // alphabet follow the grade and the difficulty (see difficulty.h).
-        const int largest = difficulty::letterStep(level.grade, difficulty);
+        const int step = difficulty::letterStep(level.grade, difficulty);
         const bool linkedRows = difficulty::letterColumns(level.grade, difficulty);
         const bool backward = difficulty::letterBackward(level.grade, difficulty);
-        int across = largest;
+        int across = step;
         int down = 0;
         if (linkedRows) {
-            // One of the two steps is the largest; the other is smaller, so the rows and the
-            // columns follow different rules.
-            const int other = rng.between(1, std::max(1, std::min(largest - 1, (25 - 2 * largest) / 2)));
-            if (largest == 1 || other >= largest)
-                return std::nullopt;
+            // Rows and columns both step at least that far, as either leads to the gap; the other
+            // steps further, so no diagonal repeats a letter and gives the gap away.
+            const int other = rng.between(step + 1, std::max(step + 1, (25 - 2 * step) / 2));
             if (rng.chance(50)) {
-                down = largest;
                 across = other;
+                down = step;
             } else {
                 down = other;
             }
@@ -99,6 +97,10 @@ public:
         for (int v : g)
             if (v < 0 || v > 25)
                 return std::nullopt;
+        // Rows that start anywhere must not make columns that step evenly by chance: that would
+        // be a second, perhaps shorter, way to the gap.
+        if (!linkedRows && g[6] - g[3] == g[3] - g[0] && g[4] - g[1] == g[3] - g[0] && g[7] - g[4] == g[3] - g[0])
+            return std::nullopt;
         const int answerValue = g[8];
         QList<int> near{answerValue + 1, answerValue - 1, g[7], g[5], answerValue + across, answerValue - 2, answerValue + 2};
         rng.shuffle(near);
@@ -141,11 +143,12 @@ public:
         if (cells.size() != 9)
             throw JsonTypeError("a letter grid has nine cells");
         const auto at = [&](int i) { return int(cells[i].unicode()) - 'A'; };
-        // The step along the rows, and down the columns where they step evenly.
+        // The step along the rows, or down the columns where they step evenly and by less: the
+        // child may take either way to the gap.
         int step = std::abs(at(1) - at(0));
         const int down = at(3) - at(0);
         if (at(6) - at(3) == down && at(4) - at(1) == down && at(7) - at(4) == down)
-            step = std::max(step, std::abs(down));
+            step = std::min(step, std::abs(down));
         return {{QStringLiteral("letterStep"), step}};
     }
 

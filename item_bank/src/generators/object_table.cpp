@@ -5,8 +5,8 @@
 // Lists are comma-separated; flags are "fly", "swim" and "eat", with "?" where the answer is not
 // clear-cut (a hen flutters; a snake can swim), so that such objects never decide a question.
 // "eats" lists only what a young child would agree the animal eats: a cow eats grass rather than
-// corn, a swan or a duck is not known for lettuce, and a ladybug eats tiny bugs, not leaves, so
-// such animals list nothing.
+// corn, a swan or a duck is not known for lettuce, a panda for leaves like the one drawn (it eats
+// bamboo), and a ladybug eats tiny bugs, not leaves, so such animals list nothing.
 #include "generators/objects.h"
 
 namespace quorla::gen {
@@ -17,7 +17,7 @@ dog|1f415|animal|pet|house|bone,meat|||||brown|3|||swim?|tail,legs,fur
 cat|1f408|animal|pet|house|fish|||||orange|2||||tail,whiskers,fur
 mouse|1f401|animal|pet|house|cheese|||||grey|1||||tail,whiskers
 rabbit|1f407|animal|pet|garden|carrot,lettuce|||||white|2||||ears,tail
-hamster|1f439|animal|pet|house|corn|||||orange|1||||whiskers
+hamster|1f439|animal|pet|house||||||orange|1||||whiskers
 cow|1f404|animal|farm|farm||||||black|4||||horns,tail,legs
 pig|1f416|animal|farm|farm|corn,apple|||||pink|3||||tail,snout
 sheep|1f411|animal|farm|farm||||||white|3||||wool,legs
@@ -59,7 +59,7 @@ monkey|1f412|animal|wild|jungle|banana|||||brown|3||||tail,hands
 gorilla|1f98d|animal|wild|jungle|banana|||||black|4||||hands
 bear|1f43b|animal|wild|forest|honey,fish|||||brown|4||winter|swim?|claws,fur
 polar bear|1f43b-200d-2744-fe0f|animal|wild|ice|fish|||||white|5||winter|swim|claws,fur
-panda|1f43c|animal|wild|forest|leaf|||||white|4||||fur
+panda|1f43c|animal|wild|forest||||||white|4||||fur
 fox|1f98a|animal|wild|forest|mouse|||||orange|2||||tail,fur
 wolf|1f43a|animal|wild|forest|meat|||||grey|3||||tail,fur
 deer|1f98c|animal|wild|forest|leaf|||||brown|4||||antlers,legs

@@ -268,8 +268,13 @@ public:
         item.stem.text = QStringLiteral("%1 is to %2 as %3 is to ____.").arg(capitalised(a), b, c);
         item.choices = textChoices(options);
         item.answer = letter(int(options.indexOf(d)));
+        // The second sentence goes on after a comma: small letter first, unless it starts with a
+        // name ("In the same way, February comes after January").
+        const QString second = relationSentence(relation, c, d);
+        const QString firstWord = second.section(u' ', 0, 0);
+        const bool name = wordBand(firstWord) > 0 && firstWord[0].isUpper();
         item.explanation = explanation(relationSentence(relation, a, b) + QStringLiteral(" In the same way, ")
-                                           + relationSentence(relation, c, d).left(1).toLower() + relationSentence(relation, c, d).mid(1),
+                                           + (name ? second : second.left(1).toLower() + second.mid(1)),
                                        item.answer);
         item.extra["model"] = Json{{"kind", "verbal_analogy"}, {"relation", relation.toStdString()},
                                    {"cells", textsJson({a, b, c})}, {"choices", textsJson(options)}};

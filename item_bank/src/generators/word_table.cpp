@@ -456,7 +456,7 @@ always|3|bicycle|wheels|bells,baskets,lights,riders
 always|3|game|rules|balls,dice,cards,prizes
 always|3|house|a roof|garden,chimney,garage,fence
 always|5|island|water|trees,beaches,people,mountains
-always|5|circle|a center|colors,lines,numbers,dots
+always|5|circle|a center|colors,stripes,numbers,dots
 always|5|bird|feathers|nests,songs,eggs,flight
 always|5|garden|plants|fences,ponds,benches,statues
 always|5|shadow|light|sun,trees,people,night
@@ -476,7 +476,7 @@ always|3|school|students|buses,gyms,lockers,playgrounds
 always|5|museum|exhibits|paintings,dinosaurs,guides,statues
 always|5|hospital|patients|helicopters,gardens,elevators,parking lots
 always|5|storm|wind|lightning,snow,hail,rainbows
-always|5|ocean|salt water|whales,ships,islands,coral
+always|5|ocean|salt water|icebergs,ships,islands,coral
 always|5|sentence|words|commas,names,numbers,questions
 always|7|country|borders|coastlines,mountains,kings,rivers
 always|7|biography|a real person|photographs,maps,dialogue,an index
