@@ -21,7 +21,9 @@
 
 #include <numeric>
 
+#include <array>
 #include <cmath>
+#include <map>
 
 using namespace quorla;
 using namespace quorla::gen;
@@ -80,6 +82,29 @@ bool drawsObjects(const QString& key)
                                   "following_directions", "aural_reasoning", "arithmetic_reasoning",
                                   "sentence_completion"};
     return keys.contains(key);
+}
+
+/**
+ * The means of every measure a kind reports over a generated section of a pack: [0] over the whole
+ * section, [1] to [5] at each difficulty (NaN where the section has none of that difficulty).
+ */
+std::map<QString, std::array<double, 6>> measureMeans(const Kind& kind, const QString& slug, Battery battery,
+                                                      std::uint64_t seed, int count)
+{
+    PictureSet pictures;
+    const auto items = generateSection(kind, planFor(slug)->settings(), battery, seed, count, pictures).items;
+    std::map<QString, std::array<std::pair<double, int>, 6>> sums;
+    for (const Item& item : items)
+        for (const auto& [name, value] : kind.measure(item))
+            for (const std::size_t at : {std::size_t(0), std::size_t(item.difficulty)}) {
+                sums[name][at].first += value;
+                ++sums[name][at].second;
+            }
+    std::map<QString, std::array<double, 6>> means;
+    for (const auto& [name, at] : sums)
+        for (std::size_t i = 0; i < at.size(); ++i)
+            means[name][i] = at[i].second > 0 ? at[i].first / at[i].second : std::nan("");
+    return means;
 }
 
 } // namespace
@@ -564,25 +589,10 @@ private Q_SLOTS:
         if (drawsObjects(key) && !objectPicturesAvailable())
             QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
         const Kind& kind = *kindFor(key);
-        // Mean of the measure over a section, and at difficulties 1 and 5 of it.
-        const auto means = [&](const QString& slug) {
-            const PackPlan& plan = *planFor(slug);
-            PictureSet pictures;
-            const auto items = generateSection(kind, plan.settings(), Battery::verbal, 17, 40, pictures).items;
-            std::array<double, 6> sum{}, count{};
-            for (const Item& item : items) {
-                const double value = kind.measure(item).at(measure);
-                sum[0] += value;
-                ++count[0];
-                sum[std::size_t(item.difficulty)] += value;
-                ++count[std::size_t(item.difficulty)];
-            }
-            return std::array<double, 3>{sum[0] / count[0], sum[1] / std::max(1.0, count[1]), sum[5] / std::max(1.0, count[5])};
-        };
-        const auto low = means(young);
-        const auto high = means(old);
+        const auto low = measureMeans(kind, young, Battery::verbal, 17, 40).at(measure);
+        const auto high = measureMeans(kind, old, Battery::verbal, 17, 40).at(measure);
         QVERIFY2(high[0] > low[0], qPrintable(QStringLiteral("%1 %2 against %3").arg(measure).arg(high[0]).arg(low[0])));
-        QVERIFY2(!withinPack || high[2] > high[1], qPrintable(QStringLiteral("%1 d5 %2 against d1 %3").arg(measure).arg(high[2]).arg(high[1])));
+        QVERIFY2(!withinPack || high[5] > high[1], qPrintable(QStringLiteral("%1 d5 %2 against d1 %3").arg(measure).arg(high[5]).arg(high[1])));
     }
 
     void wordKindsClimbInEveryPack_data()
@@ -607,6 +617,58 @@ private Q_SLOTS:
         QTest::newRow("letter steps") << "word_letter_matrix" << olsat << "letterStep" << true;
     }
 
+    // A section asks each question once: the same stem with the same answer and other wrong
+    // choices is the same question to a child (a grade 8 section once asked "A sonnet is a kind
+    // of ___" five times).
+    void sectionsAskEachQuestionOnce_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("slug");
+        QTest::newRow("written completion, grade 3") << "sentence_completion" << "cogat-l9";
+        QTest::newRow("written completion, grades 7-8") << "sentence_completion" << "cogat-l13-14";
+        QTest::newRow("antonyms") << "antonyms" << "olsat-f";
+        QTest::newRow("number series") << "number_series" << "cogat-l10";
+    }
+
+    void sectionsAskEachQuestionOnce()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, slug);
+        const Kind& kind = *kindFor(key);
+        PictureSet pictures;
+        const SectionOutput out = generateSection(kind, planFor(slug)->settings(), Battery::verbal, 17, 60, pictures);
+        QCOMPARE(out.repeated, 0);
+        QHash<QString, QString> asked;
+        for (const Item& item : out.items) {
+            const QString question = questionSignature(item);
+            QVERIFY2(!asked.contains(question), qPrintable(item.id + QStringLiteral(" asks what ") + asked.value(question) + QStringLiteral(" asked")));
+            asked.insert(question, item.id);
+        }
+    }
+
+    void questionSignatureIgnoresWrongChoices()
+    {
+        const Kind& kind = *kindFor(QStringLiteral("antonyms"));
+        PictureSet pictures;
+        const QList<Item> items = generateSection(kind, planFor(QStringLiteral("olsat-f"))->settings(), Battery::verbal, 5, 2, pictures).items;
+        Item other = items.first();
+        // Other wrong words, in another order: still the same question.
+        for (qsizetype i = 0; i < other.choices.size(); ++i)
+            if (other.choices[i].id != other.answer)
+                other.choices[i].text = QStringLiteral("word%1").arg(i);
+        Json& model = other.extra["model"];
+        if (model.contains("choices"))
+            model["choices"] = Json::array({"x", "y"});
+        QCOMPARE(questionSignature(other), questionSignature(items.first()));
+        // Another answer is another question.
+        other = items.first();
+        for (Choice& choice : other.choices)
+            if (choice.id == other.answer)
+                choice.text = QStringLiteral("elsewhere");
+        QVERIFY(questionSignature(other) != questionSignature(items.first()));
+        QVERIFY(questionSignature(items.at(1)) != questionSignature(items.first()));
+    }
+
     // Word kinds grow within every pack (difficulty 5 above difficulty 1, the grade 3-4 packs
     // too) and from each level to the next.
     void wordKindsClimbInEveryPack()
@@ -618,26 +680,9 @@ private Q_SLOTS:
         if (drawsObjects(key) && slugs.first() == u"cogat-l5-6" && !objectPicturesAvailable())
             QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
         const Kind& kind = *kindFor(key);
-        // The measure's mean over the section [0] and at each difficulty [1..5].
-        const auto means = [&](const QString& slug) {
-            PictureSet pictures;
-            const auto items = generateSection(kind, planFor(slug)->settings(), Battery::verbal, 29, 60, pictures).items;
-            std::array<double, 6> sum{}, count{};
-            for (const Item& item : items) {
-                const double value = kind.measure(item).at(measure);
-                for (std::size_t i : {std::size_t(0), std::size_t(item.difficulty)}) {
-                    sum[i] += value;
-                    ++count[i];
-                }
-            }
-            std::array<double, 6> out{};
-            for (std::size_t i = 0; i < out.size(); ++i)
-                out[i] = count[i] > 0 ? sum[i] / count[i] : std::nan("");
-            return out;
-        };
         std::array<double, 6> below{};
         for (int i = 0; i < slugs.size(); ++i) {
-            const auto m = means(slugs[i]);
+            const auto m = measureMeans(kind, slugs[i], Battery::verbal, 29, 60).at(measure);
             QVERIFY2(m[5] > m[1], qPrintable(QStringLiteral("%1 %2: d5 %3 against d1 %4").arg(slugs[i], measure).arg(m[5]).arg(m[1])));
             if (i > 0) {
                 QVERIFY2(m[0] > below[0], qPrintable(QStringLiteral("%1 %2 %3 against %4").arg(slugs[i], measure).arg(m[0]).arg(below[0])));
@@ -850,22 +895,12 @@ private Q_SLOTS:
         const Kind& kind = *kindFor(key);
         double previous = 0;
         for (const QString& slug : packs) {
-            PictureSet pictures;
-            const auto items = generateSection(kind, planFor(slug)->settings(), Battery::quantitative, 29, 50, pictures).items;
-            std::array<double, 6> sum{}, count{};
-            for (const Item& item : items) {
-                const double value = kind.measure(item).at(measure);
-                sum[0] += value;
-                ++count[0];
-                sum[std::size_t(item.difficulty)] += value;
-                ++count[std::size_t(item.difficulty)];
-            }
-            QVERIFY2(count[1] > 0 && count[5] > 0, qPrintable(slug));
+            const auto m = measureMeans(kind, slug, Battery::quantitative, 29, 50).at(measure);
+            QVERIFY2(!std::isnan(m[1]) && !std::isnan(m[5]), qPrintable(slug));
             for (std::size_t d = 2; d <= 5; ++d)
-                if (count[d] > 0 && count[d - 1] > 0)
-                    QVERIFY2(sum[d] / count[d] >= sum[d - 1] / count[d - 1] - 0.25,
-                             qPrintable(QStringLiteral("%1 %2 falls at difficulty %3").arg(slug, measure).arg(d)));
-            const double mean = sum[0] / count[0], easiest = sum[1] / count[1], hardest = sum[5] / count[5];
+                if (!std::isnan(m[d]) && !std::isnan(m[d - 1]))
+                    QVERIFY2(m[d] >= m[d - 1] - 0.25, qPrintable(QStringLiteral("%1 %2 falls at difficulty %3").arg(slug, measure).arg(d)));
+            const double mean = m[0], easiest = m[1], hardest = m[5];
             QVERIFY2(hardest > easiest, qPrintable(QStringLiteral("%1 %2 d5 %3 against d1 %4").arg(slug, measure).arg(hardest).arg(easiest)));
             QVERIFY2(mean > previous, qPrintable(QStringLiteral("%1 %2 %3 against %4 below").arg(slug, measure).arg(mean).arg(previous)));
             previous = mean;
@@ -896,36 +931,15 @@ private Q_SLOTS:
         if (drawsObjects(key) && !objectPicturesAvailable())
             QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
         const Kind& kind = *kindFor(key);
-        // measure -> {all, d1, d5} means over a section of the pack.
-        const auto means = [&](const QString& slug) {
-            PictureSet pictures;
-            const auto items = generateSection(kind, planFor(slug)->settings(), Battery::nonverbal, 29, 60, pictures).items;
-            std::map<QString, std::array<std::pair<double, int>, 3>> sums;
-            for (const Item& item : items)
-                for (const auto& [name, value] : kind.measure(item)) {
-                    auto& at = sums[name];
-                    at[0].first += value, ++at[0].second;
-                    if (item.difficulty == 1 || item.difficulty == 5) {
-                        auto& end = at[item.difficulty == 1 ? 1 : 2];
-                        end.first += value, ++end.second;
-                    }
-                }
-            std::map<QString, std::array<double, 3>> out;
-            for (const auto& [name, at] : sums)
-                for (int i = 0; i < 3; ++i)
-                    out[name][std::size_t(i)] = at[std::size_t(i)].second ? at[std::size_t(i)].first / at[std::size_t(i)].second : -1;
-            return out;
-        };
-        const auto low = means(young);
-        const auto high = means(old);
+        const auto low = measureMeans(kind, young, Battery::nonverbal, 29, 60);
+        const auto high = measureMeans(kind, old, Battery::nonverbal, 29, 60);
         QVERIFY(!low.empty());
         QCOMPARE(high.size(), low.size());
         for (const auto& [name, values] : high) {
             const auto& lowValues = low.at(name);
             QVERIFY2(values[0] > lowValues[0], qPrintable(QStringLiteral("%1: %2 against %3").arg(name).arg(values[0]).arg(lowValues[0])));
             for (const auto& [slug, at] : {std::pair{young, lowValues}, std::pair{old, values}})
-                QVERIFY2(at[1] >= 0 && at[2] > at[1],
-                         qPrintable(QStringLiteral("%1 in %2: d5 %3 against d1 %4").arg(name, slug).arg(at[2]).arg(at[1])));
+                QVERIFY2(at[5] > at[1], qPrintable(QStringLiteral("%1 in %2: d5 %3 against d1 %4").arg(name, slug).arg(at[5]).arg(at[1])));
         }
     }
 

@@ -93,6 +93,8 @@ int runGenerate(const QStringList& arguments)
                   << written.bytes / 1024 << " KiB, version " << built.version;
             if (built.dropped)
                 out() << ", " << built.dropped << " refused by the checkers and made again";
+            if (built.repeated)
+                out() << ", " << built.repeated << " asking again what their section asked before";
             if (!built.missing.isEmpty())
                 out() << ", left out: " << built.missing.join(QStringLiteral(", "));
             out() << '\n' << Qt::flush;

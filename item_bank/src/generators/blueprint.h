@@ -49,7 +49,10 @@ struct BuiltPack {
     QString version;
     /** Section kinds not built yet, left out of the pack. */
     QStringList missing;
+    /** Items the checkers refused and that were made again. */
     int dropped = 0;
+    /** Items that ask again, with other wrong choices, what their section asked before. */
+    int repeated = 0;
 };
 
 /** Makes a pack; the same seed gives the same documents. */

@@ -150,11 +150,26 @@ void placeKey(Item& item, int position)
     }
 }
 
+QString questionSignature(const Item& item)
+{
+    Json model = modelOf(item);
+    if (model.is_object())
+        model.erase("choices");
+    QString answer;
+    for (const Choice& choice : item.choices)
+        if (choice.id == item.answer)
+            answer = choice.text.value_or(QString()) + u'|' + choice.image.value_or(QString());
+    return item.stem.text.value_or(QString()) + u'|' + answer + u'|'
+        + QString::fromStdString(model.dump());
+}
+
 SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Battery battery,
                               std::uint64_t seed, int count, PictureSet& pictures)
 {
     SectionOutput out;
     QSet<QString> seen;
+    QSet<QString> questions;
+    constexpr int attemptsForANewQuestion = 150;
     const QList<int> plan = difficultyPlan(level.grade, count);
     const QString stream = level.slug + u'/' + kind.key();
     Rng keyRng(Rng::mix(seed, stream + QStringLiteral("/keys")));
@@ -176,9 +191,15 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
             item.generator = Provenance{kind.key(), kind.version(), qint64(itemSeed)};
             item.ai = {};
 
-            // The same question twice in a section is no use; make another.
+            // The same question twice in a section is no use; make another. A question is the same
+            // when its stem and its answer are, whatever the wrong choices and their order: only a
+            // kind that runs out of new questions for a difficulty falls back to new wrong choices.
             const QString signature = QString::fromStdString(modelOf(item).dump());
             if (seen.contains(signature))
+                continue;
+            const QString question = questionSignature(item);
+            const bool repeated = questions.contains(question);
+            if (repeated && attempt < attemptsForANewQuestion)
                 continue;
             if (!kind.problemWith(item, own).isEmpty()) {
                 ++out.dropped;
@@ -194,6 +215,8 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
             }
             item.review.status = ReviewStatus::approved;
             seen.insert(signature);
+            questions.insert(question);
+            out.repeated += repeated ? 1 : 0;
             pictures.merge(own);
             out.items.append(std::move(item));
             made = true;

@@ -151,7 +151,15 @@ struct SectionOutput {
     QList<Item> items;
     /** Items the checker refused and that were made again. */
     int dropped = 0;
+    /** Items that ask a question already in the section, with other wrong choices. */
+    int repeated = 0;
 };
+
+/**
+ * What makes two items the same question for a child: the stem, the answer and the model without
+ * its list of choices.
+ */
+[[nodiscard]] QString questionSignature(const Item& item);
 
 /**
  * Makes `count` checked, distinct items of one kind. Pictures of accepted items join `pictures`.

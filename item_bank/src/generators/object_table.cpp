@@ -3,7 +3,7 @@
 // the facts the picture questions reason with. One object a line:
 // name|code|category|sub|home|eats|use|with|from|material|colour|size|young|season|flags|parts
 // Lists are comma-separated; flags are "fly", "swim" and "eat", with "?" where the answer is not
-// clear-cut (a hen flutters; a snake can swim), so that such objects never decide a question.
+// clear-cut (a hen flutters; a snake or a lizard can swim), so that such objects never decide a question.
 // "eats" lists only what a young child would agree the animal eats: a cow eats grass rather than
 // corn, a swan or a duck is not known for lettuce, a panda for leaves like the one drawn (it eats
 // bamboo), and a ladybug eats tiny bugs, not leaves, so such animals list nothing.
@@ -49,7 +49,7 @@ turtle|1f422|animal|reptile|pond|lettuce|||||green|2|||swim|shell,legs
 frog|1f438|animal|pond|pond|fly|||||green|1|||swim|legs
 crocodile|1f40a|animal|reptile|river|fish,meat|||||green|5|||swim|teeth,tail,legs
 snake|1f40d|animal|reptile|jungle|mouse|||||green|3|||swim?|tongue
-lizard|1f98e|animal|reptile|desert|ant|||||green|1||||tail,legs
+lizard|1f98e|animal|reptile|desert|ant|||||green|1|||swim?|tail,legs
 lion|1f981|animal|wild|grassland|meat|||||yellow|4||||mane,tail,claws
 tiger|1f405|animal|wild|jungle|meat|||||orange|4|||swim?|stripes,tail,claws
 elephant|1f418|animal|wild|grassland|leaf|||||grey|5|||swim?|trunk,tusks,ears
