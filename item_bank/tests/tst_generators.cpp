@@ -628,6 +628,9 @@ private Q_SLOTS:
         QTest::newRow("written completion, grades 7-8") << "sentence_completion" << "cogat-l13-14";
         QTest::newRow("antonyms") << "antonyms" << "olsat-f";
         QTest::newRow("number series") << "number_series" << "cogat-l10";
+        QTest::newRow("bead strings, kindergarten") << "number_series" << "cogat-l5-6";
+        QTest::newRow("bead strings, grade 1") << "number_series" << "ccat-l7";
+        QTest::newRow("bead strings, grade 2") << "number_series" << "cogat-l8";
     }
 
     void sectionsAskEachQuestionOnce()

@@ -82,14 +82,16 @@ QString beadsSvg(int count)
 {
     Svg svg(120, 120);
     svg.rect(8, 110, 104, 6, paint(QStringLiteral("#8d6e63"), ink, 1.5), 2);
-    svg.rect(57, 6, 6, 106, paint(QStringLiteral("#a1887f"), ink, 1.5), 2);
-    // Beads well apart so that each one can be counted, all of one colour: only their number counts.
+    svg.rect(57, 3, 6, 109, paint(QStringLiteral("#a1887f"), ink, 1.5), 2);
+    // Beads apart so that each one can be counted, all of one colour: only their number counts. A
+    // full rod of mostBeads reaches the top, so a string's height shows its number too.
+    const double pitch = 8.6;
+    const double radius = 3.4;
     for (int i = 0; i < count; ++i) {
-        const double cy = 102 - i * 12;
-        const QString colour = QStringLiteral("#e53935");
-        svg.path(QStringLiteral("M %1 %2 h 18 a 5 5 0 0 1 0 10 h -18 a 5 5 0 0 1 0 -10 z")
-                     .arg(Svg::num(51), Svg::num(cy - 5)),
-                 paint(colour, ink, 1.5));
+        const double cy = 104 - i * pitch;
+        svg.path(QStringLiteral("M %1 %2 h 22 a %3 %3 0 0 1 0 %4 h -22 a %3 %3 0 0 1 0 -%4 z")
+                     .arg(Svg::num(49), Svg::num(cy - radius), Svg::num(radius), Svg::num(2 * radius)),
+                 paint(QStringLiteral("#e53935"), ink, 1.5));
     }
     return svg.str();
 }

@@ -15,7 +15,10 @@ inline constexpr int counterKinds = 5;
 /** A group of `count` objects (1 to 12), neatly in rows, on a 120 × 120 picture. */
 [[nodiscard]] QString groupSvg(int count, Counter counter);
 
-/** A rod with `count` beads (1 to 8), the first five one colour and the rest another. */
+/** The most beads a rod holds: a row of up to a dozen things is what a kindergartner counts. */
+inline constexpr int mostBeads = 12;
+
+/** A rod with `count` beads (1 to mostBeads), all of one colour. */
 [[nodiscard]] QString beadsSvg(int count);
 
 /** One train car holding `count` objects. */

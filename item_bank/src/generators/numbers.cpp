@@ -148,7 +148,7 @@ QString joinNumbers(const QList<std::optional<int>>& terms)
 class NumberSeriesKind final : public DrawnKind {
 public:
     NumberSeriesKind()
-        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 3)
+        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 4)
     {
     }
 
@@ -176,7 +176,7 @@ public:
         const Json& model = modelOf(item);
         const QList<std::optional<int>> terms = termsFrom(json::requiredList(model, "sequence"));
         const bool beads = json::requiredString(model, "kind") == QLatin1String("beads");
-        const std::optional<int> gap = beads ? sequenceGap(terms, 1, 8) : sequenceGap(terms);
+        const std::optional<int> gap = beads ? sequenceGap(terms, 1, mostBeads) : sequenceGap(terms);
         if (!gap)
             throw JsonTypeError("the numbers follow no single rule");
         QList<int> filled;
@@ -205,7 +205,7 @@ public:
                 }
             }
             return picturedChoiceCheck(item, intsFrom(json::requiredList(model, "choices")), beadsSvg,
-                                       sequenceGap(terms, 1, 8));
+                                       sequenceGap(terms, 1, mostBeads));
         }
         if (item.stem.text != QStringLiteral("%1").arg(joinNumbers(terms)))
             return QStringLiteral("the question does not show the numbers");
@@ -213,37 +213,76 @@ public:
     }
 
 private:
+    // One bead, two beads, three beads: how a child says a step.
+    static QString numberWord(int n)
+    {
+        static const QStringList words{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+        return n >= 1 && n <= words.size() ? words[n - 1] : QString::number(n);
+    }
+    static QString beadNoun(int n) { return n == 1 ? QStringLiteral("bead") : QStringLiteral("beads"); }
+
+    static QString beadRule(const QList<int>& steps)
+    {
+        if (steps.size() == 1) {
+            const int k = std::abs(steps[0]);
+            return steps[0] > 0 ? QStringLiteral("each string has %1 more %2").arg(numberWord(k), beadNoun(k))
+                                : QStringLiteral("each string has %1 %2 fewer").arg(numberWord(k), beadNoun(k));
+        }
+        const auto way = [](int k) {
+            return QStringLiteral("%1 %2 %3").arg(numberWord(std::abs(k)), beadNoun(std::abs(k)),
+                                                  k > 0 ? QStringLiteral("up") : QStringLiteral("down"));
+        };
+        return QStringLiteral("the strings go %1, then %2, again and again").arg(way(steps[0]), way(steps[1]));
+    }
+
     std::optional<Item> makeBeads(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
     {
-        const int shown = difficulty <= 3 ? 3 : 4;
-        QList<int> steps;
-        QString rule;
-        int start = 1;
-        switch (difficulty) {
-        case 1: steps = {1}; start = rng.between(1, 4); rule = QStringLiteral("each string has one more bead"); break;
-        case 2:
-            if (rng.chance(50)) { steps = {2}; start = rng.between(1, 2); rule = QStringLiteral("each string has two more beads"); }
-            else { steps = {-1}; start = rng.between(4, 8); rule = QStringLiteral("each string has one bead fewer"); }
-            break;
-        case 3:
-            if (rng.chance(50)) { steps = {-2}; start = 8; rule = QStringLiteral("each string has two beads fewer"); }
-            else { steps = {-1}; start = rng.between(5, 8); rule = QStringLiteral("each string has one bead fewer"); }
-            break;
-        case 4:
-            if (difficulty::twoStepsForPreReaders(level.grade, difficulty, rng.chance(50))) { steps = {2, -1}; start = rng.between(1, 2); rule = QStringLiteral("the strings go two beads up, then one bead down, again and again"); }
-            else { steps = {1}; start = rng.between(1, 4); rule = QStringLiteral("each string has one more bead"); }
-            break;
-        default: steps = {3, -1}; start = rng.between(1, 2); rule = QStringLiteral("the strings go three beads up, then one bead down, again and again"); break;
-        }
-        QList<int> values{start};
-        for (int i = 1; i <= shown; ++i)
-            values.append(values.last() + steps[(i - 1) % steps.size()]);
-        for (int v : values)
-            if (v < 1 || v > 8)
-                return std::nullopt;
+        // Each difficulty's rules with how many strings may be shown before the empty box. One step
+        // each time up to d3: one more bead; one fewer or two more; two fewer, three more or fewer,
+        // or one fewer down a long row. Two steps taking turns from d4: two and one, then three with
+        // one or two; going up or going down.
+        struct Rule {
+            QList<int> steps;
+            int fewestShown;
+            int mostShown;
+        };
+        QList<Rule> rules;
+        const bool twoSteps = difficulty >= 4 && difficulty::twoStepsForPreReaders(level.grade, difficulty, rng.chance(50));
+        if (twoSteps && difficulty == 4)
+            rules = {{{2, -1}, 4, 5}, {{-2, 1}, 4, 5}};
+        else if (twoSteps)
+            rules = {{{3, -1}, 4, 5}, {{-3, 1}, 4, 5}, {{3, -2}, 4, 5}, {{-3, 2}, 4, 5}};
+        else if (difficulty == 1)
+            rules = {{{1}, 3, 5}};
+        else if (difficulty == 2)
+            rules = {{{-1}, 3, 4}, {{2}, 3, 5}};
+        else
+            rules = {{{-2}, 3, 5}, {{3}, 3, 3}, {{-3}, 3, 3}, {{-1}, 5, 5}};
+
+        // Every row these rules make within one to mostBeads beads, each as likely as the others, so
+        // that a section finds a new one for each question.
+        QList<QList<int>> rows;
+        QList<QList<int>> stepsOfRow;
+        for (const Rule& rule : rules)
+            for (int shown = rule.fewestShown; shown <= rule.mostShown; ++shown)
+                for (int start = 1; start <= mostBeads; ++start) {
+                    QList<int> row{start};
+                    for (int i = 1; i <= shown; ++i)
+                        row.append(row.last() + rule.steps[(i - 1) % rule.steps.size()]);
+                    if (std::all_of(row.begin(), row.end(), [](int v) { return v >= 1 && v <= mostBeads; })) {
+                        rows.append(row);
+                        stepsOfRow.append(rule.steps);
+                    }
+                }
+        if (rows.isEmpty())
+            return std::nullopt;
+        const int pick = rng.between(0, int(rows.size()) - 1);
+        QList<int> values = rows[pick];
+        const QList<int> steps = stepsOfRow[pick];
+        const QString rule = beadRule(steps);
         const int answerValue = values.takeLast();
         auto options = numberOptions(answerValue, {values.last(), values.last() - steps[0], answerValue + steps[0]},
-                                     level.choices, rng, 1, 8);
+                                     level.choices, rng, 1, mostBeads);
         if (!options)
             return std::nullopt;
 
