@@ -86,12 +86,12 @@ QString beadsSvg(int count)
     // Beads apart so that each one can be counted, all of one colour: only their number counts. A
     // full rod of mostBeads reaches the top, so a string's height shows its number too.
     const double pitch = 8.6;
-    const double radius = 3.4;
+    const double radius = 3.1;
     for (int i = 0; i < count; ++i) {
         const double cy = 104 - i * pitch;
         svg.path(QStringLiteral("M %1 %2 h 22 a %3 %3 0 0 1 0 %4 h -22 a %3 %3 0 0 1 0 -%4 z")
                      .arg(Svg::num(49), Svg::num(cy - radius), Svg::num(radius), Svg::num(2 * radius)),
-                 paint(QStringLiteral("#e53935"), ink, 1.5));
+                 paint(QStringLiteral("#e53935"), ink, 1.2));
     }
     return svg.str();
 }

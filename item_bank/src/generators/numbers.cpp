@@ -238,9 +238,9 @@ private:
     std::optional<Item> makeBeads(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
     {
         // Each difficulty's rules with how many strings may be shown before the empty box. One step
-        // each time up to d3: one more bead; one fewer or two more; two fewer, three more or fewer,
-        // or one fewer down a long row. Two steps taking turns from d4: two and one, then three with
-        // one or two; going up or going down.
+        // each time up to d3: one more bead; one fewer or two more; two fewer or three more or fewer;
+        // a d4 of one step goes down a long row. Two steps taking turns from d4: two and one, then
+        // three with one or two; going up or going down.
         struct Rule {
             QList<int> steps;
             int fewestShown;
@@ -256,8 +256,10 @@ private:
             rules = {{{1}, 3, 5}};
         else if (difficulty == 2)
             rules = {{{-1}, 3, 4}, {{2}, 3, 5}};
+        else if (difficulty == 3)
+            rules = {{{-2}, 3, 4}, {{3}, 3, 3}, {{-3}, 3, 3}};
         else
-            rules = {{{-2}, 3, 5}, {{3}, 3, 3}, {{-3}, 3, 3}, {{-1}, 5, 5}};
+            rules = {{{-1}, 5, 5}, {{-2}, 5, 5}};
 
         // Every row these rules make within one to mostBeads beads, each as likely as the others, so
         // that a section finds a new one for each question.
