@@ -628,6 +628,8 @@ private Q_SLOTS:
         QTest::newRow("written completion, grades 7-8") << "sentence_completion" << "cogat-l13-14";
         QTest::newRow("antonyms") << "antonyms" << "olsat-f";
         QTest::newRow("number series") << "number_series" << "cogat-l10";
+        QTest::newRow("logical selection, grade 3") << "logical_selection" << "olsat-d";
+        QTest::newRow("logical selection, grades 6-8") << "logical_selection" << "olsat-f";
     }
 
     void sectionsAskEachQuestionOnce()
