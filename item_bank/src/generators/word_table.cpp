@@ -486,11 +486,11 @@ always|7|trial|a judge|juries,witnesses,reporters,cameras
 always|3|chair|a seat|arms,cushions,wheels,stripes
 always|3|car|wheels|a sunroof,a roof rack,stripes,a trailer
 always|3|square|four sides|colors,dots,stripes,shading
-always|3|rectangle|four corners|equal sides,dots,stripes,colors
+always|3|rectangle|four corners|four equal sides,dots,stripes,colors
 always|3|week|seven days|holidays,birthdays,rain,snow
 always|3|year|twelve months|a leap day,snow,a vacation,a party
-always|3|fish|gills|scales,stripes,spots,sharp teeth
-always|3|spider|eight legs|webs,stripes,spots,a red mark
+always|3|fish|gills|whiskers,stripes,spots,sharp teeth
+always|3|spider|eight legs|a fuzzy body,stripes,spots,a red mark
 always|3|insect|six legs|wings,stingers,spots,stripes
 always|3|kite|a string|a tail,bows,stripes,a picture
 always|3|mountain|a top|snow,caves,trails,a flag
@@ -510,7 +510,7 @@ always|3|toothbrush|bristles|stripes,batteries,a cap,a rubber grip
 always|3|comb|teeth|a handle,sparkles,a case,stripes
 always|3|meal|food|dessert,candles,soup,guests
 always|3|restaurant|food|waiters,tablecloths,music,a patio
-always|3|castle|walls|a moat,towers,a drawbridge,a dungeon
+always|3|castle|walls|a moat,a flag,a drawbridge,a dungeon
 always|3|backpack|straps|a water bottle,patches,wheels,a lunchbox
 always|3|tricycle|three wheels|a bell,a basket,streamers,a horn
 always|3|skateboard|wheels|stickers,lights,painted flames,a rider
@@ -526,7 +526,7 @@ always|3|zebra|stripes|a foal,mud,a herd,birds on its back
 always|3|elephant|a trunk|tusks,a calf,mud,a rider
 always|3|sofa|a seat|pillows,a blanket,a cat,stripes
 always|3|candle|a wick|a scent,stripes,glitter,a holder
-always|3|octopus|eight arms|spots,stripes,a shell,a den
+always|3|octopus|eight arms|spots,stripes,a red color,a den
 always|3|crab|claws|spots,barnacles,stripes,a blue color
 always|3|bus|seats|an upper deck,a bike rack,advertisements,passengers
 always|3|picnic|food|ants,a basket,a blanket,lemonade
@@ -600,7 +600,7 @@ always|7|equation|an equals sign|fractions,letters,decimals,negative numbers
 always|7|vertebrate|a backbone|fur,feathers,scales,wings
 always|7|continent|land|rainforests,kangaroos,penguins,glaciers
 always|7|polygon|straight sides|right angles,equal sides,parallel sides,dots
-always|7|parallelogram|parallel sides|right angles,equal sides,dots,stripes
+always|7|parallelogram|parallel sides|right angles,four equal sides,dots,stripes
 always|7|magnet|two poles|a hole,a horseshoe shape,stripes,paint
 always|7|octagon|eight sides|equal sides,dots,stripes,colors
 )";
