@@ -631,6 +631,9 @@ private Q_SLOTS:
         QTest::newRow("bead strings, kindergarten") << "number_series" << "cogat-l5-6";
         QTest::newRow("bead strings, grade 1") << "number_series" << "ccat-l7";
         QTest::newRow("bead strings, grade 2") << "number_series" << "cogat-l8";
+        QTest::newRow("logical selection, grade 3") << "logical_selection" << "olsat-d";
+        QTest::newRow("logical selection, grades 6-8") << "logical_selection" << "olsat-f";
+        QTest::newRow("letter matrix, grades 6-8") << "word_letter_matrix" << "olsat-f";
     }
 
     void sectionsAskEachQuestionOnce()
@@ -670,6 +673,52 @@ private Q_SLOTS:
                 choice.text = QStringLiteral("elsewhere");
         QVERIFY(questionSignature(other) != questionSignature(items.first()));
         QVERIFY(questionSignature(items.at(1)) != questionSignature(items.first()));
+    }
+
+    // A letter grid's gap sits in a corner, the last cell unless the columns step too; the
+    // checker reads the grid before it looks at the picture.
+    void letterGridGapRules_data()
+    {
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("gap in the middle") << "ABCD?FGHI" << "corner";
+        QTest::newRow("gap on an edge") << "ABCDEFG?I" << "corner";
+        QTest::newRow("two gaps") << "?BCDEFGH?" << "one of them empty";
+        QTest::newRow("no gap") << "ABCDEFGHI" << "one of them empty";
+        QTest::newRow("first cell, rows only") << "?BCHIJMNO" << "columns that step too";
+        QTest::newRow("top right, rows only") << "AB?HIJMNO" << "columns that step too";
+        QTest::newRow("rows apart") << "ABCDFHGH?" << "rows do not share";
+        QTest::newRow("small letter") << "aBCDEFGH?" << "not a capital letter";
+        QTest::newRow("gap before A") << "?ABCDEFGH" << "the gap has no letter";
+    }
+
+    void letterGridGapRules()
+    {
+        QFETCH(QString, cells);
+        QFETCH(QString, problem);
+        const Kind& kind = *kindFor(QStringLiteral("word_letter_matrix"));
+        PictureSet pictures;
+        Item item = generateSection(kind, planFor(QStringLiteral("olsat-f"))->settings(), Battery::verbal, 3, 1, pictures).items.first();
+        QCOMPARE(kind.problemWith(item, pictures), QString());
+        item.extra["model"]["cells"] = cells.toStdString();
+        const QString said = kind.problemWith(item, pictures);
+        QVERIFY2(said.contains(problem), qPrintable(said));
+    }
+
+    // Grids that step both ways put the gap in every corner over a section, and each still
+    // passes its checker with the letter the rows lead to.
+    void letterGridGapsTakeEveryCorner()
+    {
+        const Kind& kind = *kindFor(QStringLiteral("word_letter_matrix"));
+        PictureSet pictures;
+        const QList<Item> items = generateSection(kind, planFor(QStringLiteral("olsat-f"))->settings(), Battery::verbal, 11, 60, pictures).items;
+        QSet<int> gaps;
+        for (const Item& item : items) {
+            const QString cells = QString::fromStdString(item.extra.at("model").at("cells").get<std::string>());
+            gaps.insert(int(cells.indexOf(u'?')));
+            QCOMPARE(kind.problemWith(item, pictures), QString());
+        }
+        QCOMPARE(gaps, (QSet<int>{0, 2, 6, 8}));
     }
 
     // Word kinds grow within every pack (difficulty 5 above difficulty 1, the grade 3-4 packs

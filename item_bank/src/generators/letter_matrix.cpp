@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Word/letter matrix: a 3 × 3 grid of letters, each row stepping along the alphabet by the same
-// amount (and, for harder grids, each column too); the last letter is missing.
+// amount (and, for harder grids, each column too); the last letter is missing, or, where the
+// columns step too, the letter of any corner.
 #include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
@@ -29,6 +30,60 @@ QString letterGridSvg(const QString& cells)
     return svg.str();
 }
 
+// The corners a gap may take: from each, the letters of its row and of its column lead to it.
+constexpr int corners[4] = {0, 2, 6, 8};
+
+// A grid read back from its cells: where the gap is, the letters (-1 at the gap), the step along
+// the rows and the step down the columns where every column steps evenly by one amount.
+struct ReadGrid {
+    int gap = -1;
+    QList<int> v;
+    int across = 0;
+    int down = 0;
+    bool columns = false;
+};
+
+// Empty when the cells are a grid with one gap in a corner and rows sharing one step; the reason
+// otherwise.
+QString readGrid(const QString& cells, ReadGrid& grid)
+{
+    if (cells.size() != 9 || cells.count(u'?') != 1)
+        return QStringLiteral("a letter grid has nine cells, one of them empty");
+    grid.gap = int(cells.indexOf(u'?'));
+    if (!std::count(std::begin(corners), std::end(corners), grid.gap))
+        return QStringLiteral("the gap is not in a corner");
+    grid.v.clear();
+    for (int i = 0; i < 9; ++i) {
+        if (i == grid.gap) {
+            grid.v.append(-1);
+            continue;
+        }
+        if (cells[i] < u'A' || cells[i] > u'Z')
+            return QStringLiteral("cell %1 is not a capital letter").arg(i + 1);
+        grid.v.append(cells[i].unicode() - u'A');
+    }
+    const auto& v = grid.v;
+    // The middle row and the middle column never hold a corner.
+    grid.across = v[4] - v[3];
+    grid.down = v[4] - v[1];
+    bool rows = grid.across != 0;
+    grid.columns = grid.down != 0;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 1; c < 3; ++c) {
+            const int left = r * 3 + c - 1, right = r * 3 + c;
+            if (left != grid.gap && right != grid.gap && v[right] - v[left] != grid.across)
+                rows = false;
+            const int up = (c - 1) * 3 + r, below = c * 3 + r;
+            if (up != grid.gap && below != grid.gap && v[below] - v[up] != grid.down)
+                grid.columns = false;
+        }
+    if (!rows)
+        return QStringLiteral("the rows do not share one step");
+    if (grid.gap != 8 && !grid.columns)
+        return QStringLiteral("a gap before the last cell needs columns that step too");
+    return {};
+}
+
 QString placesWord(int step)
 {
     const int n = std::abs(step);
@@ -38,7 +93,7 @@ QString placesWord(int step)
 class LetterMatrixKind final : public DrawnKind {
 public:
     LetterMatrixKind()
-        : DrawnKind(QStringLiteral("word_letter_matrix"), QStringLiteral("Word/Letter Matrix"), 2)
+        : DrawnKind(QStringLiteral("word_letter_matrix"), QStringLiteral("Word/Letter Matrix"), 3)
     {
     }
 
@@ -101,8 +156,14 @@ public:
         // be a second, perhaps shorter, way to the gap.
         if (!linkedRows && g[6] - g[3] == g[3] - g[0] && g[4] - g[1] == g[3] - g[0] && g[7] - g[4] == g[3] - g[0])
             return std::nullopt;
-        const int answerValue = g[8];
-        QList<int> near{answerValue + 1, answerValue - 1, g[7], g[5], answerValue + across, answerValue - 2, answerValue + 2};
+        // Where the columns step too, the gap may be any corner: the child then counts back as
+        // well as on.
+        const int gap = linkedRows ? corners[rng.below(4)] : 8;
+        const int answerValue = g[gap];
+        const int rowNext = g[gap % 3 == 0 ? gap + 1 : gap - 1];
+        const int columnNext = g[gap / 3 == 0 ? gap + 3 : gap - 3];
+        // The neighbours of the gap, one step too far, one letter off.
+        QList<int> near{answerValue + 1, answerValue - 1, rowNext, columnNext, 2 * answerValue - rowNext, answerValue - 2, answerValue + 2};
         rng.shuffle(near);
         QList<int> options{answerValue};
         for (int v : near)
@@ -113,9 +174,8 @@ public:
         rng.shuffle(options);
 
         QString cells;
-        for (int i = 0; i < 8; ++i)
-            cells.append(QChar(u'A' + g[i]));
-        cells.append(u'?');
+        for (int i = 0; i < 9; ++i)
+            cells.append(i == gap ? QChar(u'?') : QChar(u'A' + g[i]));
         Item item;
         item.assets = {pictures.add(letterGridSvg(cells), gridSide, gridSide, QStringLiteral("-stem"))};
         for (int i = 0; i < options.size(); ++i)
@@ -124,7 +184,7 @@ public:
         item.stem.text = QStringLiteral("Which letter belongs where the question mark is?");
         const QString direction = across > 0 ? QStringLiteral("forward") : QStringLiteral("back");
         QString rule = QStringLiteral("Across each row, the letters move %1 %2 in the alphabet, like %3, %4, %5.")
-                           .arg(placesWord(across), direction, QString(cells[0]), QString(cells[1]), QString(cells[2]));
+                           .arg(placesWord(across), direction, QString(cells[3]), QString(cells[4]), QString(cells[5]));
         if (linkedRows)
             rule += QStringLiteral(" Down each column they move %1 %2.").arg(placesWord(down), down > 0 ? QStringLiteral("forward") : QStringLiteral("back"));
         item.explanation = explanation(QStringLiteral("%1 So the missing letter is %2.").arg(rule, QString(QChar(u'A' + answerValue))),
@@ -139,16 +199,14 @@ public:
 
     std::map<QString, double> measure(const Item& item) const override
     {
-        const QString cells = json::requiredString(modelOf(item), "cells");
-        if (cells.size() != 9)
-            throw JsonTypeError("a letter grid has nine cells");
-        const auto at = [&](int i) { return int(cells[i].unicode()) - 'A'; };
+        ReadGrid grid;
+        if (auto problem = readGrid(json::requiredString(modelOf(item), "cells"), grid); !problem.isEmpty())
+            throw JsonTypeError(problem.toStdString());
         // The step along the rows, or down the columns where they step evenly and by less: the
         // child may take either way to the gap.
-        int step = std::abs(at(1) - at(0));
-        const int down = at(3) - at(0);
-        if (at(6) - at(3) == down && at(4) - at(1) == down && at(7) - at(4) == down)
-            step = std::min(step, std::abs(down));
+        int step = std::abs(grid.across);
+        if (grid.columns)
+            step = std::min(step, std::abs(grid.down));
         return {{QStringLiteral("letterStep"), step}};
     }
 
@@ -156,25 +214,19 @@ public:
     {
         const Json& model = modelOf(item);
         const QString cells = json::requiredString(model, "cells");
-        if (cells.size() != 9 || cells[8] != u'?')
-            return QStringLiteral("a letter grid has nine cells, the last one empty");
-        QList<int> g;
-        for (int i = 0; i < 8; ++i) {
-            if (cells[i] < u'A' || cells[i] > u'Z')
-                return QStringLiteral("cell %1 is not a capital letter").arg(i + 1);
-            g.append(cells[i].unicode() - u'A');
-        }
+        ReadGrid grid;
+        if (auto problem = readGrid(cells, grid); !problem.isEmpty())
+            return problem;
+        // The gap's neighbour in its row, stepped once towards it; where the columns step evenly
+        // too, they must agree with the rows about the gap.
+        const int gap = grid.gap;
+        const auto& v = grid.v;
+        const int expected = gap % 3 == 0 ? v[gap + 1] - grid.across : v[gap - 1] + grid.across;
+        const int fromColumn = gap / 3 == 0 ? v[gap + 3] - grid.down : v[gap - 3] + grid.down;
+        if (expected < 0 || expected > 25 || (grid.columns && fromColumn != expected))
+            return QStringLiteral("the gap has no letter");
         if (item.assets.size() != 1 || item.assets[0] != PictureSet::pathFor(letterGridSvg(cells), QStringLiteral("-stem")))
             return QStringLiteral("the picture does not show the grid");
-        const int step = g[1] - g[0];
-        if (step == 0 || g[2] - g[1] != step || g[4] - g[3] != step || g[5] - g[4] != step || g[7] - g[6] != step)
-            return QStringLiteral("the rows do not share one step");
-        // Where the columns step evenly too, they must agree with the rows about the gap.
-        const int down = g[3] - g[0];
-        const bool columns = g[6] - g[3] == down && g[4] - g[1] == down && g[7] - g[4] == down;
-        const int expected = g[7] + step;
-        if (expected < 0 || expected > 25 || (columns && g[5] + down != expected))
-            return QStringLiteral("the gap has no letter");
         QStringList options;
         for (const auto& o : json::requiredList(model, "choices"))
             options.append(json::toQString(o));

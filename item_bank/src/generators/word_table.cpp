@@ -483,6 +483,126 @@ always|7|biography|a real person|photographs,maps,dialogue,an index
 always|7|planet|an orbit|moons,rings,oceans,life
 always|7|contract|an agreement|lawyers,stamps,deadlines,witnesses
 always|7|trial|a judge|juries,witnesses,reporters,cameras
+always|3|chair|a seat|arms,cushions,wheels,stripes
+always|3|car|wheels|a sunroof,a roof rack,stripes,a trailer
+always|3|square|four sides|colors,dots,stripes,shading
+always|3|rectangle|four corners|four equal sides,dots,stripes,colors
+always|3|week|seven days|holidays,birthdays,rain,snow
+always|3|year|twelve months|a leap day,snow,a vacation,a party
+always|3|fish|gills|whiskers,stripes,spots,sharp teeth
+always|3|spider|eight legs|a fuzzy body,stripes,spots,a red mark
+always|3|insect|six legs|wings,stingers,spots,stripes
+always|3|kite|a string|a tail,bows,stripes,a picture
+always|3|mountain|a top|snow,caves,trails,a flag
+always|3|calendar|dates|pictures,holidays,stickers,notes
+always|3|coin|two sides|a hole,an eagle,a ridged edge,a gold color
+always|3|team|members|a coach,uniforms,a mascot,a captain
+always|3|race|a finish line|medals,a crowd,prizes,horses
+always|3|store|things for sale|carts,a bakery,a parking lot,toys
+always|3|umbrella|a handle|stripes,polka dots,a hook,a button
+always|3|turtle|a shell|flippers,spots,stripes,a long neck
+always|3|horse|hooves|spots,a saddle,horseshoes,a braided mane
+always|3|apple|skin|worms,stickers,spots,a leaf
+always|3|orange|a peel|seeds,a sticker,spots,a leaf
+always|3|piano|keys|pictures,a bench,candles,stickers
+always|3|television|a screen|a remote,legs,stickers,a stand
+always|3|toothbrush|bristles|stripes,batteries,a cap,a rubber grip
+always|3|comb|teeth|a handle,sparkles,a case,stripes
+always|3|meal|food|dessert,candles,soup,guests
+always|3|restaurant|food|waiters,tablecloths,music,a patio
+always|3|castle|walls|a moat,a flag,a drawbridge,a dungeon
+always|3|backpack|straps|a water bottle,patches,wheels,a lunchbox
+always|3|tricycle|three wheels|a bell,a basket,streamers,a horn
+always|3|skateboard|wheels|stickers,lights,painted flames,a rider
+always|3|sailboat|a sail|a motor,oars,a flag,a cabin
+always|3|hammer|a handle|a claw,a rubber grip,paint spots,a red color
+always|3|swing|a seat|chains,ropes,a tire,a child
+always|3|wagon|wheels|a handle,toys,stripes,a cover
+always|3|mitten|a thumb|stripes,snowflakes,a string,fur
+always|3|teapot|a spout|flowers,tea,a crack,a gold rim
+always|3|bookcase|shelves|toys,doors,glass,wheels
+always|3|sandbox|sand|toys,a lid,buckets,shovels
+always|3|zebra|stripes|a foal,mud,a herd,birds on its back
+always|3|elephant|a trunk|tusks,a calf,mud,a rider
+always|3|sofa|a seat|pillows,a blanket,a cat,stripes
+always|3|candle|a wick|a scent,stripes,glitter,a holder
+always|3|octopus|eight arms|spots,stripes,a red color,a den
+always|3|crab|claws|spots,barnacles,stripes,a blue color
+always|3|bus|seats|an upper deck,a bike rack,advertisements,passengers
+always|3|picnic|food|ants,a basket,a blanket,lemonade
+always|5|lake|water|boats,fish,docks,swans
+always|5|airplane|wings|propellers,passengers,a logo,stripes
+always|5|snake|scales|stripes,rattles,spots,fangs
+always|5|city|people|buses,a subway,a river,skyscrapers
+always|5|forest|trees|deer,bears,paths,streams
+always|5|igloo|snow|a tunnel,dogs,a lamp,furs
+always|5|pen|ink|a cap,a clip,a button,glitter
+always|5|pond|water|frogs,fish,ducks,lily pads
+always|5|penguin|feathers|an egg,a chick,a fish in its beak,a yellow crest
+always|5|boat|a hull|sails,oars,a motor,a flag
+always|5|ladder|rungs|wheels,hooks,paint,a shelf
+always|5|cave|an opening|bats,water,paintings,crystals
+always|5|whale|a blowhole|teeth,barnacles,stripes,spots
+always|5|dictionary|words|pictures,maps,a ribbon,tabs
+always|5|poem|lines|rhymes,pictures,a title,a chorus
+always|5|newspaper|articles|comics,crosswords,pictures,coupons
+always|5|hexagon|six sides|equal sides,dots,stripes,colors
+always|5|pentagon|five sides|equal sides,dots,stripes,colors
+always|5|mammal|lungs|fur,hooves,tails,stripes
+always|5|reptile|scales|legs,shells,spikes,stripes
+always|5|hurricane|strong winds|flooding,hail,lightning,tornadoes
+always|5|tornado|spinning air|hail,rain,lightning,dust
+always|5|waterfall|falling water|rainbows,fish,ice,a cave behind it
+always|5|iceberg|ice|penguins,seals,caves,arches
+always|5|harbor|water|lighthouses,cranes,ferries,seals
+always|5|choir|singers|robes,a piano,solos,a conductor
+always|5|concert|music|fireworks,dancers,tickets,encores
+always|5|airport|a runway|a train station,helicopters,gift shops,moving walkways
+always|5|rocket|an engine|astronauts,fins,a flag,stripes
+always|5|aquarium|water|sharks,turtles,a tunnel,jellyfish
+always|5|atlas|maps|pictures,flags,charts,a ribbon
+always|5|paragraph|sentences|quotations,questions,numbers,names
+always|5|thunderstorm|lightning|hail,tornadoes,power cuts,rainbows
+always|5|blizzard|snow|thunder,icicles,school closings,snowplows
+always|5|rainforest|trees|jaguars,monkeys,waterfalls,sloths
+always|5|swamp|water|alligators,cypress trees,boardwalks,herons
+always|5|lighthouse|a light|a keeper,stripes,a foghorn,a bell
+always|5|windmill|blades|a door,stripes,a millstone,a balcony
+always|5|keyboard|keys|lights,a cord,a number pad,batteries
+always|5|password|characters|numbers,capital letters,symbols,spaces
+always|5|wheelbarrow|a wheel|dirt,leaves,rust,bricks
+always|5|helicopter|rotor blades|wheels,a searchlight,stripes,a rope ladder
+always|5|marathon|runners|medals,rain,costumes,wheelchairs
+always|5|bakery|ovens|cakes,a cafe,donuts,a delivery van
+always|5|envelope|a flap|a stamp,a window,a letter,an address
+always|7|cube|six faces|dots,numbers,colors,stripes
+always|7|mirror|a shiny surface|a frame,a handle,cracks,lights
+always|7|staircase|steps|a railing,carpet,a landing,a window
+always|7|orchard|trees|apples,cherries,ladders,bees
+always|7|earthquake|shaking|cracks,tsunamis,landslides,fires
+always|7|meadow|grass|sheep,a stream,picnic blankets,fences
+always|7|interview|questions|cameras,microphones,a job offer,handshakes
+always|7|volcano|a vent|lava,smoke,snow,a crater lake
+always|7|glacier|ice|crevasses,caves,penguins,lakes
+always|7|peninsula|water on three sides|beaches,cities,cliffs,lighthouses
+always|7|canyon|steep walls|a river,caves,cacti,bridges
+always|7|monarchy|a monarch|a parliament,castles,a royal yacht,colonies
+always|7|democracy|voting|a king,a president,political parties,a senate
+always|7|invention|an inventor|a patent,a motor,batteries,wires
+always|7|auction|bidders|paintings,cars,antiques,cameras
+always|7|tournament|competitors|trophies,referees,spectators,medals
+always|7|ecosystem|living things|trees,fish,snow,mountains
+always|7|government|leaders|a king,a president,a parliament,elections
+always|7|novel|characters|illustrations,a map,a dragon,a happy ending
+always|7|fable|a moral|talking animals,kings,foxes,magic
+always|7|encyclopedia|facts|photographs,maps,diagrams,timelines
+always|7|equation|an equals sign|fractions,letters,decimals,negative numbers
+always|7|vertebrate|a backbone|fur,feathers,scales,wings
+always|7|continent|land|rainforests,kangaroos,penguins,glaciers
+always|7|polygon|straight sides|right angles,equal sides,parallel sides,dots
+always|7|parallelogram|parallel sides|right angles,four equal sides,dots,stripes
+always|7|magnet|two poles|a hole,a horseshoe shape,stripes,paint
+always|7|octagon|eight sides|equal sides,dots,stripes,colors
 )";
 
 } // namespace quorla::gen
