@@ -8,6 +8,16 @@
 
 namespace quorla {
 
+const QList<std::pair<QString, QString>>& batteryLabels()
+{
+    static const QList<std::pair<QString, QString>> labels{
+        {QStringLiteral("verbal"), QStringLiteral("Verbal")},
+        {QStringLiteral("quantitative"), QStringLiteral("Quantitative")},
+        {QStringLiteral("nonverbal"), QStringLiteral("Non-verbal")},
+    };
+    return labels;
+}
+
 namespace {
 
 QString rounded(double value)
@@ -17,12 +27,9 @@ QString rounded(double value)
 
 QString batteryLabel(const QString& battery)
 {
-    if (battery == QLatin1String("verbal"))
-        return QStringLiteral("Verbal");
-    if (battery == QLatin1String("quantitative"))
-        return QStringLiteral("Quantitative");
-    if (battery == QLatin1String("nonverbal"))
-        return QStringLiteral("Non-verbal");
+    for (const auto& [name, label] : batteryLabels())
+        if (name == battery)
+            return label;
     return battery;
 }
 

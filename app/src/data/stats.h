@@ -11,6 +11,9 @@
 
 namespace quorla {
 
+/** The three batteries in the order reports list them, each name with its label ("nonverbal", "Non-verbal"). */
+[[nodiscard]] const QList<std::pair<QString, QString>>& batteryLabels();
+
 /** right × 100 / answered, rounded to a whole number with halves away from zero; 0 without answers. */
 [[nodiscard]] int percentRight(qint64 right, qint64 answered);
 

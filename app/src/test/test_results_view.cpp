@@ -11,16 +11,6 @@ namespace quorla {
 
 namespace {
 
-const QList<std::pair<QString, QString>>& batteryLabels()
-{
-    static const QList<std::pair<QString, QString>> labels{
-        {QStringLiteral("verbal"), QStringLiteral("Verbal")},
-        {QStringLiteral("quantitative"), QStringLiteral("Quantitative")},
-        {QStringLiteral("nonverbal"), QStringLiteral("Non-verbal")},
-    };
-    return labels;
-}
-
 /** The answers grouped by a key, groups in order of first appearance. */
 template <typename KeyOf>
 QList<std::pair<QString, QList<const TestAnswer*>>> grouped(const QList<TestAnswer>& answers, KeyOf keyOf)

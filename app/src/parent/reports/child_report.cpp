@@ -17,16 +17,6 @@ namespace {
 
 const QString separator = QStringLiteral(" · ");
 
-const QList<std::pair<QString, QString>>& batteryLabels()
-{
-    static const QList<std::pair<QString, QString>> labels{
-        {QStringLiteral("verbal"), QStringLiteral("Verbal")},
-        {QStringLiteral("quantitative"), QStringLiteral("Quantitative")},
-        {QStringLiteral("nonverbal"), QStringLiteral("Non-verbal")},
-    };
-    return labels;
-}
-
 QString rounded(double value)
 {
     return QString::number(std::lround(value));
