@@ -652,6 +652,22 @@ private Q_SLOTS:
         }
     }
 
+    // The explanation is read aloud to children who cannot read yet: "1 bead", never "1 beads".
+    void beadExplanationsCountInWords()
+    {
+        const Kind& kind = *kindFor(QStringLiteral("number_series"));
+        PictureSet pictures;
+        const auto items = generateSection(kind, planFor(QStringLiteral("cogat-l8"))->settings(), Battery::quantitative, 17, 60, pictures).items;
+        const QRegularExpression plural(QStringLiteral("\\b1 beads\\b"));
+        int single = 0;
+        for (const Item& item : items) {
+            const QString text = item.explanation.text.value_or(QString());
+            QVERIFY2(!plural.match(text).hasMatch(), qPrintable(item.id + u' ' + text));
+            single += text.contains(QStringLiteral("has 1 bead.")) ? 1 : 0;
+        }
+        QVERIFY2(single > 0, "no string of one bead came up to read");
+    }
+
     void questionSignatureIgnoresWrongChoices()
     {
         const Kind& kind = *kindFor(QStringLiteral("antonyms"));

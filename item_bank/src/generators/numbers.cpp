@@ -148,7 +148,7 @@ QString joinNumbers(const QList<std::optional<int>>& terms)
 class NumberSeriesKind final : public DrawnKind {
 public:
     NumberSeriesKind()
-        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 4)
+        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 5)
     {
     }
 
@@ -304,9 +304,9 @@ private:
         item.answer = letter(options->second);
         item.stem.text = QStringLiteral("Which string of beads comes next?");
         item.explanation = explanation(
-            QStringLiteral("Count the beads: %1. From one string to the next, %2. So the next string has %3 beads.")
+            QStringLiteral("Count the beads: %1. From one string to the next, %2. So the next string has %3.")
                 .arg(joinNumbers(terms).replace(QStringLiteral(", ?"), QString()), rule)
-                .arg(answerValue),
+                .arg(answerValue == 1 ? QStringLiteral("1 bead") : QStringLiteral("%1 beads").arg(answerValue)),
             item.answer);
         item.extra["layout"] = Json{{"type", "row"}, {"cells", cells}};
         item.extra["model"] = Json{{"kind", "beads"}, {"sequence", termsJson(terms)}, {"choices", intsJson(options->first)}};
