@@ -282,7 +282,7 @@ namespace {
 class LogicalSelectionKind final : public DrawnKind {
 public:
     LogicalSelectionKind()
-        : DrawnKind(QStringLiteral("logical_selection"), QStringLiteral("Logical Selection"), 3)
+        : DrawnKind(QStringLiteral("logical_selection"), QStringLiteral("Logical Selection"), 4)
     {
     }
 

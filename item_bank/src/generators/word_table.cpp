@@ -573,7 +573,7 @@ always|5|password|characters|numbers,capital letters,symbols,spaces
 always|5|wheelbarrow|a wheel|dirt,leaves,rust,bricks
 always|5|helicopter|rotor blades|wheels,a searchlight,stripes,a rope ladder
 always|5|marathon|runners|medals,rain,costumes,wheelchairs
-always|5|bakery|ovens|cakes,a cafe,donuts,a delivery van
+always|5|bakery|ovens|a bell on the door,a cafe,donuts,a delivery van
 always|5|envelope|a flap|a stamp,a window,a letter,an address
 always|7|cube|six faces|dots,numbers,colors,stripes
 always|7|mirror|a shiny surface|a frame,a handle,cracks,lights
