@@ -33,10 +33,12 @@ Rectangle {
     }
     /** Leaves the top page; the last one goes too, back to what the root switch shows. */
     function closePage() {
-        if (pages.depth > 1)
+        if (pages.depth > 1) {
             pages.pop()
-        else
+        } else {
             pages.clear(StackView.PopTransition)
+            warmUp.soon()
+        }
     }
     /** A practice round over the home: a section's (`sectionKey`) or a list's (`list`: "mistakes", "saved"). */
     function openPractice(properties) {
@@ -75,6 +77,14 @@ Rectangle {
         pushExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: pages.motionMs } }
         popEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: pages.motionMs } }
         popExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: pages.motionMs } }
+    }
+
+    // Out of sight to the right: what a practice screen draws, drawn once while the home is idle.
+    PracticeWarmUp {
+        id: warmUp
+        objectName: "practice-warm-up"
+        x: root.width + 40
+        when: () => root.homeShown()
     }
 
     ParentalGateDialog {
@@ -121,6 +131,7 @@ Rectangle {
             onSectionRequested: sectionKey => root.openPractice({ sectionKey: sectionKey })
             onListRequested: kind => root.openPractice({ list: kind })
             onTestRequested: kind => root.openTest(kind)
+            Component.onCompleted: warmUp.soon()
         }
     }
     Component {

@@ -315,6 +315,12 @@ QCoro::Task<> AppState::autoSay(QString text)
         co_await voice()->say(text);
 }
 
+void AppState::prepareToSay(const QString& text)
+{
+    if (m_readAloudOn && m_autoPlayOn && !text.isEmpty() && canSay(text))
+        voice()->prepare(text);
+}
+
 std::optional<QString> AppState::currentSlug() const
 {
     if (!m_child)

@@ -153,6 +153,8 @@ public:
     [[nodiscard]] bool canSay(const QString& text);
     /** Reads the text when reading aloud and reading out questions are both on. */
     QCoro::Task<> autoSay(QString text);
+    /** Makes ready a text `autoSay` will likely read soon, so that it sounds the moment it is asked for. */
+    void prepareToSay(const QString& text);
 
     /** Whether a large pack update may go ahead now; the pack library asks before replacing a pack. */
     QCoro::Task<bool> mayUpdate(PackInfo info);

@@ -11,12 +11,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #if defined(Q_OS_LINUX)
 #include <sys/resource.h>
@@ -40,11 +42,22 @@ public:
         return *thread;
     }
 
+    /** A job for a text to be said now: it goes before every job made ahead. */
     void post(std::function<void()> job)
     {
         {
             const std::lock_guard lock(m_mutex);
             m_jobs.push_back(std::move(job));
+        }
+        m_wake.notify_one();
+    }
+
+    /** A job for speech made ahead, done when nothing is waiting to be said. */
+    void postAhead(std::function<void()> job)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ahead.push_back(std::move(job));
         }
         m_wake.notify_one();
     }
@@ -59,9 +72,10 @@ private:
             std::function<void()> job;
             {
                 std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [this] { return !m_jobs.empty(); });
-                job = std::move(m_jobs.front());
-                m_jobs.pop_front();
+                m_wake.wait(lock, [this] { return !m_jobs.empty() || !m_ahead.empty(); });
+                auto& from = m_jobs.empty() ? m_ahead : m_jobs;
+                job = std::move(from.front());
+                from.pop_front();
             }
             job();
         }
@@ -86,7 +100,66 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_jobs;
+    std::deque<std::function<void()>> m_ahead;
     std::thread m_thread;
+};
+
+/**
+ * The sentences said or made ahead lately, with their speech; used on the Festival thread only.
+ * The same few sentences come back all the time ("That's right!" after every right answer), and
+ * one made ahead plays the moment it is asked for, without the voice taking the processor while
+ * the screen moves.
+ */
+class SpeechMemory {
+public:
+    static SpeechMemory& instance()
+    {
+        static SpeechMemory memory;
+        return memory;
+    }
+
+    /** The sentence's speech by the selected voice at the speed, made now unless remembered. */
+    Speech speech(const QString& voice, const QString& sentence, double speed)
+    {
+        const Key key{voice, sentence, speed};
+        const auto found = std::find_if(m_kept.begin(), m_kept.end(), [&key](const Kept& kept) { return kept.key == key; });
+        if (found != m_kept.end()) {
+            // The most recently used stay longest.
+            std::rotate(m_kept.begin(), found, found + 1);
+            return m_kept.front().speech;
+        }
+        Speech made = festival::render(sentence, speed);
+        ++rendered;
+        m_kept.insert(m_kept.begin(), Kept{key, made});
+        if (m_kept.size() > capacity)
+            m_kept.pop_back();
+        return made;
+    }
+
+    [[nodiscard]] bool holds(const QString& voice, const QString& sentence, double speed) const
+    {
+        const Key key{voice, sentence, speed};
+        return std::any_of(m_kept.begin(), m_kept.end(), [&key](const Kept& kept) { return kept.key == key; });
+    }
+
+    /** Sentences Festival has spoken into memory since the program started. */
+    static inline std::atomic<int> rendered = 0;
+
+private:
+    /** About a minute of speech, a few megabytes. */
+    static constexpr std::size_t capacity = 32;
+
+    struct Key {
+        QString voice;
+        QString sentence;
+        double speed = 1;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct Kept {
+        Key key;
+        Speech speech;
+    };
+    std::vector<Kept> m_kept;
 };
 
 /** The voice's own pace in words a minute over pack texts, as the voice comparison tool measures it. */
@@ -245,7 +318,7 @@ QCoro::Task<> FestivalSynthesizer::speak(QString text)
             if (*generation != mine)
                 return;
             try {
-                Speech speech = festival::render(parts.at(i), speed);
+                Speech speech = SpeechMemory::instance().speech(voice, parts.at(i), speed);
                 mailbox->post([mine, i, speech = std::move(speech)](FestivalSynthesizer* to) {
                     to->received(mine, i, speech);
                 });
@@ -257,6 +330,31 @@ QCoro::Task<> FestivalSynthesizer::speak(QString text)
         mailbox->post([mine](FestivalSynthesizer* to) { to->doneWith(mine); });
     });
     m_timer->start();
+}
+
+void FestivalSynthesizer::prepare(const QString& text)
+{
+    if (!english(m_language) || m_festivalFailed)
+        return;
+    const double speed = speedFor(m_rate);
+    // A job a sentence: a text to be said now waits for one sentence at most.
+    for (const TextSpan& span : sentences(text)) {
+        FestivalThread::instance().postAhead([voice = m_voice, sentence = text.mid(span.start, span.length), speed] {
+            SpeechMemory& memory = SpeechMemory::instance();
+            if (memory.holds(voice, sentence, speed) || !festival::useVoice(voice))
+                return;
+            try {
+                (void)memory.speech(voice, sentence, speed);
+            } catch (const std::exception&) {
+                // Made when it is said, or said by the fallback voice then.
+            }
+        });
+    }
+}
+
+int FestivalSynthesizer::sentencesMade()
+{
+    return SpeechMemory::rendered;
 }
 
 void FestivalSynthesizer::received(int generation, int index, const Speech& speech)

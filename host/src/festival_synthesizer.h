@@ -59,6 +59,10 @@ public:
     QCoro::Task<> setRate(double rate) override;
     QCoro::Task<> speak(QString text) override;
     QCoro::Task<> stop() override;
+    /** Makes the text's sentences in the background, whenever nothing is waiting to be said. */
+    void prepare(const QString& text) override;
+    /** Sentences Festival has made since the program started; those remembered are not made again. */
+    [[nodiscard]] static int sentencesMade();
 
 private:
     struct Mailbox;

@@ -562,6 +562,9 @@ private:
                 .arg(took, 0, 'f', 1)
                 .arg(shownAt)
                 .arg(frames.join(QLatin1String(", "))));
+        // For lining the step up with a profiler's samples (perf record -k CLOCK_MONOTONIC).
+        if (qEnvironmentVariableIsSet("QUORLA_SHOT_EACH_FRAME"))
+            say(QStringLiteral("clicked %1 at monotonic %2 s").arg(key).arg(double(timer.msecsSinceReference()) / 1e3, 0, 'f', 3));
     }
 
     /** Waits for KEY to be shown and to stay put: no fade, slide or resize for a moment. */

@@ -2,6 +2,7 @@
 #include "read_aloud_engines.h"
 
 #include "audio/read_aloud.h"
+#include "content/shared_task.h"
 
 #include <QCoroSignal>
 
@@ -112,6 +113,22 @@ QCoro::Task<> DeviceReadAloud::say(QString text)
         setSaying(std::nullopt);
 }
 
+void DeviceReadAloud::prepare(const QString& text)
+{
+    // The task keeps itself alive to its end; the voice learns its language and pace first.
+    SharedTask<void>::start([](QPointer<DeviceReadAloud> self, QString spoken) -> QCoro::Task<> {
+        try {
+            if (!self)
+                co_return;
+            co_await self->initialise();
+            if (self && self->m_synthesizer)
+                self->m_synthesizer->prepare(spoken);
+        } catch (...) {
+            // Nothing made ahead: the text is made when it is said.
+        }
+    }(this, speakable(text)));
+}
+
 QCoro::Task<> DeviceReadAloud::stop()
 {
     setSaying(std::nullopt);
@@ -218,6 +235,12 @@ AudioSource ClipReadAloud::sourceFor(const QString& clip) const
 double ClipReadAloud::playbackRate(double rate)
 {
     return std::clamp(rate / 0.45, 0.6, 1.4);
+}
+
+void ClipReadAloud::prepare(const QString& text)
+{
+    if (m_device && !clipsFor(text))
+        m_device->prepare(text);
 }
 
 QCoro::Task<> ClipReadAloud::say(QString text)

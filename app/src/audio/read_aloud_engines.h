@@ -62,6 +62,8 @@ public:
         Q_UNUSED(text);
         return true;
     }
+    /** Makes ready a text likely to be said soon, so that it sounds at once; nothing is heard. */
+    virtual void prepare(const QString& text) { Q_UNUSED(text); }
 
 Q_SIGNALS:
     void sayingChanged();
@@ -113,6 +115,7 @@ public:
 
     QCoro::Task<> say(QString text) override;
     QCoro::Task<> stop() override;
+    void prepare(const QString& text) override;
 
     [[nodiscard]] const QString& locale() const { return m_locale; }
     [[nodiscard]] double rate() const { return m_rate; }
@@ -151,6 +154,8 @@ public:
     QCoro::Task<> say(QString text) override;
     QCoro::Task<> stop() override;
     [[nodiscard]] bool canSay(const QString& text) const override;
+    /** Texts with clips are ready as they are; the others are made ready by the device's voice. */
+    void prepare(const QString& text) override;
 
     [[nodiscard]] std::optional<QStringList> clipsFor(const QString& text) const;
     [[nodiscard]] std::optional<QString> clipFor(const QString& text) const;

@@ -24,6 +24,8 @@ public:
     virtual QCoro::Task<> setRate(double rate) = 0;
     virtual QCoro::Task<> speak(QString text) = 0;
     virtual QCoro::Task<> stop() = 0;
+    /** Makes ready the speech of a text likely to be said soon, where the voice can; nothing is heard. */
+    virtual void prepare(const QString& text) { Q_UNUSED(text); }
 
 Q_SIGNALS:
     void finished();

@@ -261,6 +261,17 @@ void PracticeRound::next()
         m_questions->append(m_round->next());
     startWatch();
     Q_EMIT changed();
+    prepareFeedback();
+}
+
+void PracticeRound::prepareFeedback()
+{
+    if (!showingQuestion() || reader())
+        return;
+    AppState& state = AppScope::of();
+    state.prepareToSay(feedbackPraise(true));
+    state.prepareToSay(feedbackPraise(false));
+    state.prepareToSay(explanation());
 }
 
 void PracticeRound::stopReading()

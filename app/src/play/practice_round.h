@@ -243,6 +243,8 @@ private:
     void startWatch();
     void storeFailed();
     static QCoro::Task<> store(QPointer<PracticeRound> self, QCoro::Task<> record);
+    /** A pre-reader's praise and explanation, made ready while the question is looked at. */
+    void prepareFeedback();
     static QCoro::Task<> readFeedbackAloud(QPointer<PracticeRound> self, AppState* state, int index,
                                            bool right, QString explanation);
 

@@ -214,6 +214,33 @@ private Q_SLOTS:
         QCOMPARE(ends.last(), int(twoSentences.size()));
     }
 
+    /** A text made ahead is said from memory, at its pace; at another pace it is made anew. */
+    void festivalSaysAPreparedTextWithoutMakingItAgain()
+    {
+        if (!soundServer())
+            QSKIP("No sound server could be started (pulseaudio with a null sink); speech output not tested");
+        FestivalSynthesizer voice;
+        run(voice.setLanguage(QStringLiteral("en-US")));
+        run(voice.setRate(0.45));
+        const QString text = QStringLiteral("The owl got this ready. Now it is heard at once.");
+        const int before = FestivalSynthesizer::sentencesMade();
+        voice.prepare(text);
+        QVERIFY(QTest::qWaitFor([before] { return FestivalSynthesizer::sentencesMade() == before + 2; }, 60'000));
+        voice.prepare(text);
+        QSignalSpy finished(&voice, &SpeechSynthesizer::finished);
+        QSignalSpy failed(&voice, &SpeechSynthesizer::failed);
+        run(voice.speak(text));
+        QVERIFY(heardToTheEnd(finished, failed));
+        QVERIFY(!voice.fellBack());
+        QCOMPARE(FestivalSynthesizer::sentencesMade(), before + 2);
+
+        finished.clear();
+        run(voice.setRate(0.6));
+        run(voice.speak(text));
+        QVERIFY(heardToTheEnd(finished, failed));
+        QCOMPARE(FestivalSynthesizer::sentencesMade(), before + 4);
+    }
+
     void festivalStopCutsAtOnce()
     {
         if (!soundServer())

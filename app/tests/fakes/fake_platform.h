@@ -79,6 +79,8 @@ public:
 class FakeSpeech final : public SpeechSynthesizer {
 public:
     QStringList spoken;
+    /** Texts made ready ahead, in the order asked. */
+    QStringList prepared;
     QString language;
     std::optional<double> rate;
     int languageSets = 0;
@@ -112,6 +114,8 @@ public:
         }
         co_return;
     }
+
+    void prepare(const QString& text) override { prepared.append(text); }
 
     QCoro::Task<> stop() override
     {

@@ -211,6 +211,10 @@ private Q_SLOTS:
         auto round = sectionRound(analogies);
         round->next();
         QCOMPARE(round->feedbackMessage(), QString());
+        // A pre-reader's praise and explanation are made ready while the question is looked at.
+        const QStringList ahead = reader ? QStringList{}
+                                         : QStringList{"That's right!", "Good try! Let's see why.", round->explanation()};
+        QTRY_COMPARE(household.platform.speech.prepared, ahead);
         round->choose(choice);
         QCOMPARE(round->feedbackMessage(), message);
         QCOMPARE(round->reader(), reader);
