@@ -11,9 +11,13 @@
 //   gate              answer the open grown-ups' gate with the right product
 //   sleep MS          let animations settle
 //   shot NAME         save the window as NAME.png in QUORLA_SHOT_DIR
-//   frames NAME MS    keep the window drawing for MS milliseconds (whatever animates goes on) and
+//   frames NAME MS [right|wrong|KEY]
+//                     keep the window drawing for MS milliseconds (whatever animates goes on) and
 //                     print the 95th percentile of what one frame cost: synchronising the scene,
-//                     rendering it and swapping it on screen
+//                     rendering it and swapping it on screen. With a third word the clock starts
+//                     first, then the step chooses the question's right or a wrong answer or
+//                     clicks KEY, so the frames that press brings are counted too. Steps with
+//                     the same NAME add up: the figures are printed once, over all of them
 //   choose right|wrong  press the right choice of the question shown, or a wrong one
 //   scroll KEY        scroll the page that holds KEY until KEY stands near its top
 //   file NAME         the next file dialog (save or open) answers NAME in the run's home folder;
@@ -34,6 +38,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QKeySequence>
 #include <QMutex>
@@ -118,11 +123,12 @@ std::optional<QList<Step>> readPlan(const QString& path, QString& error)
         if (measuring.contains(step.command)) {
             const bool frames = step.command == QLatin1String("frames");
             bool numberOk = true;
-            if (words.size() != 3 + (frames ? 0 : 1) || (frames && (words.at(2).toInt(&numberOk) <= 0 || !numberOk))) {
+            const bool sized = frames ? (words.size() == 3 || words.size() == 4) : words.size() == 4;
+            if (!sized || (frames && (words.at(2).toInt(&numberOk) <= 0 || !numberOk))) {
                 error = QStringLiteral("%1 line %2: \"%3\" wants %4")
                             .arg(path)
                             .arg(number)
-                            .arg(line, frames ? QStringLiteral("a name and milliseconds")
+                            .arg(line, frames ? QStringLiteral("a name, milliseconds and maybe what to press")
                                               : QStringLiteral("a name, a key to click and a key to wait for"));
                 return std::nullopt;
             }
@@ -326,6 +332,9 @@ public:
         , m_outDir(std::move(outDir))
         , m_error(std::move(error))
     {
+        for (const Step& step : std::as_const(m_steps))
+            if (step.command == QLatin1String("frames"))
+                ++m_framesStepsLeft[step.key];
     }
 
     void startWhenRunning()
@@ -374,7 +383,8 @@ private:
         else if (step.command == QLatin1String("choose"))
             choose(step.key == QLatin1String("right"));
         else if (step.command == QLatin1String("frames"))
-            measureFrames(step.key, step.text.toInt());
+            measureFrames(step.key, step.text.section(QLatin1Char(' '), 0, 0).toInt(),
+                          step.text.section(QLatin1Char(' '), 1));
         else if (step.command == QLatin1String("scroll"))
             scrollTo(step.key);
         else if (step.command == QLatin1String("file"))
@@ -416,7 +426,10 @@ private:
     }
 
     /** Presses the question's right choice, or the first choice shown that is not right. */
-    void choose(bool right)
+    void choose(bool right) { click(choiceKey(right)); }
+
+    /** The key of the question's right choice, or of a wrong one. */
+    QString choiceKey(bool right)
     {
         QString answer;
         const bool found = QTest::qWaitFor(
@@ -436,16 +449,12 @@ private:
             stepTimeoutMs);
         if (!found)
             throw StepFailure{QStringLiteral("no question with choices is shown")};
-        if (right) {
-            click(QStringLiteral("choice-") + answer);
-            return;
-        }
+        if (right)
+            return QStringLiteral("choice-") + answer;
         for (const QChar letter : QStringLiteral("ABCDEFGH")) {
             const QString key = QStringLiteral("choice-") + letter;
-            if (letter != answer.front() && findShown(key)) {
-                click(key);
-                return;
-            }
+            if (letter != answer.front() && findShown(key))
+                return key;
         }
         throw StepFailure{QStringLiteral("the question shows no wrong choice")};
     }
@@ -458,10 +467,22 @@ private:
         return windows.first();
     }
 
-    /** Asks for frame after frame and keeps what each one cost, from synchronising to the swap. */
-    void measureFrames(const QString& name, int milliseconds)
+    /**
+     * Asks for frame after frame and keeps what each one cost, from synchronising to the swap.
+     * `press` ("right", "wrong" or a key) is pressed once the clock runs.
+     */
+    void measureFrames(const QString& name, int milliseconds, const QString& press)
     {
         QQuickWindow* window = firstWindow();
+        std::optional<QPoint> pressAt;
+        if (!press.isEmpty()) {
+            const QString key = press == QLatin1String("right") || press == QLatin1String("wrong")
+                ? choiceKey(press == QLatin1String("right"))
+                : press;
+            QQuickItem* item = waitForItem(key);
+            pressAt = readyToClick(key, item);
+            window = item->window();
+        }
         struct Clock {
             QElapsedTimer timer;
             qint64 started = -1;
@@ -481,6 +502,8 @@ private:
                 clock->started = -1;
             },
             Qt::DirectConnection);
+        if (pressAt)
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, *pressAt);
         QElapsedTimer running;
         running.start();
         while (running.elapsed() < milliseconds) {
@@ -491,22 +514,26 @@ private:
         QTest::qWait(50);
         QObject::disconnect(begin);
         QObject::disconnect(end);
-        QList<double> costs = clock->costs;
+        const QList<double> costs = clock->costs;
         if (qEnvironmentVariableIsSet("QUORLA_SHOT_EACH_FRAME")) {
             QStringList each;
-            for (const double cost : std::as_const(costs))
+            for (const double cost : costs)
                 each.append(QString::number(cost, 'f', 1));
             say(QStringLiteral("frames: %1 %2").arg(name, each.join(QLatin1Char(' '))));
         }
         if (costs.size() < 10)
             throw StepFailure{QStringLiteral("only %1 frames were drawn in %2 ms").arg(costs.size()).arg(milliseconds)};
-        std::sort(costs.begin(), costs.end());
-        const auto at = [&](double share) { return costs.at(std::min<qsizetype>(costs.size() - 1, qsizetype(share * costs.size()))); };
+        QList<double>& all = m_frameCosts[name];
+        all.append(costs);
+        if (--m_framesStepsLeft[name] > 0)
+            return;
+        std::sort(all.begin(), all.end());
+        const auto at = [&all](double share) { return all.at(std::min<qsizetype>(all.size() - 1, qsizetype(share * all.size()))); };
         say(QStringLiteral("bench: %1 frame p50 %2 ms, p95 %3 ms over %4 frames (goal p95 <= 16.7 ms)")
                 .arg(name)
                 .arg(at(0.50), 0, 'f', 2)
                 .arg(at(0.95), 0, 'f', 2)
-                .arg(costs.size()));
+                .arg(all.size()));
     }
 
     /** Clicks one key and times the way to another being drawn on screen. */
@@ -729,6 +756,9 @@ private:
     }
 
     QList<Step> m_steps;
+    /** What the frames of each name cost so far, and how many of its steps are still to come. */
+    QHash<QString, QList<double>> m_frameCosts;
+    QHash<QString, int> m_framesStepsLeft;
     QString m_outDir;
     QString m_error; // a plan that cannot run ends the program as soon as its loop turns
     std::unique_ptr<FakeFileChooser> m_chooser;

@@ -114,6 +114,8 @@ Item {
                 Layout.preferredHeight: 150
                 Layout.preferredWidth: 150
                 source: "qrc:/assets/brand/owl-mascot.png"
+                sourceSize.width: 300
+                sourceSize.height: 300
                 fillMode: Image.PreserveAspectFit
                 mipmap: true
                 Accessible.role: Accessible.Graphic

@@ -124,6 +124,10 @@ Item {
                             Layout.preferredHeight: root.preReader ? 64 : 52
                             Layout.preferredWidth: Layout.preferredHeight
                             source: "qrc:/assets/brand/owl-mascot.png"
+                            // Decoded at twice its size, not the picture's 512: each new panel
+                            // uploads a texture a sixteenth as big.
+                            sourceSize.width: 2 * Layout.preferredHeight
+                            sourceSize.height: 2 * Layout.preferredHeight
                             fillMode: Image.PreserveAspectFit
                             mipmap: true
                             Accessible.ignored: true

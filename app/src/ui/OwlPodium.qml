@@ -20,6 +20,8 @@ Item {
         width: root.owlHeight
         fillMode: Image.PreserveAspectFit
         source: "qrc:/assets/brand/owl-mascot.png"
+        sourceSize.width: 2 * root.owlHeight
+        sourceSize.height: 2 * root.owlHeight
         smooth: true
         mipmap: true
         z: 1
