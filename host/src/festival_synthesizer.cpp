@@ -213,6 +213,17 @@ FestivalSynthesizer::FestivalSynthesizer(QString voice, QObject* parent)
         if (!festival::useVoice(voice))
             mailbox->post([](FestivalSynthesizer* to) { to->m_festivalFailed = true; });
     });
+    // The voice's first sentence also loads what it speaks by (its lexicon, its models): made now
+    // and thrown away, the first text a child hears starts the moment it is asked for.
+    FestivalThread::instance().postAhead([voice = m_voice] {
+        if (!festival::useVoice(voice))
+            return;
+        try {
+            (void)festival::render(QStringLiteral("Hello."), 1.0);
+        } catch (const std::exception&) {
+            // The first text says so again, and falls back then.
+        }
+    });
 }
 
 FestivalSynthesizer::~FestivalSynthesizer()
