@@ -122,7 +122,7 @@ public:
     Speech speech(const QString& voice, const QString& sentence, double speed)
     {
         const Key key{voice, sentence, speed};
-        const auto found = std::find_if(m_kept.begin(), m_kept.end(), [&key](const Kept& kept) { return kept.key == key; });
+        const auto found = find(key);
         if (found != m_kept.end()) {
             // The most recently used stay longest.
             std::rotate(m_kept.begin(), found, found + 1);
@@ -136,10 +136,9 @@ public:
         return made;
     }
 
-    [[nodiscard]] bool holds(const QString& voice, const QString& sentence, double speed) const
+    [[nodiscard]] bool holds(const QString& voice, const QString& sentence, double speed)
     {
-        const Key key{voice, sentence, speed};
-        return std::any_of(m_kept.begin(), m_kept.end(), [&key](const Kept& kept) { return kept.key == key; });
+        return find(Key{voice, sentence, speed}) != m_kept.end();
     }
 
     /** Sentences Festival has spoken into memory since the program started. */
@@ -159,6 +158,11 @@ private:
         Key key;
         Speech speech;
     };
+    std::vector<Kept>::iterator find(const Key& key)
+    {
+        return std::find_if(m_kept.begin(), m_kept.end(), [&key](const Kept& kept) { return kept.key == key; });
+    }
+
     std::vector<Kept> m_kept;
 };
 

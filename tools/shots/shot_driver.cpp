@@ -645,8 +645,9 @@ private:
 
     void click(const QString& key)
     {
-        const QPoint centre = readyToClick(key, waitForItem(key));
-        QTest::mouseClick(waitForItem(key)->window(), Qt::LeftButton, Qt::NoModifier, centre);
+        QQuickItem* item = waitForItem(key);
+        const QPoint centre = readyToClick(key, item);
+        QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
         QCoreApplication::processEvents();
     }
 
