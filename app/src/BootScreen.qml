@@ -31,6 +31,7 @@ Item {
     }
 
     Loader {
+        id: app
         anchors.fill: parent
         active: root.boot.status === Boot.Status.ready
         opacity: active ? 1 : 0
@@ -38,6 +39,9 @@ Item {
         Behavior on opacity { NumberAnimation { duration: root.fadeMs } }
         sourceComponent: QuorlaApp {
             objectName: "app"
+            // Its background only covers the splash while the two cross-fade; after that the
+            // window's own colour, the same, shows, and no frame fills the window twice.
+            color: app.opacity < 1 ? Theme.background : "transparent"
         }
     }
 }

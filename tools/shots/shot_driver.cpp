@@ -504,6 +504,8 @@ private:
             Qt::DirectConnection);
         if (pressAt)
             QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, *pressAt);
+        if (pressAt && qEnvironmentVariableIsSet("QUORLA_SHOT_EACH_FRAME"))
+            say(QStringLiteral("pressed %1 at monotonic %2 s").arg(press).arg(double(clock->timer.msecsSinceReference()) / 1e3, 0, 'f', 3));
         QElapsedTimer running;
         running.start();
         while (running.elapsed() < milliseconds) {

@@ -9,7 +9,7 @@ import Quorla
  * itself through `done` after a save or a delete; `closeRequested` is the back button, which drops
  * every change.
  */
-Rectangle {
+StackPage {
     id: root
 
     property string childId: ""
@@ -20,7 +20,6 @@ Rectangle {
     /** A message for the grown-up, such as a picture that could not be used. */
     signal message(string text)
 
-    color: Theme.background
     Keys.onEscapePressed: root.closeRequested()
 
     ChildEditorForm {

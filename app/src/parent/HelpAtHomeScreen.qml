@@ -9,12 +9,11 @@ import Quorla
  * "How to help at home": for every section of the current child's pack, what it measures, how the
  * owl explains it and something to try at home. It only reads.
  */
-Rectangle {
+StackPage {
     id: root
 
     signal closeRequested()
 
-    color: Theme.background
     Keys.onEscapePressed: root.closeRequested()
 
     HelpAtHome { id: help }

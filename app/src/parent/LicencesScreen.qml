@@ -6,12 +6,11 @@ import QtQuick.Layouts
 import Quorla
 
 /** Who made the fonts, icons, pictures and voice inside Quorla, and on what terms. */
-Rectangle {
+StackPage {
     id: root
 
     signal closeRequested()
 
-    color: Theme.background
     Keys.onEscapePressed: root.closeRequested()
 
     ParentHub { id: hub }

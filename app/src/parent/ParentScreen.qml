@@ -8,7 +8,7 @@ import Quorla
  * "For parents": the grown-ups' hub behind the gate. One scrolling page of titled section cards,
  * in one column or, on a wide window, two; every row reads the application state and the hub.
  */
-Rectangle {
+StackPage {
     id: root
 
     signal editRequested(string childId)
@@ -22,7 +22,6 @@ Rectangle {
     /** A short message for the grown-up; `action` names a button that keeps it shown. */
     signal message(string text, string action)
 
-    color: Theme.background
     Keys.onEscapePressed: root.closeRequested()
 
     readonly property bool wide: Responsive.wide(width)

@@ -6,13 +6,12 @@ import QtQuick.Layouts
 import Quorla
 
 /** "Suggest a feature": a topic opens the grown-up's own e-mail program with a message to us. */
-Rectangle {
+StackPage {
     id: root
 
     signal closeRequested()
     signal message(string text, string action)
 
-    color: Theme.background
     Keys.onEscapePressed: root.closeRequested()
 
     ParentHub {

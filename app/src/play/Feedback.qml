@@ -77,6 +77,7 @@ Item {
         offsetY: 4
         blur: 24
         spread: -6
+        covered: true
         shadowColor: Theme.alpha("#1F4D41", 0.14)
     }
 

@@ -74,6 +74,7 @@ Flickable {
                 radius: 10
                 blur: 14
                 spread: 1
+                covered: true
                 shadowColor: Theme.alpha("#F2A33A", 0.35)
             }
             Rectangle {
@@ -230,6 +231,7 @@ Flickable {
             radius: 18
             offsetY: 6
             blur: 18
+            covered: true
             shadowColor: Theme.cardShadowColor
         }
         ClayShadow {

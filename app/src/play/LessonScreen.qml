@@ -169,6 +169,7 @@ Rectangle {
                     radius: parent.radius
                     offsetY: 4
                     blur: 12
+                    covered: parent.color.a === 1
                     shadowColor: Theme.cardShadowColor
                 }
                 Flickable {

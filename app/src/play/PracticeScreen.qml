@@ -10,7 +10,7 @@ import Quorla
  * or "saved"). The host closes the page on `closeRequested` and, on `replaceRequested`, replaces it
  * by a new practice screen made with the given properties.
  */
-Rectangle {
+StackPage {
     id: root
 
     property string sectionKey
@@ -27,7 +27,6 @@ Rectangle {
     readonly property string shownId: practice.itemId
     readonly property string answeredId: practice.answered ? practice.itemId : ""
 
-    color: Theme.background
     Keys.onEscapePressed: root.leave()
 
     function leave() {

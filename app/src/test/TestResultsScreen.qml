@@ -9,7 +9,7 @@ import Quorla
  * time, the tables by battery and by section, and every question to look back at in a full-screen
  * review with the right answer marked and the explanation.
  */
-Rectangle {
+StackPage {
     id: root
 
     /** The outcome the test screen handed over. */
@@ -17,7 +17,6 @@ Rectangle {
 
     signal closeRequested()
 
-    color: Theme.background
     focus: true
     Keys.onEscapePressed: root.done()
     Component.onCompleted: forceActiveFocus()
@@ -331,6 +330,7 @@ Rectangle {
                     z: -1
                     offsetY: -2
                     blur: 10
+                    covered: parent.color.a === 1
                 }
                 RowLayout {
                     id: strip

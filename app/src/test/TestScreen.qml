@@ -9,7 +9,7 @@ import Quorla
  * when the section is timed. Leaving asks first. Once the result is stored, `finished` hands the
  * outcome to the host, which shows the results in place of this screen.
  */
-Rectangle {
+StackPage {
     id: root
 
     /** The kind's name: "mini", "verbal", "quantitative", "nonverbal" or "full". */
@@ -20,7 +20,6 @@ Rectangle {
 
     readonly property string shownId: test.phase === "question" ? test.itemId : ""
 
-    color: Theme.background
     focus: true
     Keys.onEscapePressed: root.confirmLeave()
     Keys.onBackPressed: root.confirmLeave()

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import Qt5Compat.GraphicalEffects as GE
+import Quorla
 
-/** A shadow under a rounded shape of the same size; blur 0 gives the hard clay edge. */
+/**
+ * A shadow under a rounded shape of the same size; blur 0 gives the hard clay edge. Set `covered`
+ * when the shape above is opaque: the part of a soft shadow that it hides is then not drawn.
+ */
 Item {
     id: root
 
@@ -11,6 +14,7 @@ Item {
     property real offsetY: 0
     property real blur: 0
     property real spread: 0
+    property bool covered: false
 
     Rectangle {
         visible: root.blur <= 0
@@ -21,15 +25,14 @@ Item {
         radius: Math.max(0, root.radius + root.spread)
         color: root.shadowColor
     }
-    GE.RectangularGlow {
+    SoftShadow {
         visible: root.blur > 0
-        x: -root.spread
-        y: root.offsetY - root.spread
-        width: root.width + 2 * root.spread
-        height: root.height + 2 * root.spread
-        glowRadius: root.blur / 2
-        spread: 0
+        anchors.fill: parent
+        radius: root.radius
+        offsetY: root.offsetY
+        blur: root.blur
+        spread: root.spread
+        covered: root.covered
         color: root.shadowColor
-        cornerRadius: Math.max(0, root.radius + root.spread) + glowRadius
     }
 }

@@ -59,6 +59,7 @@ Item {
         offsetY: root.edgeLeft + 6
         blur: 18
         spread: -6
+        covered: root.face.a === 1
         shadowColor: root.glow ? Theme.alpha(Theme.gold, 0.35) : Theme.alpha("#1F4D41", 0.14)
     }
 

@@ -20,6 +20,7 @@ Item {
         offsetY: 10
         blur: 20
         spread: -8
+        covered: root.fill.a === 1
         shadowColor: Theme.alpha("#1F4D41", 0.10)
     }
     ClayShadow {

@@ -2,6 +2,7 @@
 // The raised surfaces as the screens use them, built from QML under the offscreen platform.
 #include "main.h"
 #include "ui/responsive.h"
+#include "ui/soft_shadow.h"
 #include "ui/theme.h"
 
 #include <QQmlComponent>
@@ -11,8 +12,11 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace quorla;
+
+Q_DECLARE_METATYPE(quorla::ShadowShape)
 
 namespace {
 
@@ -25,6 +29,26 @@ QQuickItem* find(QQuickItem* item, const QString& key)
             return found;
     }
     return nullptr;
+}
+
+/** The mesh's strength at a point, read from the triangle that holds it; nullopt where none does. */
+std::optional<double> meshStrength(const ShadowMesh& mesh, QPointF at)
+{
+    for (qsizetype i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const ShadowMesh::Vertex& a = mesh.vertices[mesh.indices[i]];
+        const ShadowMesh::Vertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const ShadowMesh::Vertex& c = mesh.vertices[mesh.indices[i + 2]];
+        const double area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (std::abs(area) < 1e-9)
+            continue;
+        const double u = ((b.x - at.x()) * (c.y - at.y()) - (c.x - at.x()) * (b.y - at.y())) / area;
+        const double v = ((c.x - at.x()) * (a.y - at.y()) - (a.x - at.x()) * (c.y - at.y())) / area;
+        const double w = 1 - u - v;
+        constexpr double edge = -1e-6;
+        if (u >= edge && v >= edge && w >= edge)
+            return u * a.strength + v * b.strength + w * c.strength;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -129,6 +153,65 @@ private Q_SLOTS:
         // A disabled button is flat: no edge under it.
         QVERIFY(!find(disabled.get(), "button-edge")->isVisible());
         QCOMPARE(find(filled.get(), "button-edge")->y(), 4.0);
+    }
+
+    void softShadowsMatchTheGlowAndLeaveOutOnlyWhatIsHidden_data()
+    {
+        QTest::addColumn<ShadowShape>("shape");
+        const auto shape = [](QSizeF size, qreal radius, qreal offsetY, qreal blur, qreal spread, bool covered) {
+            return ShadowShape{size, radius, offsetY, blur, spread, covered};
+        };
+        for (const bool covered : {false, true}) {
+            const char* how = covered ? " under an opaque shape" : "";
+            QTest::addRow("feedback panel%s", how) << shape({1256, 270}, 28, 4, 24, -6, covered);
+            QTest::addRow("key%s", how) << shape({300, 56}, 18, 12, 18, -6, covered);
+            QTest::addRow("round owl%s", how) << shape({72, 72}, 36, 2, 10, 0, covered);
+            QTest::addRow("blank cell, larger than its shape%s", how) << shape({120, 120}, 10, 0, 14, 1, covered);
+            QTest::addRow("square card%s", how) << shape({200, 150}, 0, -2, 10, 0, covered);
+        }
+    }
+    void softShadowsMatchTheGlowAndLeaveOutOnlyWhatIsHidden()
+    {
+        QFETCH(ShadowShape, shape);
+        const ShadowMesh mesh = shadowMesh(shape);
+        QVERIFY(!mesh.indices.isEmpty());
+        const double width = shape.size.width();
+        const double height = shape.size.height();
+        const double corner = std::min(shape.radius, std::min(width, height) / 2);
+        const auto hiddenUnderShape = [&](QPointF at) {
+            const bool across = at.x() > 0 && at.x() < width && at.y() > corner && at.y() < height - corner;
+            const bool down = at.x() > corner && at.x() < width - corner && at.y() > 0 && at.y() < height;
+            return across || down;
+        };
+        int drawn = 0;
+        int leftOut = 0;
+        for (double y = -80; y <= height + 100; y += 3.7) {
+            for (double x = -80; x <= width + 80; x += 3.7) {
+                const QPointF at(x, y);
+                const double expected = shadowStrength(shape, at);
+                const std::optional<double> got = meshStrength(mesh, at);
+                if (!got) {
+                    // Only what the opaque shape hides may be missing, and only when it is opaque.
+                    if (expected > 0.002 && !(shape.covered && hiddenUnderShape(at)))
+                        QFAIL(qPrintable(QStringLiteral("nothing drawn at (%1, %2), where the shadow is %3")
+                                             .arg(x).arg(y).arg(expected)));
+                    ++leftOut;
+                    continue;
+                }
+                ++drawn;
+                if (std::abs(*got - expected) > 0.045)
+                    QFAIL(qPrintable(QStringLiteral("at (%1, %2) the mesh gives %3, the glow %4")
+                                         .arg(x).arg(y).arg(*got).arg(expected)));
+            }
+        }
+        QVERIFY(drawn > 0);
+        // The glow is full in the middle of a large shape; under an opaque panel that middle is gone.
+        if (QTest::currentDataTag() == QByteArrayLiteral("feedback panel under an opaque shape")) {
+            QVERIFY(!meshStrength(mesh, {628, 135}));
+            QVERIFY(leftOut > drawn);
+        }
+        if (QTest::currentDataTag() == QByteArrayLiteral("feedback panel"))
+            QCOMPARE(meshStrength(mesh, {628, 135}).value_or(0), 1.0);
     }
 
     void responsiveWidths_data()

@@ -6,14 +6,13 @@ import QtQuick.Layouts
 import Quorla
 
 /** A child's full report: score, facts and trend, a chart of the weeks, tips, tests and tables. */
-Rectangle {
+StackPage {
     id: root
 
     property string childId
 
     signal closeRequested()
 
-    color: Theme.background
     Keys.onEscapePressed: root.closeRequested()
     Component.onCompleted: forceActiveFocus()
 
