@@ -15,8 +15,16 @@ int runRender(const QStringList& arguments)
 {
     QMap<QString, QString> options;
     QStringList rest;
-    if (!parseOptions(arguments, {QStringLiteral("width"), QStringLiteral("height")}, options, rest))
+    if (!parseOptions(arguments, {QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("disc")}, options, rest))
         return usageError;
+    std::optional<QColor> disc;
+    if (options.contains(QStringLiteral("disc"))) {
+        disc = QColor::fromString(options.value(QStringLiteral("disc")));
+        if (!disc->isValid()) {
+            err() << "render --disc needs a colour such as #7FC8B2\n" << Qt::flush;
+            return usageError;
+        }
+    }
     bool widthOk = false;
     bool heightOk = true;
     const int width = options.value(QStringLiteral("width")).toInt(&widthOk);
@@ -37,7 +45,7 @@ int runRender(const QStringList& arguments)
     }
     QByteArray png;
     try {
-        png = render::svgToPng(svg, width, height, 1.0);
+        png = render::svgToPng(svg, width, height, 1.0, disc);
     } catch (const std::exception& error) {
         err() << rest[0] << ": " << error.what() << '\n' << Qt::flush;
         return 1;

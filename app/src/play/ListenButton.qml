@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects as GE
 import Quorla
 
 /**
@@ -124,24 +123,15 @@ Item {
             blur: root.talking ? 10 : 4
             shadowColor: Qt.rgba(0, 0, 0, root.talking ? 0.25 : 0.15)
         }
-        Rectangle {
-            id: disc
+        // Cut round over its disc when the program is built: no mask to draw on each frame.
+        Image {
             anchors.fill: parent
-            radius: width / 2
-            color: "#7FC8B2"
-            layer.enabled: true
-            layer.effect: GE.OpacityMask {
-                maskSource: Rectangle { width: disc.width; height: disc.height; radius: disc.radius }
-            }
-            Image {
-                anchors.fill: parent
-                source: "qrc:/assets/brand/owl-listen.png"
-                sourceSize.width: 2 * root.s
-                sourceSize.height: 2 * root.s
-                fillMode: Image.PreserveAspectFit
-                smooth: true
-                mipmap: true
-            }
+            source: "qrc:/assets/brand/owl-listen-disc.png"
+            sourceSize.width: 2 * root.s
+            sourceSize.height: 2 * root.s
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            mipmap: true
         }
         Rectangle {
             anchors.fill: parent

@@ -3,6 +3,7 @@
 // an empty folder, and validate what arrived.
 #include "pack_fixtures.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -249,6 +250,36 @@ private Q_SLOTS:
         QCOMPARE(runTool({"archive", "--packs"}).status, 2);
         QCOMPARE(runTool({"install", "olsat-a", "--base", "http://127.0.0.1:1/"}).status, 2);
         QCOMPARE(runTool({"validate"}).status, 2);
+        QCOMPARE(runTool({"render", "in.svg", "out.png", "--width", "64", "--disc", "not-a-colour"}).status, 2);
+    }
+
+    void renderCutsAPictureRoundOverADisc()
+    {
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        // A square drawn to its very corners: only the disc's circle of it may remain.
+        writeFile(root.filePath("square.svg"),
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+                  "<rect x='0' y='0' width='100' height='100' fill='#ff0000'/>"
+                  "<rect x='40' y='0' width='20' height='100' fill='#0000ff'/></svg>");
+        Run run = runTool({"render", root.filePath("square.svg"), root.filePath("square.png"), "--width", "64",
+                           "--disc", "#7FC8B2"});
+        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+        const QImage round(root.filePath("square.png"));
+        QCOMPARE(round.size(), QSize(64, 64));
+        QCOMPARE(qAlpha(round.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(round.pixel(63, 63)), 0);
+        QCOMPARE(round.pixelColor(10, 32), QColor("#ff0000"));
+        QCOMPARE(round.pixelColor(32, 2), QColor("#0000ff"));
+        // The circle's edge is smoothed, not cut to whole pixels.
+        bool smoothed = false;
+        for (int x = 0; x < 32 && !smoothed; ++x)
+            smoothed = qAlpha(round.pixel(x, 10)) > 0 && qAlpha(round.pixel(x, 10)) < 255;
+        QVERIFY(smoothed);
+
+        run = runTool({"render", root.filePath("square.svg"), root.filePath("plain.png"), "--width", "64"});
+        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+        QCOMPARE(QImage(root.filePath("plain.png")).pixelColor(0, 0), QColor("#ff0000"));
     }
 };
 

@@ -137,13 +137,31 @@ QImage nearPalette(const QImage& image)
 
 } // namespace
 
-QByteArray svgToPng(const QString& svg, double width, double height, double scale)
+QImage onDisc(const QImage& picture, const QColor& disc)
+{
+    QImage round(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    round.fill(Qt::transparent);
+    QPainter painter(&round);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(disc);
+    painter.drawEllipse(QRectF(round.rect()));
+    // Drawn only over the disc, keeping the disc's smoothed edge.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return round;
+}
+
+QByteArray svgToPng(const QString& svg, double width, double height, double scale, const std::optional<QColor>& disc)
 {
     QSvgRenderer renderer(svg.toUtf8());
     if (!renderer.isValid())
         throw std::runtime_error("the SVG does not parse");
-    const QImage image = drawn(renderer, int(std::lround(width * scale)), int(std::lround(height * scale)))
-                             .convertToFormat(QImage::Format_ARGB32);
+    QImage image = drawn(renderer, int(std::lround(width * scale)), int(std::lround(height * scale)));
+    if (disc)
+        image = onDisc(image, *disc);
+    image = image.convertToFormat(QImage::Format_ARGB32);
     if (const QString blank = blankness(image); !blank.isEmpty())
         throw std::runtime_error("the picture " + blank.toStdString());
     QByteArray bytes;
