@@ -5,6 +5,7 @@
 
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QMetaObject>
 #include <QStringList>
@@ -47,6 +48,8 @@ public:
     {
         {
             const std::lock_guard lock(m_mutex);
+            if (m_closed)
+                return;
             m_jobs.push_back(std::move(job));
         }
         m_wake.notify_one();
@@ -57,13 +60,34 @@ public:
     {
         {
             const std::lock_guard lock(m_mutex);
+            if (m_closed)
+                return;
             m_ahead.push_back(std::move(job));
         }
         m_wake.notify_one();
     }
 
+    /**
+     * Drops every job not yet started and waits for the one running, if any; the thread then waits
+     * for good. Called as the program ends: the rest of the process, Festival's own data with it,
+     * is torn down after this, and a sentence still being made would be made from freed memory.
+     */
+    void close()
+    {
+        std::unique_lock lock(m_mutex);
+        m_closed = true;
+        m_jobs.clear();
+        m_ahead.clear();
+        m_idle.wait(lock, [this] { return !m_busy; });
+    }
+
 private:
-    FestivalThread() : m_thread([this] { run(); }) { m_thread.detach(); }
+    FestivalThread() : m_thread([this] { run(); })
+    {
+        m_thread.detach();
+        // Run as the application object goes, before the process's static data is destroyed.
+        qAddPostRoutine([] { instance().close(); });
+    }
 
     [[noreturn]] void run()
     {
@@ -72,12 +96,18 @@ private:
             std::function<void()> job;
             {
                 std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [this] { return !m_jobs.empty() || !m_ahead.empty(); });
+                m_wake.wait(lock, [this] { return !m_closed && (!m_jobs.empty() || !m_ahead.empty()); });
                 auto& from = m_jobs.empty() ? m_ahead : m_jobs;
                 job = std::move(from.front());
                 from.pop_front();
+                m_busy = true;
             }
             job();
+            {
+                const std::lock_guard lock(m_mutex);
+                m_busy = false;
+            }
+            m_idle.notify_all();
         }
     }
 
@@ -99,8 +129,11 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
     std::deque<std::function<void()>> m_jobs;
     std::deque<std::function<void()>> m_ahead;
+    bool m_busy = false;
+    bool m_closed = false;
     std::thread m_thread;
 };
 

@@ -241,6 +241,23 @@ private Q_SLOTS:
         QCOMPARE(FestivalSynthesizer::sentencesMade(), before + 4);
     }
 
+    /** A program that ends while the voice makes speech ahead ends cleanly, at any moment. */
+    void leavingWhileSpeechIsMadeAheadEndsCleanly_data()
+    {
+        QTest::addColumn<int>("milliseconds");
+        for (const int milliseconds : {0, 200, 400, 600, 800, 1000, 1200, 1400, 1600, 1800})
+            QTest::addRow("after %d ms", milliseconds) << milliseconds;
+    }
+    void leavingWhileSpeechIsMadeAheadEndsCleanly()
+    {
+        QFETCH(int, milliseconds);
+        QProcess leaver;
+        leaver.start(QStringLiteral(FESTIVAL_LEAVER), {QString::number(milliseconds)});
+        QVERIFY(leaver.waitForFinished(60'000));
+        QVERIFY2(leaver.exitStatus() == QProcess::NormalExit && leaver.exitCode() == 0,
+                 qPrintable(QStringLiteral("status %1: %2").arg(leaver.exitCode()).arg(QString::fromLocal8Bit(leaver.readAllStandardError()))));
+    }
+
     void festivalStopCutsAtOnce()
     {
         if (!soundServer())
