@@ -44,28 +44,10 @@ public:
     }
 
     /** A job for a text to be said now: it goes before every job made ahead. */
-    void post(std::function<void()> job)
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_closed)
-                return;
-            m_jobs.push_back(std::move(job));
-        }
-        m_wake.notify_one();
-    }
+    void post(std::function<void()> job) { queue(m_jobs, std::move(job)); }
 
     /** A job for speech made ahead, done when nothing is waiting to be said. */
-    void postAhead(std::function<void()> job)
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_closed)
-                return;
-            m_ahead.push_back(std::move(job));
-        }
-        m_wake.notify_one();
-    }
+    void postAhead(std::function<void()> job) { queue(m_ahead, std::move(job)); }
 
     /**
      * Drops every job not yet started and waits for the one running, if any; the thread then waits
@@ -87,6 +69,17 @@ private:
         m_thread.detach();
         // Run as the application object goes, before the process's static data is destroyed.
         qAddPostRoutine([] { instance().close(); });
+    }
+
+    void queue(std::deque<std::function<void()>>& to, std::function<void()> job)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_closed)
+                return;
+            to.push_back(std::move(job));
+        }
+        m_wake.notify_one();
     }
 
     [[noreturn]] void run()

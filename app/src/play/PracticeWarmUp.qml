@@ -104,7 +104,7 @@ Item {
                         Image {
                             width: 64
                             height: 64
-                            source: "qrc:/assets/brand/owl-listen.png"
+                            source: "qrc:/assets/brand/owl-listen-disc.png"
                             sourceSize.width: 64
                             sourceSize.height: 64
                         }
