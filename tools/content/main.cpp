@@ -27,8 +27,9 @@ constexpr std::array commands{
             "draw twelve generated questions of a kind with their keys, for review", runSheet},
     Command{"render", "IN.svg OUT.png --width W [--height H] [--disc COLOUR]",
             "draw an SVG picture as a PNG; with --disc cut round, over a disc of that colour", runRender},
-    Command{"report", "PACK_DIR...",
-            "per section: key letters, difficulties and the difficulty model's measures by difficulty", runReport},
+    Command{"report", "[--check] PACK_DIR...",
+            "per section: key letters, difficulties, the difficulty model's measures by difficulty and how often "
+            "the key is found without the question; --check fails on sections that give it away", runReport},
 };
 
 void printUsage(QTextStream& stream)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// quorla-content report PACK_DIR...: per pack and section, where the keys fall, how the items spread
-// over the difficulties, and the difficulty model's measures at each difficulty, so a reviewer sees
-// the levels climb from pack to pack and from difficulty 1 to 5.
+// quorla-content report [--check] PACK_DIR...: per pack and section, where the keys fall, how the items
+// spread over the difficulties, the difficulty model's measures at each difficulty (so a reviewer sees
+// the levels climb from pack to pack and from difficulty 1 to 5), and how often a child who never reads
+// the question finds the key by each test-wise policy, beside a blind guess. With --check it ends in
+// failure when a section gives its keys away or a young child's folding asks too much.
 #include "command.h"
 
+#include "generators/giveaways.h"
 #include "generators/kind.h"
 #include "json_read.h"
 
@@ -31,7 +34,28 @@ QString number(double value)
     return QString::number(value, 'f', value == std::floor(value) ? 0 : 1);
 }
 
-void reportPack(const QString& folder)
+/** Points above a blind guess that a policy may find the key in a section. */
+constexpr double allowedAboveChance = 10;
+/** The youngest children's rows are few and plain, so the look-alike is the key more often by nature. */
+constexpr double allowedLookAlikeAboveChanceYoungest = 25;
+
+struct Worst {
+    double above = -100;
+    QString where;
+};
+
+struct Findings {
+    std::map<gen::Giveaway, Worst> worst;
+    QStringList failures;
+};
+
+bool youngest(const QString& grade)
+{
+    return grade == u"K" || grade == u"1" || grade.startsWith(QStringLiteral("K,")) || grade.startsWith(QStringLiteral("K-"))
+           || grade.startsWith(QStringLiteral("K–"));
+}
+
+void reportPack(const QString& folder, Findings& findings)
 {
     const Json pack = readJson(QDir(folder).filePath(QStringLiteral("pack.json")));
     const Json items = readJson(QDir(folder).filePath(QStringLiteral("items.json")));
@@ -40,7 +64,9 @@ void reportPack(const QString& folder)
         Item item = Item::fromJson(object);
         byId.emplace(item.id.toStdString(), std::move(item));
     }
-    out() << json::requiredString(pack, "slug") << " (" << json::stringOr(pack, "grade", QString()) << ")\n";
+    const QString slug = json::requiredString(pack, "slug");
+    const QString grade = json::stringOr(pack, "grade", QString());
+    out() << slug << " (" << grade << ")\n";
     for (const Json& section : json::requiredList(pack, "sections")) {
         const QString key = json::requiredString(section, "key");
         const gen::Kind* kind = gen::kindFor(key);
@@ -53,6 +79,7 @@ void reportPack(const QString& folder)
         int run = 0;
         int longestRun = 0;
         QString previous;
+        gen::GiveawayTally giveaways;
         for (const Json& id : json::requiredList(section, "items")) {
             const auto found = byId.find(id.get<std::string>());
             if (found == byId.end())
@@ -66,6 +93,17 @@ void reportPack(const QString& folder)
             longestRun = std::max(longestRun, run);
             previous = item.answer;
             ++difficulties[item.difficulty];
+            giveaways.add(gen::giveawayShares(item), int(item.choices.size()));
+            if (item.subtest == u"paper_folding" || (item.extra.contains("model") && item.extra["model"].value("kind", std::string()) == "folding")) {
+                if (slug.startsWith(QStringLiteral("nnat")))
+                    findings.failures.append(QStringLiteral("%1: %2 is paper folding").arg(slug, item.id));
+                const Json* solution = item.extra.contains("solution") ? &item.extra["solution"] : nullptr;
+                const std::size_t folds = solution && solution->contains("folds") && (*solution)["folds"].is_array()
+                                              ? (*solution)["folds"].size()
+                                              : 0;
+                if (youngest(grade) && folds > 1)
+                    findings.failures.append(QStringLiteral("%1: %2 folds the paper %3 times").arg(slug, item.id).arg(folds));
+            }
             wrongChoices += int(item.choices.size()) - 1;
             if (!kind)
                 continue;
@@ -96,6 +134,27 @@ void reportPack(const QString& folder)
         for (const auto& [d, count] : difficulties)
             out() << ' ' << d << ':' << count;
         out() << '\n';
+        if (const auto found = giveaways.percent(); !found.empty()) {
+            const double chance = giveaways.chancePercent();
+            out() << "    without the question (blind guess " << number(chance) << "%):";
+            for (const auto& [giveaway, percent] : found) {
+                const QString name = QString::fromUtf8(gen::giveawayName(giveaway).data(), qsizetype(gen::giveawayName(giveaway).size()));
+                const double above = percent - chance;
+                const double allowed = giveaway == gen::Giveaway::lookAlike && youngest(grade)
+                                           ? allowedLookAlikeAboveChanceYoungest
+                                           : allowedAboveChance;
+                out() << ' ' << name << ' ' << number(percent) << '%';
+                if (above > allowed) {
+                    out() << " (TOO HIGH)";
+                    findings.failures.append(QStringLiteral("%1 %2: the %3 finds the key in %4% (blind guess %5%)")
+                                                 .arg(slug, key, name, number(percent), number(chance)));
+                }
+                Worst& worst = findings.worst[giveaway];
+                if (above > worst.above)
+                    worst = {above, QStringLiteral("%1 %2: %3% (blind guess %4%)").arg(slug, key, number(percent), number(chance))};
+            }
+            out() << '\n';
+        }
         for (const auto& [name, at] : measures) {
             out() << "    " << name << ':';
             for (int d = 1; d <= 5; ++d)
@@ -113,20 +172,35 @@ void reportPack(const QString& folder)
 
 int runReport(const QStringList& arguments)
 {
-    if (arguments.isEmpty() || arguments.first().startsWith(QStringLiteral("--"))) {
-        err() << "Usage: quorla-content report PACK_DIR...\n";
+    QStringList folders = arguments;
+    const bool check = folders.removeAll(QStringLiteral("--check")) > 0;
+    if (folders.isEmpty() || folders.first().startsWith(QStringLiteral("--"))) {
+        err() << "Usage: quorla-content report [--check] PACK_DIR...\n";
         return usageError;
     }
     bool allRead = true;
-    for (const auto& folder : arguments) {
+    Findings findings;
+    for (const auto& folder : folders) {
         try {
-            reportPack(folder);
+            reportPack(folder, findings);
         } catch (const std::exception& error) {
             err() << folder << ": " << error.what() << '\n';
             allRead = false;
         }
     }
+    if (!findings.worst.empty()) {
+        out() << "Worst section per policy that never reads the question:\n";
+        for (const auto& [giveaway, worst] : findings.worst)
+            out() << "  " << QString::fromUtf8(gen::giveawayName(giveaway).data(), qsizetype(gen::giveawayName(giveaway).size()))
+                  << ": " << worst.where << '\n';
+    }
     out().flush();
+    if (check && !findings.failures.isEmpty()) {
+        err() << findings.failures.size() << " problem(s) a child would meet:\n";
+        for (const auto& failure : findings.failures)
+            err() << "  " << failure << '\n';
+        return 1;
+    }
     return allRead ? 0 : 1;
 }
 

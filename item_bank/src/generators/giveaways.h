@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "item.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <map>
+#include <string_view>
+
+namespace quorla::gen {
+
+/**
+ * Ways a test-wise child may pick an answer without solving the question. Each is a whole guessing
+ * policy: the child takes the choice the rule points at, shares out ties, and guesses among all
+ * the choices where the rule says nothing. Done well, none of them beats a blind guess.
+ */
+enum class Giveaway {
+    /** The choice that differs least from all the others (wrong choices made by changing the key). */
+    centre,
+    /** In a row of things that belong together, the choice that looks most like the row. */
+    lookAlike,
+    /** Of numbers, the one in the middle (two middle ones share). */
+    middle,
+    smallest,
+    largest,
+    /** Words: rule out every choice that repeats a word of the question, guess among the rest. */
+    questionWord,
+};
+
+inline constexpr std::array<Giveaway, 6> allGiveaways{Giveaway::centre,   Giveaway::lookAlike, Giveaway::middle,
+                                                     Giveaway::smallest, Giveaway::largest,   Giveaway::questionWord};
+
+[[nodiscard]] std::string_view giveawayName(Giveaway giveaway);
+
+/**
+ * For each policy that applies to the item, the chance that it finds the key (1 / choices when
+ * it has nothing to go on). Reads only the choices, the stem text and the item's "model": the
+ * model's "choices" (described figures, sheets, scenes, or numbers) and, for a row, its "cells".
+ */
+[[nodiscard]] std::map<Giveaway, double> giveawayShares(const Item& item);
+
+/** How much two described choices differ: one for each feature (leaf value) that is not the same. */
+[[nodiscard]] int describedDistance(const Json& a, const Json& b);
+
+/** A running tally of the policies over a section, as `generateSection` keeps it. */
+class GiveawayTally {
+public:
+    /** Whether adding the item keeps every policy within a blind guess's share plus `slack` items. */
+    [[nodiscard]] bool admits(const std::map<Giveaway, double>& shares, int choices, double slack = 1.0) const;
+    void add(const std::map<Giveaway, double>& shares, int choices);
+    /** Share of the key found, in percent, per policy that applied to at least one item. */
+    [[nodiscard]] std::map<Giveaway, double> percent() const;
+    [[nodiscard]] double chancePercent() const;
+
+private:
+    struct Sum {
+        double found = 0;
+        /** What a blind guess would find over the same items. */
+        double chance = 0;
+        int items = 0;
+    };
+    std::map<Giveaway, Sum> m_sums;
+    double m_chance = 0;
+    int m_items = 0;
+};
+
+} // namespace quorla::gen
