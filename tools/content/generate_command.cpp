@@ -95,6 +95,8 @@ int runGenerate(const QStringList& arguments)
                 out() << ", " << built.dropped << " refused by the checkers and made again";
             if (built.repeated)
                 out() << ", " << built.repeated << " asking again what their section asked before";
+            if (built.givingAway)
+                out() << ", " << built.givingAway << " made again because their choices gave the key away";
             if (!built.missing.isEmpty())
                 out() << ", left out: " << built.missing.join(QStringLiteral(", "));
             out() << '\n' << Qt::flush;

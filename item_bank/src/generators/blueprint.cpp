@@ -8,7 +8,7 @@ namespace quorla::gen {
 namespace {
 
 // Bumped when the way packs are put together changes, whatever the generators do.
-constexpr int builderVersion = 3;
+constexpr int builderVersion = 4;
 
 QList<SectionPlan> sections(std::initializer_list<std::pair<const char*, Battery>> list)
 {
@@ -153,6 +153,7 @@ BuiltPack buildPack(const PackPlan& plan, std::uint64_t seed, int perSection)
         const SectionOutput out = generateSection(*kind, level, section.battery, seed, perSection, built.pictures);
         built.dropped += out.dropped;
         built.repeated += out.repeated;
+        built.givingAway += out.givingAway;
         Json ids = Json::array();
         for (const auto& item : out.items) {
             ids.push_back(item.id.toStdString());

@@ -53,6 +53,8 @@ struct BuiltPack {
     int dropped = 0;
     /** Items that ask again, with other wrong choices, what their section asked before. */
     int repeated = 0;
+    /** Draws made again because their choices alone pointed at the key too often. */
+    int givingAway = 0;
 };
 
 /** Makes a pack; the same seed gives the same documents. */

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/kind.h"
 
+#include "generators/giveaways.h"
+
 #include <QCryptographicHash>
 #include <QSet>
 
@@ -174,6 +176,7 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
     const QString stream = level.slug + u'/' + kind.key();
     Rng keyRng(Rng::mix(seed, stream + QStringLiteral("/keys")));
     const QList<int> keys = keyPlan(int(plan.size()), level.choices, keyRng);
+    GiveawayTally giveaways;
     for (int index = 0; index < plan.size(); ++index) {
         bool made = false;
         for (int attempt = 0; attempt < 200 && !made; ++attempt) {
@@ -201,6 +204,13 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
             const bool repeated = questions.contains(question);
             if (repeated && attempt < attemptsForANewQuestion)
                 continue;
+            // Over the section, no way of guessing from the choices alone may find the key more
+            // often than a blind guess (within an item): a draw that would tip it is made again.
+            const auto shares = giveawayShares(item);
+            if (!giveaways.admits(shares, int(item.choices.size())) && attempt < attemptsForANewQuestion) {
+                ++out.givingAway;
+                continue;
+            }
             if (!kind.problemWith(item, own).isEmpty()) {
                 ++out.dropped;
                 continue;
@@ -214,6 +224,7 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
                                                .toStdString());
             }
             item.review.status = ReviewStatus::approved;
+            giveaways.add(shares, int(item.choices.size()));
             seen.insert(signature);
             questions.insert(question);
             out.repeated += repeated ? 1 : 0;

@@ -153,6 +153,8 @@ struct SectionOutput {
     int dropped = 0;
     /** Items that ask a question already in the section, with other wrong choices. */
     int repeated = 0;
+    /** Draws made again because their choices alone would have pointed at the key too often. */
+    int givingAway = 0;
 };
 
 /**
