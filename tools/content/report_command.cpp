@@ -49,10 +49,10 @@ struct Findings {
     QStringList failures;
 };
 
+/** Kindergarten and grade 1, as a pack names its grade. */
 bool youngest(const QString& grade)
 {
-    return grade == u"K" || grade == u"1" || grade.startsWith(QStringLiteral("K,")) || grade.startsWith(QStringLiteral("K-"))
-           || grade.startsWith(QStringLiteral("K–"));
+    return grade == u"Kindergarten" || grade == u"Grade 1";
 }
 
 void reportPack(const QString& folder, Findings& findings)
