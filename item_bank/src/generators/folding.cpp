@@ -587,8 +587,8 @@ private:
 
 std::unique_ptr<Kind> makeFoldingKind(const QString& key, const QString& name)
 {
-    // 3: folds, holes and ways of folding grow with the grade as well as the difficulty
-    return std::make_unique<FoldingKind>(key, name, 3);
+    // 4: kindergarten and grade 1 fold once with round holes; two folds from grade 2, three only from grade 6
+    return std::make_unique<FoldingKind>(key, name, 4);
 }
 
 } // namespace quorla::gen
