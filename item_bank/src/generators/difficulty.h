@@ -202,7 +202,8 @@ namespace quorla::gen::difficulty {
 // from grade 3, the first turned before it is laid on the second (a half turn at grade 3–4 d4,
 // a quarter turn from there on; from grade 5 at d5 the turned one is laid on two others).
 // Parts per design (coloured corners and triangles, dots, lines) by tier = d + a step at grades
-// 3, 5 and 7: 1–2, 2, 2–3, 3, 3–4, 3–4, 4, 4–5 (one fewer when three are laid together).
+// 3, 5 and 7: 1–2, 2, 2–3, 3, 3–4, 4, 4–5, 4–5 (one fewer when three are laid together; three
+// at most in a half).
 // Measured as moves (pictures put together after the first, and a turn: a half turn counts one,
 // a quarter turn two) and marks (coloured parts, lines and dots of the answer).
 // Pattern completion (NNAT A–E), tier = d + grade (K 0 to grade 4); measured as patternTiles
@@ -300,8 +301,8 @@ struct CombinePlan {
     const int d = std::clamp(level, 1, 5);
     const int step = (grade >= 3 ? 1 : 0) + (grade >= 5 ? 1 : 0) + (grade >= 7 ? 1 : 0);
     const int tier = d + step;
-    static constexpr int partsMin[8] = {1, 2, 2, 3, 3, 3, 4, 4};
-    static constexpr int partsMax[8] = {2, 2, 3, 3, 4, 4, 4, 5};
+    static constexpr int partsMin[8] = {1, 2, 2, 3, 3, 4, 4, 4};
+    static constexpr int partsMax[8] = {2, 2, 3, 3, 4, 4, 5, 5};
     CombinePlan plan;
     plan.partsMin = partsMin[tier - 1];
     plan.partsMax = partsMax[tier - 1];
