@@ -230,7 +230,7 @@ namespace quorla::gen::difficulty {
 
 namespace quorla::gen::difficulty {
 
-/** How a paper-folding question of a tier is made. */
+/** How a paper-folding question of a grade and difficulty is made. */
 struct FoldPlan {
     int folds = 1;
     /** Holes punched; one more in `extraHolePercent` of the items. */

@@ -730,14 +730,14 @@ private:
         // The set: the answer, and wrong pictures with mistakes {a, b}, {a, c}, {b, c} and {a}
         // (the first as many as the level has choices); the answer is then moved to a place in
         // the set drawn at random.
-        static constexpr std::array<int, 5> shape{0b000, 0b011, 0b101, 0b110, 0b001};
+        static constexpr std::array<int, 5> mistakes{0b000, 0b011, 0b101, 0b110, 0b001};
         const int count = std::clamp(level.choices, 3, 5);
-        const int shift = shape[std::size_t(rng.below(count))];
+        const int shift = mistakes[std::size_t(rng.below(count))];
         QList<Design> options;
         for (int at = 0; at < count; ++at) {
             Variant v = base;
             for (int e = 0; e < 3; ++e)
-                if ((shape[std::size_t(at)] ^ shift) & (1 << e))
+                if ((mistakes[std::size_t(at)] ^ shift) & (1 << e))
                     edits[std::size_t(e)](v);
             const auto made = build(v);
             if (!made || made->empty() || options.contains(*made))
