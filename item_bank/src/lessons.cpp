@@ -10,8 +10,6 @@ namespace {
 
 using Entry = std::pair<QString, Lesson>;
 
-// Paper folding and spatial visualization are the same skill under two tests' names; they point at
-// one shared lesson rather than two copies.
 const std::vector<Entry>& catalogue()
 {
     static const std::vector<Entry> entries{
@@ -160,6 +158,11 @@ const std::vector<Entry>& catalogue()
           {QStringLiteral("Look at the shapes from left to right."),
            QStringLiteral("Find what changes each time. Does it turn, grow, switch, or add something?"),
            QStringLiteral("Make that change one more time to find what comes next.")}}},
+        {QStringLiteral("spatial_visualization"),
+         {QStringLiteral("Look at a finished row. How do its first pictures make the last one?"),
+          {QStringLiteral("Look at the first row. Its last picture is made from the pictures before it."),
+           QStringLiteral("Find how: are they put side by side, laid on top of each other, or is one turned first?"),
+           QStringLiteral("Put the bottom row's pictures together the same way, and find the picture that matches.")}}},
     };
     return entries;
 }
@@ -168,12 +171,8 @@ const std::vector<Entry>& catalogue()
 
 const Lesson* lessonFor(const QString& subtest)
 {
-    const auto& entries = catalogue();
-    const QString& key = subtest == QLatin1String("spatial_visualization")
-                             ? QStringLiteral("paper_folding")
-                             : subtest;
-    for (const auto& [name, lesson] : entries)
-        if (name == key)
+    for (const auto& [name, lesson] : catalogue())
+        if (name == subtest)
             return &lesson;
     return nullptr;
 }
@@ -183,7 +182,6 @@ QStringList lessonKeys()
     QStringList keys;
     for (const auto& entry : catalogue())
         keys.append(entry.first);
-    keys.append(QStringLiteral("spatial_visualization"));
     return keys;
 }
 

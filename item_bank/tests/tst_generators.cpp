@@ -2,6 +2,7 @@
 #include "audio/read_aloud.h"
 #include "generators/blueprint.h"
 #include "generators/difficulty.h"
+#include "generators/figure_items.h"
 #include "generators/kind.h"
 #include "generators/kinds.h"
 #include "generators/number_pictures.h"
@@ -268,8 +269,8 @@ private Q_SLOTS:
 
     void foldingSolutions()
     {
-        for (const QString& key : {QStringLiteral("paper_folding"), QStringLiteral("spatial_visualization")}) {
-            for (const Item& item : sample(key, 30).items) {
+        {
+            for (const Item& item : sample(QStringLiteral("paper_folding"), 30).items) {
                 const FoldSolution solution = FoldSolution::fromJson(item.extra["solution"]);
                 QCOMPARE(solution.stages.size(), solution.folds.size() + 1);
                 QVERIFY(solution.folds.size() >= 1 && solution.folds.size() <= 3);
@@ -980,7 +981,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("young");
         QTest::addColumn<QString>("old");
-        QTest::newRow("paper folding") << "paper_folding" << "cogat-l5-6" << "cogat-l13-14";
+        // Kindergarten and grade 1 fold once at every difficulty (see foldsFollowThePlan), so the
+        // climb is measured from grade 2.
+        QTest::newRow("paper folding") << "paper_folding" << "cogat-l8" << "cogat-l13-14";
         QTest::newRow("paper folding, middle grades") << "paper_folding" << "ccat-l9" << "ccat-l12";
         QTest::newRow("spatial visualization") << "spatial_visualization" << "nnat-c" << "nnat-f";
         QTest::newRow("pattern completion") << "pattern_completion" << "nnat-a" << "nnat-e";
@@ -1016,15 +1019,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("slug");
         QTest::addColumn<int>("difficulty");
         QTest::newRow("kindergarten d1") << "cogat-l5-6" << 1;
+        QTest::newRow("kindergarten d3") << "cogat-l5-6" << 3;
         QTest::newRow("kindergarten d5") << "cogat-l5-6" << 5;
+        QTest::newRow("grade 1 d2") << "ccat-l7" << 2;
+        QTest::newRow("grade 1 d4") << "cogat-l7" << 4;
+        QTest::newRow("grade 1 d5") << "cogat-l7" << 5;
+        QTest::newRow("grade 2 d3") << "cogat-l8" << 3;
+        QTest::newRow("grade 2 d5") << "cogat-l8" << 5;
         QTest::newRow("grade 3 d3") << "cogat-l9" << 3;
+        QTest::newRow("grade 5 d5") << "cogat-l11" << 5;
+        QTest::newRow("grade 6 d5") << "cogat-l12" << 5;
         QTest::newRow("grades 7-8 d1") << "cogat-l13-14" << 1;
         QTest::newRow("grades 7-8 d5") << "cogat-l13-14" << 5;
-        QTest::newRow("blue and yellow, grades 7-8 d4") << "nnat-f" << 4;
     }
 
     // A paper-folding item has the folds, holes and ways of folding its grade and difficulty ask
     // for, its holes never overlap and pointed holes appear only where the plan allows shapes.
+    // Whatever the plan says, kindergarten and grade 1 fold once with one or two round holes, a
+    // second fold waits for grade 2's hardest items, pointed and square holes for grade 3 and a
+    // third fold for grade 6.
     void foldsFollowThePlan()
     {
         QFETCH(QString, slug);
@@ -1038,16 +1051,20 @@ private Q_SLOTS:
             const Item item = kind.make(level, difficulty, rng, pictures);
             QCOMPARE(kind.problemWith(item, pictures), QString());
             const auto measured = kind.measure(item);
-            QCOMPARE(measured.at(QStringLiteral("folds")), double(plan.folds));
+            const double folds = measured.at(QStringLiteral("folds"));
+            QCOMPARE(folds, double(plan.folds));
             const double holes = measured.at(QStringLiteral("holes"));
             QVERIFY(holes == plan.holes || (plan.extraHolePercent > 0 && holes == plan.holes + 1));
             const double ways = measured.at(QStringLiteral("foldDirections"));
             QVERIFY(ways == plan.directions || (plan.extraDirectionPercent > 0 && ways == plan.directions + 1));
+            QVERIFY(folds <= (level.grade <= 1 ? 1 : level.grade == 2 ? (difficulty >= 4 ? 2 : 1) : level.grade < 6 ? 2 : 3));
+            QVERIFY(level.grade > 1 || holes <= 2);
             const FoldSolution solution = FoldSolution::fromJson(item.extra.at("solution"));
             QCOMPARE(solution.stages.size(), solution.folds.size() + 1);
             const QList<Hole>& opened = solution.stages.first().holes;
             for (int i = 0; i < opened.size(); ++i) {
                 QVERIFY(plan.shapes || opened[i].shape == HoleShape::circle);
+                QVERIFY(level.grade >= 3 || opened[i].shape == HoleShape::circle);
                 // Holes never run into each other; squares are upright, so two overlap when they
                 // are closer than their half sides both across and down.
                 for (int j = 0; j < i; ++j) {
@@ -1075,6 +1092,144 @@ private Q_SLOTS:
                     QVERIFY2(apart, qPrintable(QStringLiteral("%1: choices %2 and %3").arg(item.id).arg(j).arg(i)));
                 }
         }
+    }
+
+    void designsPutTogether_data()
+    {
+        // A design in short: b3 / y3 triangle 3 blue / yellow, l3 a line from the middle to edge
+        // point 3 (clockwise from the top left corner), d3 a dot in triangle 3.
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<int>("turnOrCut");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("problem");
+        const QStringList laidOver{"b0 | d2 | b0 d2", "l1 | y3 y4 | l1 y3 y4", "b6 | d0"};
+        const QStringList overChoices{"b6 d0", "b6", "d0", "b6 d0 d1", "y6 d0"};
+        QTest::newRow("laid over") << "overlay" << 0 << laidOver << overChoices << "";
+        QTest::newRow("a second choice fits") << "overlay" << 0 << laidOver
+                                              << QStringList{"b6 d0", "b6", "b6 d0", "b6 d0 d1", "y6 d0"} << "look the same";
+        QTest::newRow("a finished row put together wrongly")
+            << "overlay" << 0 << QStringList{"b0 | d2 | b0 d2", "l1 | y3 y4 | l1 y3", "b6 | d0"} << overChoices
+            << "row 2 is not its pictures put together";
+        QTest::newRow("pictures of a row on the same place")
+            << "overlay" << 0 << QStringList{"b0 | y0 | b0", "l1 | y3 y4 | l1 y3 y4", "b6 | d0"} << overChoices
+            << "cover the same place";
+        // Rows whose first designs look the same after a half turn also fit "turn it, then lay it
+        // on", which gives choice B.
+        QTest::newRow("another reading gives a wrong choice")
+            << "overlay" << 0 << QStringList{"b0 b4 | d2 | b0 b4 d2", "l1 l5 | y3 | l1 l5 y3", "b6 | d0"}
+            << QStringList{"b6 d0", "b2 d0", "d0", "b6 d0 d1", "y6 d0"} << "another reading";
+        QTest::newRow("the same choices where the rows rule the half turn out")
+            << "overlay" << 0 << QStringList{"b0 | d2 | b0 d2", "l1 l5 | y3 | l1 l5 y3", "b6 | d0"}
+            << QStringList{"b6 d0", "b2 d0", "d0", "b6 d0 d1", "y6 d0"} << "";
+        const QStringList quarterTurn{"b0 | d4 | b2 d4", "y1 l0 | d6 | y3 l2 d6", "b5 | d0"};
+        QTest::newRow("a quarter turn") << "turn" << 1 << quarterTurn
+                                        << QStringList{"b7 d0", "b3 d0", "b5 d0", "b1 d0", "y7 d0"} << "";
+        QTest::newRow("a turned answer that is not turned") << "turn" << 1 << quarterTurn
+                                                            << QStringList{"b5 d0", "b3 d0", "b1 d0", "y7 d0", "b7 d1"}
+                                                            << "no choice fits";
+        QTest::newRow("halves side by side") << "side" << 5 << QStringList{"b0 b5 | y1 | b0 b5 y1", "d6 | b3 b4 | d6 b3 b4", "y6 y7 | d2"}
+                                             << QStringList{"y6 y7 d2", "y6 y7", "y2 y3 d6", "b6 b7 d2", "y6 y7 d2 d3"} << "";
+        QTest::newRow("a half that is not a half") << "side" << 5 << QStringList{"b0 b5 | y1 | b0 b5 y1", "d6 | b3 b4 | d6 b3 b4", "y6 y7 | d6"}
+                                                   << QStringList{"y6 y7 d6", "y6 y7", "y2 y3 d6", "b6 b7 d2", "y6 y7 d2 d3"} << "not a half";
+    }
+
+    // The spatial checker works each row out from its designs: the answer is the bottom row put
+    // together by the rule the finished rows show, and no other reading of them gives a choice.
+    void designsPutTogether()
+    {
+        QFETCH(QString, rule);
+        QFETCH(int, turnOrCut);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, problem);
+        const auto design = [](const QString& text) {
+            Json sectors = Json::array(), lines = Json::array(), dots = Json::array();
+            for (int k = 0; k < 8; ++k) {
+                sectors.push_back("none");
+                lines.push_back(false);
+                dots.push_back(false);
+            }
+            for (const QString& mark : text.split(u' ', Qt::SkipEmptyParts)) {
+                const auto k = std::size_t(mark.mid(1).toInt());
+                switch (mark.front().toLatin1()) {
+                case 'b': sectors[k] = "blue"; break;
+                case 'y': sectors[k] = "yellow"; break;
+                case 'l': lines[k] = true; break;
+                case 'd': dots[k] = true; break;
+                default: qFatal("no such mark");
+                }
+            }
+            return Json{{"sectors", sectors}, {"lines", lines}, {"dots", dots}};
+        };
+        Json model{{"kind", "combine"}, {"rule", rule.toStdString()}};
+        if (rule == QLatin1String("turn"))
+            model["quarters"] = turnOrCut;
+        if (rule == QLatin1String("side"))
+            model["cut"] = turnOrCut;
+        Json rowList = Json::array();
+        for (const QString& row : rows) {
+            Json cells = Json::array();
+            for (const QString& cell : row.split(u'|'))
+                cells.push_back(design(cell));
+            if (rowList.size() == 2)
+                cells.push_back(nullptr);
+            rowList.push_back(cells);
+        }
+        model["rows"] = rowList;
+        Json choiceList = Json::array();
+        for (const QString& c : choices)
+            choiceList.push_back(design(c));
+        model["choices"] = choiceList;
+        Item item;
+        item.extra["model"] = model;
+        item.answer = QStringLiteral("A");
+        item.explanation = explanation(QStringLiteral("Lay them together."), item.answer);
+        PictureSet pictures;
+        drawSpatialItem(item, pictures);
+        const QString found = kindFor(QStringLiteral("spatial_visualization"))->problemWith(item, pictures);
+        if (problem.isEmpty())
+            QCOMPARE(found, QString());
+        else
+            QVERIFY2(found.contains(problem), qPrintable(found));
+    }
+
+    // Spatial visualization on the picture-only tests is designs put together, never folding, in
+    // blue, yellow, black and white; the turn comes in at grade 3's hardest items.
+    void spatialItemsPutDesignsTogether_data()
+    {
+        QTest::addColumn<QString>("slug");
+        QTest::newRow("grade 2") << "nnat-c";
+        QTest::newRow("grades 3-4") << "nnat-d";
+        QTest::newRow("grades 7-8") << "nnat-f";
+    }
+
+    void spatialItemsPutDesignsTogether()
+    {
+        QFETCH(QString, slug);
+        const LevelSettings level = planFor(slug)->settings();
+        const Kind& kind = *kindFor(QStringLiteral("spatial_visualization"));
+        Rng rng(17);
+        for (int difficulty = 1; difficulty <= 5; ++difficulty)
+            for (int n = 0; n < 4; ++n) {
+                PictureSet pictures;
+                const Item item = kind.make(level, difficulty, rng, pictures);
+                QCOMPARE(kind.problemWith(item, pictures), QString());
+                QVERIFY(!item.extra.contains("solution"));
+                const Json& model = item.extra.at("model");
+                const std::string rule = model.at("rule").get<std::string>();
+                QCOMPARE(rule, std::string(difficulty == 1 ? "side" : difficulty <= 3 || level.grade < 3 ? "overlay" : "turn"));
+                for (const QString& path : item.assets + choiceImages(item)) {
+                    static const QRegularExpression colour(QStringLiteral("#[0-9a-fA-F]{6}"));
+                    for (auto it = colour.globalMatch(pictures.find(path)->svg); it.hasNext();) {
+                        const QString c = it.next().captured().toLower();
+                        // Blue, yellow and black inks; white and pale greys for the paper and the frames.
+                        const bool grey = c.mid(1, 2) == c.mid(3, 2) && c.mid(3, 2) == c.mid(5, 2) && c.mid(1, 2).toInt(nullptr, 16) >= 0xcf;
+                        QVERIFY2(grey || c == QLatin1String("#1e6fd9") || c == QLatin1String("#ffcc1a") || c == QLatin1String("#222222"),
+                                 qPrintable(c));
+                    }
+                }
+            }
     }
 
     void followsTheDifficultyModel_data()

@@ -40,12 +40,17 @@ private Q_SLOTS:
         QVERIFY(!lessonFor(key));
     }
 
-    void foldingSharesOneLesson()
+    // Designs laid together are taught as what they are, not as folded paper.
+    void spatialLessonIsItsOwn()
     {
         const Lesson* folding = lessonFor(QStringLiteral("paper_folding"));
-        QVERIFY(folding);
-        QCOMPARE(lessonFor(QStringLiteral("spatial_visualization")), folding);
+        const Lesson* spatial = lessonFor(QStringLiteral("spatial_visualization"));
+        QVERIFY(folding && spatial);
         QCOMPARE(folding->hint, QStringLiteral("How many layers are there? A hole goes through every layer."));
+        for (const auto& sentence : {spatial->hint, spatial->steps[0], spatial->steps[1], spatial->steps[2]})
+            QVERIFY2(!sentence.contains(QStringLiteral("fold")) && !sentence.contains(QStringLiteral("hole")),
+                     qPrintable(sentence));
+        QVERIFY(spatial->steps[1].contains(QStringLiteral("on top of each other")));
     }
 
     // Every section kind of every pack has a lesson of three spoken sentences.
@@ -72,8 +77,7 @@ private Q_SLOTS:
                 QVERIFY2(QStringLiteral(".?!").contains(sentence.back()), qPrintable(sentence));
             }
         }
-        // Only the two folding keys share a lesson; the rest are their own.
-        QCOMPARE(distinct.size(), sectionKinds.size() - 1);
+        QCOMPARE(distinct.size(), sectionKinds.size());
     }
 };
 

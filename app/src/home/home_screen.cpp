@@ -68,7 +68,7 @@ QString sectionIcon(const QString& key, const QString& battery)
         {QStringLiteral("pattern_completion"), QStringLiteral("texture")},
         {QStringLiteral("reasoning_by_analogy"), QStringLiteral("grid_view")},
         {QStringLiteral("serial_reasoning"), QStringLiteral("view_week")},
-        {QStringLiteral("spatial_visualization"), QStringLiteral("content_cut")},
+        {QStringLiteral("spatial_visualization"), QStringLiteral("layers")},
     };
     static const QHash<QString, QString> batteries{
         {QStringLiteral("verbal"), QStringLiteral("chat_bubble")},

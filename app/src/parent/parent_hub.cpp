@@ -208,7 +208,7 @@ QString homeActivity(const QString& sectionKey)
         {QStringLiteral("pattern_completion"), QStringLiteral("Look for patterns in tiles, fabric or wrapping paper. Cover a small square with a sticky note and ask what is under it.")},
         {QStringLiteral("reasoning_by_analogy"), QStringLiteral("Draw a shape, then change one thing (shading, size, turn). Ask your child to make the same change to another shape.")},
         {QStringLiteral("serial_reasoning"), QStringLiteral("Line up shapes that change step by step (one more dot, a quarter turn) and ask your child to draw the next one.")},
-        {QStringLiteral("spatial_visualization"), QStringLiteral("Fold paper, punch or snip a hole, and ask your child to guess the pattern before you unfold it.")},
+        {QStringLiteral("spatial_visualization"), QStringLiteral("Draw a simple design on each of two squares of tracing paper. Ask your child what they make laid one on top of the other, or with one turned, before you try it.")},
     };
     return activities.value(sectionKey);
 }

@@ -422,6 +422,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("icon");
         QTest::newRow("own icon") << "paper_folding" << "nonverbal" << "content_cut";
         QTest::newRow("own icon whatever the battery") << "word_letter_matrix" << "nonverbal" << "abc";
+        QTest::newRow("designs laid together, not scissors") << "spatial_visualization" << "nonverbal" << "layers";
         QTest::newRow("verbal fallback") << "riddles" << "verbal" << "chat_bubble";
         QTest::newRow("quantitative fallback") << "riddles" << "quantitative" << "calculate";
         QTest::newRow("nonverbal fallback") << "riddles" << "nonverbal" << "category";

@@ -198,7 +198,9 @@ private Q_SLOTS:
     void activities()
     {
         QVERIFY(homeActivity(QStringLiteral("picture_analogies")).startsWith(QStringLiteral("Play \"goes with\"")));
-        QCOMPARE(homeActivity(QStringLiteral("paper_folding")), homeActivity(QStringLiteral("spatial_visualization")));
+        // Designs laid together are not folded paper: each section has its own activity.
+        QVERIFY(homeActivity(QStringLiteral("paper_folding")).contains(QStringLiteral("unfold")));
+        QVERIFY(homeActivity(QStringLiteral("spatial_visualization")).contains(QStringLiteral("on top of the other")));
         QVERIFY(homeActivity(QStringLiteral("no_such_section")).isEmpty());
     }
 

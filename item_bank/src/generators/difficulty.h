@@ -32,6 +32,7 @@
 //   word family or a neighbouring one), of four wrong choices:
 //     grades 3–4: d1 1, d2 1, d3 2, d4 2, d5 3    grades 5–6: 1, 2, 2, 3, 4    grades 7–8: 2, 2, 3, 4, 4
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace quorla::gen::difficulty {
@@ -182,17 +183,29 @@ namespace quorla::gen::difficulty {
 // Each of these kinds climbs a ladder of tiers; a pack's grade moves its difficulties 1–5 up the
 // ladder, so that d5 within a pack is harder than d1 and the oldest pack harder than the youngest.
 //
-// Paper folding and spatial visualization, tier = d + 0 (K), + 1 (grades 1–2), + 2 (grades 3–4),
-// + 3 (grades 5–6), + 4 (grades 7–8); measured as folds, holes (punched through the folded
+// Paper folding, by grade and difficulty; measured as folds, holes (punched through the folded
 // paper) and foldDirections (how many ways the fold lines run: across, down, corner to corner):
-//     tier        1  2  3    4    5  6  7    8    9
-//     folds       1  1  2    2    2  3  3    3    3
-//     holes       1  1  1–2  1–2  2  2  2    2–3  3
-//     directions  1  1  1    2    2  2  2–3  3    3
-//   (1–2: one item in two has the larger number). A single fold may run corner to corner from
-//   tier 2; with three directions the last fold does. Circles only up to tier 2, then squares and
-//   pointed triangles (blue-and-yellow tests: circles and triangles). Holes are smaller on paper
-//   folded three times, so that they fit.
+//     K            one fold, round holes: d1 one hole, d2 one hole and a corner may be folded over,
+//                  d3 one or two holes, d4–5 two holes (a corner may be folded over)
+//     grade 1      the same, a step on: d1 one hole (corner), d2–3 one or two, d4–5 two
+//     grade 2      round holes; d1–3 one fold with one or two holes, d4–5 two folds
+//     grades 3–4   squares and pointed holes besides circles; d1 one fold, d2–5 two folds,
+//                  holes 1–2 to 2–3, two ways of folding from d3
+//     grade 5      two folds at every difficulty, holes 1–2 to 3
+//     grade 6      two folds at d1–2, three from d3
+//     grades 7–8   two folds at d1, three from d2, three ways of folding at d4–5
+//   (1–2: one item in two has the larger number). A single fold may run corner to corner where
+//   the plan allows it; with three ways of folding the last fold does. Blue-and-yellow levels
+//   have circles and triangles only. Holes are smaller on paper folded three times.
+// Spatial visualization (NNAT C–F): rows of designs put together; by difficulty, side by side
+// (two halves) at d1, two laid one over the other at d2–3, and at d4–5 three laid together or,
+// from grade 3, the first turned before it is laid on the second (a half turn at grade 3–4 d4,
+// a quarter turn from there on; from grade 5 at d5 the turned one is laid on two others).
+// Parts per design (coloured corners and triangles, dots, lines) by tier = d + a step at grades
+// 3, 5 and 7: 1–2, 2, 2–3, 3, 3–4, 4, 4–5, 4–5 (one fewer when three are laid together; three
+// at most in a half).
+// Measured as moves (pictures put together after the first, and a turn: a half turn counts one,
+// a quarter turn two) and marks (coloured parts, lines and dots of the answer).
 // Pattern completion (NNAT A–E), tier = d + grade (K 0 to grade 4); measured as patternTiles
 // (different squares in the repeating block) and nearMisses (wrong pieces, of four, that differ
 // from the right one in a single square):
@@ -217,7 +230,7 @@ namespace quorla::gen::difficulty {
 
 namespace quorla::gen::difficulty {
 
-/** How a paper-folding question of a tier is made. */
+/** How a paper-folding question of a grade and difficulty is made. */
 struct FoldPlan {
     int folds = 1;
     /** Holes punched; one more in `extraHolePercent` of the items. */
@@ -232,19 +245,93 @@ struct FoldPlan {
     bool shapes = false;
 };
 
-[[nodiscard]] inline int foldingTier(int grade, int level)
-{
-    return std::clamp(std::clamp(level, 1, 5) + (std::clamp(grade, 0, 8) + 1) / 2, 1, 9);
-}
-
 [[nodiscard]] inline FoldPlan foldPlan(int grade, int level)
 {
-    static constexpr FoldPlan byTier[9] = {
-        {1, 1, 0, 1, 0, false, false}, {1, 1, 0, 1, 0, true, false}, {2, 1, 50, 1, 0, false, true},
-        {2, 1, 50, 2, 0, false, true}, {2, 2, 0, 2, 0, false, true}, {3, 2, 0, 2, 0, false, true},
-        {3, 2, 0, 2, 50, false, true}, {3, 2, 50, 3, 0, false, true}, {3, 3, 0, 3, 0, false, true},
+    // folds, holes, extra hole %, directions, extra direction %, corner fold, shapes
+    static constexpr FoldPlan byBand[7][5] = {
+        // kindergarten
+        {{1, 1, 0, 1, 0, false, false}, {1, 1, 0, 1, 0, true, false}, {1, 1, 50, 1, 0, false, false},
+         {1, 2, 0, 1, 0, true, false}, {1, 2, 0, 1, 0, true, false}},
+        // grade 1
+        {{1, 1, 0, 1, 0, true, false}, {1, 1, 50, 1, 0, false, false}, {1, 1, 50, 1, 0, true, false},
+         {1, 2, 0, 1, 0, true, false}, {1, 2, 0, 1, 0, true, false}},
+        // grade 2
+        {{1, 1, 0, 1, 0, true, false}, {1, 1, 50, 1, 0, true, false}, {1, 2, 0, 1, 0, true, false},
+         {2, 1, 0, 1, 0, false, false}, {2, 1, 50, 1, 50, false, false}},
+        // grades 3–4
+        {{1, 2, 0, 1, 0, true, true}, {2, 1, 50, 1, 0, false, true}, {2, 1, 50, 2, 0, false, true},
+         {2, 2, 0, 2, 0, false, true}, {2, 2, 50, 2, 0, false, true}},
+        // grade 5
+        {{2, 1, 50, 1, 0, false, true}, {2, 1, 50, 2, 0, false, true}, {2, 2, 0, 2, 0, false, true},
+         {2, 2, 50, 2, 0, false, true}, {2, 3, 0, 2, 0, false, true}},
+        // grade 6
+        {{2, 2, 0, 2, 0, false, true}, {2, 2, 50, 2, 0, false, true}, {3, 2, 0, 2, 0, false, true},
+         {3, 2, 0, 2, 50, false, true}, {3, 2, 50, 3, 0, false, true}},
+        // grades 7–8
+        {{2, 2, 0, 2, 0, false, true}, {3, 2, 0, 2, 0, false, true}, {3, 2, 0, 2, 50, false, true},
+         {3, 2, 50, 3, 0, false, true}, {3, 3, 0, 3, 0, false, true}},
     };
-    return byTier[foldingTier(grade, level) - 1];
+    static constexpr int bandOfGrade[9] = {0, 1, 2, 3, 3, 4, 5, 6, 6};
+    return byBand[bandOfGrade[std::clamp(grade, 0, 8)]][std::clamp(level, 1, 5) - 1];
+}
+
+/** How a spatial-visualization row puts its designs together. */
+enum class CombineRule { side, overlay, turn };
+
+/** How a spatial-visualization question of a grade and difficulty is made. */
+struct CombinePlan {
+    CombineRule rule = CombineRule::side;
+    /** Designs put together in a row: two or three. */
+    int pieces = 2;
+    /** Quarter turns, clockwise, the first design of a turn row takes: drawn from these. */
+    std::array<int, 3> turns{0, 0, 0};
+    int turnChoices = 0;
+    /** Side by side: whether the halves may be cut corner to corner, and whether the first half may be the right or bottom one. */
+    bool slantedCuts = false;
+    bool anyFirstHalf = false;
+    /** Parts per design. */
+    int partsMin = 1;
+    int partsMax = 2;
+    /** Kinds of part that may appear: 0 corners and triangles, 1 dots as well, 2 lines as well, 3 small triangles as well. */
+    int partKinds = 0;
+};
+
+[[nodiscard]] inline CombinePlan combinePlan(int grade, int level)
+{
+    const int d = std::clamp(level, 1, 5);
+    const int step = (grade >= 3 ? 1 : 0) + (grade >= 5 ? 1 : 0) + (grade >= 7 ? 1 : 0);
+    const int tier = d + step;
+    static constexpr int partsMin[8] = {1, 2, 2, 3, 3, 4, 4, 4};
+    static constexpr int partsMax[8] = {2, 2, 3, 3, 4, 4, 5, 5};
+    CombinePlan plan;
+    plan.partsMin = partsMin[tier - 1];
+    plan.partsMax = partsMax[tier - 1];
+    plan.partKinds = std::min(3, tier - 1);
+    if (d == 1) {
+        plan.rule = CombineRule::side;
+        plan.anyFirstHalf = step >= 1;
+        plan.slantedCuts = step >= 2;
+    } else if (d <= 3) {
+        plan.rule = CombineRule::overlay;
+    } else if (step == 0) {
+        plan.rule = CombineRule::overlay;
+        plan.pieces = 3;
+    } else {
+        plan.rule = CombineRule::turn;
+        if (d == 4 && step == 1) {
+            plan.turns = {2, 0, 0};
+            plan.turnChoices = 1;
+        } else {
+            plan.turns = {1, 3, 2};
+            plan.turnChoices = d == 4 ? 3 : 2;
+        }
+        plan.pieces = d == 5 && step >= 2 ? 3 : 2;
+    }
+    if (plan.pieces == 3) {
+        plan.partsMin = std::max(1, plan.partsMin - 1);
+        plan.partsMax = std::max(1, plan.partsMax - 1);
+    }
+    return plan;
 }
 
 /** How a pattern-completion design of a tier repeats. */

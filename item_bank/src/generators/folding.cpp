@@ -4,11 +4,13 @@
 // folds, holes and ways of folding an item has follows difficulty::foldPlan.
 #include "generators/difficulty.h"
 #include "generators/figure_items.h"
+#include "generators/giveaways.h"
 #include "generators/kinds.h"
 #include "generators/paper_folding.h"
 #include "generators/svg.h"
 
 #include <cmath>
+#include <functional>
 
 namespace quorla::gen {
 
@@ -515,34 +517,94 @@ private:
             oddOnes.append(turned);
         }
         rng.shuffle(oddOnes);
-        candidates += oddOnes;
-        // Sheets with as many holes as the answer first, so that counting holes never finds it:
-        // at most one wrong sheet has another number.
+        // The wrong sheets a child could be shown: on the paper, holes clear of each other, and
+        // none looking like the answer or like another. Sheets with as many holes as the answer
+        // first, so that counting holes never finds it; odd sheets only when too few are left.
         std::stable_partition(candidates.begin(), candidates.end(),
                               [&](const QList<Hole>& c) { return c.size() == opened.size(); });
-        QList<QList<Hole>> options{opened};
-        int otherCounts = 0;
-        int odd = 0;
-        for (const auto& c : candidates) {
-            if (c.size() != opened.size() && otherCounts >= 1)
-                break;
-            // One odd sheet at most, or the answer is simply the sheet that is not odd.
-            const bool isOdd = oddOnes.contains(c);
-            if (isOdd && odd >= 1)
-                continue;
+        QList<QList<Hole>> pool;
+        QList<bool> poolOdd;
+        int sameInPool = 0, otherInPool = 0;
+        const auto admit = [&](const QList<Hole>& c, bool isOdd) {
             bool onSheet = true;
             for (const auto& h : c)
                 onSheet = onSheet && h.c.x > h.r && h.c.x < 1 - h.r && h.c.y > h.r && h.c.y < 1 - h.r;
             for (qsizetype i = 0; i < c.size() && onSheet; ++i)
                 for (qsizetype j = i + 1; j < c.size() && onSheet; ++j)
                     onSheet = !tooClose(c[i], c[j]);
-            if (onSheet && options.size() < level.choices
-                && std::none_of(options.begin(), options.end(), [&](const auto& o) { return looksSame(o, c) || looksSame(c, o); })) {
-                options.append(c);
-                otherCounts += c.size() != opened.size();
-                odd += isOdd;
-            }
+            const auto alike = [&](const QList<Hole>& o) { return looksSame(o, c) || looksSame(c, o); };
+            if (!onSheet || alike(opened) || std::any_of(pool.begin(), pool.end(), alike))
+                return;
+            pool.append(c);
+            poolOdd.append(isOdd);
+        };
+        for (const auto& c : candidates) {
+            const bool same = c.size() == opened.size();
+            if ((same && sameInPool >= 6) || (!same && otherInPool >= 2))
+                continue;
+            const qsizetype before = pool.size();
+            admit(c, false);
+            if (pool.size() > before)
+                ++(same ? sameInPool : otherInPool);
         }
+        for (qsizetype i = 0, admitted = 0; i < oddOnes.size() && admitted < 2; ++i) {
+            const qsizetype before = pool.size();
+            admit(oddOnes[i], true);
+            admitted += pool.size() - before;
+        }
+
+        // The wrong sheets are chosen as a set. Wrong sheets that each change the answer in one
+        // way of their own leave the answer as the sheet most like all the others; so among the
+        // sets that keep the hole counts fair (at most one other count, at most one odd sheet),
+        // one where the answer is that sheet is taken only as often as a blind guess finds it.
+        const int wrong = level.choices - 1;
+        Json described = Json::array({holesJson(opened)});
+        for (const auto& c : pool)
+            described.push_back(holesJson(c));
+        QList<QList<int>> centred, others;
+        QList<int> picked;
+        // Sets with no odd sheet when there are any.
+        int fewestOdd = 1;
+        const std::function<void(int)> choose = [&](int from) {
+            if (picked.size() == wrong) {
+                int otherCount = 0, oddCount = 0;
+                for (int i : picked)
+                    otherCount += pool[i].size() != opened.size(), oddCount += poolOdd[i];
+                if (otherCount > 1 || oddCount > fewestOdd)
+                    return;
+                if (oddCount < fewestOdd) {
+                    fewestOdd = oddCount;
+                    centred.clear();
+                    others.clear();
+                }
+                QList<int> members{-1};
+                members += picked;
+                QList<int> apart;
+                for (int a : members) {
+                    int sum = 0;
+                    for (int b : members)
+                        sum += describedDistance(described[std::size_t(a + 1)], described[std::size_t(b + 1)]);
+                    apart.append(sum);
+                }
+                const bool keyCentred = std::count(apart.begin(), apart.end(), *std::min_element(apart.begin(), apart.end())) == 1
+                                        && apart.first() == *std::min_element(apart.begin(), apart.end());
+                (keyCentred ? centred : others).append(picked);
+                return;
+            }
+            for (int i = from; i < pool.size(); ++i) {
+                picked.append(i);
+                choose(i + 1);
+                picked.removeLast();
+            }
+        };
+        choose(0);
+        if (centred.isEmpty() && others.isEmpty())
+            return std::nullopt;
+        const bool takeCentred = others.isEmpty() || (!centred.isEmpty() && rng.below(level.choices) == 0);
+        const QList<int> chosen = rng.pick(takeCentred ? centred : others);
+        QList<QList<Hole>> options{opened};
+        for (int i : chosen)
+            options.append(pool[i]);
         if (options.size() < level.choices)
             return std::nullopt;
         rng.shuffle(options);
@@ -587,8 +649,9 @@ private:
 
 std::unique_ptr<Kind> makeFoldingKind(const QString& key, const QString& name)
 {
-    // 3: folds, holes and ways of folding grow with the grade as well as the difficulty
-    return std::make_unique<FoldingKind>(key, name, 3);
+    // 4: kindergarten and grade 1 fold once with round holes, two folds from grade 2, three only from
+    // grade 6; the wrong sheets are chosen as a set
+    return std::make_unique<FoldingKind>(key, name, 4);
 }
 
 } // namespace quorla::gen

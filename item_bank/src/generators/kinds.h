@@ -14,6 +14,14 @@ std::unique_ptr<Kind> makeSeriesKind(const QString& key, const QString& name);
 std::unique_ptr<Kind> makeGridKind(const QString& key, const QString& name, bool serial);
 std::unique_ptr<Kind> makePatternCompletionKind();
 std::unique_ptr<Kind> makeFoldingKind(const QString& key, const QString& name);
+/** Spatial visualization on the picture-only tests: designs put together, side by side, laid over or turned. */
+std::unique_ptr<Kind> makeSpatialKind();
+/**
+ * Draws a spatial-visualization item's grid and choices from its model ("rows", "choices") into
+ * `pictures` and points the item's stem picture and choices at them. Throws JsonTypeError on a
+ * model it cannot read.
+ */
+void drawSpatialItem(Item& item, PictureSet& pictures);
 std::unique_ptr<Kind> makeNumberSeriesKind();
 std::unique_ptr<Kind> makeNumberAnalogiesKind();
 std::unique_ptr<Kind> makeNumberPuzzlesKind();

@@ -22,7 +22,7 @@ const std::vector<std::unique_ptr<Kind>>& registry()
         list.push_back(makeGridKind(QStringLiteral("serial_reasoning"), QStringLiteral("Serial Reasoning"), true));
         list.push_back(makePatternCompletionKind());
         list.push_back(makeFoldingKind(QStringLiteral("paper_folding"), QStringLiteral("Paper Folding")));
-        list.push_back(makeFoldingKind(QStringLiteral("spatial_visualization"), QStringLiteral("Spatial Visualization")));
+        list.push_back(makeSpatialKind());
         list.push_back(makeNumberSeriesKind());
         list.push_back(makeNumberAnalogiesKind());
         list.push_back(makeNumberPuzzlesKind());
