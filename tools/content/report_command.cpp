@@ -93,7 +93,7 @@ QString keyWord(const Item& item)
         if (choice.id != item.answer)
             continue;
         static const QRegularExpression nonLetters(QStringLiteral("[^a-z]+"));
-        const QStringList words = choice.text.toLower().split(nonLetters, Qt::SkipEmptyParts);
+        const QStringList words = choice.text.value_or(QString()).toLower().split(nonLetters, Qt::SkipEmptyParts);
         for (const QString& word : words)
             if (word != u"a" && word != u"an" && word != u"the")
                 return word;

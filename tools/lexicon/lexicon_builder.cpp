@@ -24,13 +24,14 @@ double zipfOf(long count)
 // million words, Zipf 4.0) to the youngest band. Off the list, frequency alone grades a word: from
 // Zipf 4.5 (30 per million) it is everyday talk that a third grader knows too; from 3.5 (3 per
 // million) it is common enough for grades 5–6; below that, down to the floor, it is grades 7–8
-// vocabulary such as "reluctant" (3.4) and "frugal" (2.25). Rarer than the floor (Zipf 2.2, about one
-// in six million words) a word is beyond what even a gifted eighth grader is expected to know, and
-// the lexicon leaves it out.
+// vocabulary such as "reluctant" (3.4), "frugal" (2.25) and "opaque" (2.1), words of books more than of
+// talk. Rarer than the floor (Zipf 2.0, one in ten million words: said fewer than six times in the
+// corpus) a word is beyond what even a gifted eighth grader is expected to know, and the lexicon
+// leaves it out.
 constexpr double youngestBandZipf = 4.0;
 constexpr double everydayZipf = 4.5;
 constexpr double middleBandZipf = 3.5;
-constexpr double floorZipf = 2.2;
+constexpr double floorZipf = 2.0;
 
 int bandOf(double zipf, bool familiar)
 {
@@ -54,7 +55,7 @@ int bandOf(double zipf, bool familiar)
 // quarter as often as the word's most tagged one ("dog" the animal, not "to dog"), or when the
 // database ties it by derivation to a known sense of the word in a part of speech that counts ("a
 // rake" because "to rake", which is tagged). A word tagged fewer than three times in all gives too
-// little to choose by, and keeps every part of speech.
+// little to go by: its part of speech with the most senses counts, and any other tagged at all.
 constexpr double knownSenseShare = 1.0 / 10.0;
 constexpr std::size_t maxKnownSenses = 4;
 constexpr double otherPosShare = 1.0 / 4.0;
@@ -149,9 +150,18 @@ private:
         if (byPos.empty())
             return;
         std::map<Pos, std::vector<SynsetId>> kept;
+        // With few tags the part of speech with the most senses leads ("bucket" the thing, not "to
+        // bucket"), and the others count only where they were tagged at all.
+        Pos richest = byPos.begin()->first;
+        for (const auto& [pos, senses] : byPos)
+            if (senses.size() > byPos.at(richest).size())
+                richest = pos;
         for (const auto& [pos, senses] : byPos) {
             const int tags = mostTags(senses);
-            if (mostTagged < fewTags || tags == mostTagged || (tags >= minTagsForOtherPos && tags >= otherPosShare * mostTagged))
+            const bool counts = mostTagged < fewTags
+                                    ? pos == richest || tags >= 1
+                                    : tags == mostTagged || (tags >= minTagsForOtherPos && tags >= otherPosShare * mostTagged);
+            if (counts)
                 kept[pos] = knownSenses(senses);
         }
         // Parts of speech tied by derivation to a known sense: only the tied senses are known there.
@@ -162,7 +172,9 @@ private:
                 const int self = memberNumber(synset, word);
                 for (const Pointer& pointer : synset.pointers) {
                     const Pos other = pointer.target.first;
-                    if (pointer.link != Link::derived || pointer.from != self || kept.contains(other) || !byPos.contains(other))
+                    // Only things come in this way: "a rake" from "to rake", never "to bucket" from "a bucket".
+                    if (pointer.link != Link::derived || pointer.from != self || other != Pos::noun || kept.contains(other)
+                        || !byPos.contains(other))
                         continue;
                     const Synset& target = m_wordnet.synset(pointer.target);
                     if (pointer.to >= 1 && std::size_t(pointer.to) <= target.words.size()
