@@ -117,6 +117,7 @@ private Q_SLOTS:
         QTest::newRow("kind is not reversed") << "animal" << WordRelation::kindOf << "dog" << false;
         QTest::newRow("opposite") << "hot" << WordRelation::antonym << "cold" << true;
         QTest::newRow("not an opposite") << "hot" << WordRelation::antonym << "icy" << false;
+        QTest::newRow("similar is no synonym") << "hot" << WordRelation::synonym << "warm" << false;
         QTest::newRow("own opposite") << "frugal" << WordRelation::antonym << "wasteful" << true;
         QTest::newRow("own opposite read back") << "wasteful" << WordRelation::antonym << "frugal" << true;
         QTest::newRow("own young") << "puppy" << WordRelation::young << "dog" << true;
@@ -152,6 +153,8 @@ private Q_SLOTS:
         QTest::newRow("listed") << "frugal" << "thrifty" << true;
         QTest::newRow("listed on the other side") << "thrifty" << "frugal" << true;
         QTest::newRow("listed one way only") << "icy" << "cold" << true;
+        QTest::newRow("similar") << "hot" << "warm" << true;
+        QTest::newRow("similar read back") << "warm" << "hot" << true;
         QTest::newRow("opposites") << "hot" << "cold" << false;
         QTest::newRow("a word and itself") << "frugal" << "frugal" << false;
         QTest::newRow("unrelated") << "dog" << "frugal" << false;
@@ -302,6 +305,7 @@ private Q_SLOTS:
         QTest::newRow("wheels come down to a car") << "car" << WordRelation::hasPart << "wheel";
         QTest::newRow("teacher from teach") << "teach" << WordRelation::derived << "teacher";
         QTest::newRow("frugal means thrifty") << "frugal" << WordRelation::synonym << "thrifty";
+        QTest::newRow("happy is near glad") << "happy" << WordRelation::similar << "glad";
         QTest::newRow("own: painter's brush") << "painter" << WordRelation::tool << "brush";
     }
 
@@ -340,8 +344,12 @@ private Q_SLOTS:
         QVERIFY(blocked.size() > 20);
         for (const auto& word : blocked)
             QVERIFY2(!m_built->contains(word.toString()), qPrintable(word.toString()));
-        // Words whose common sense the database labels obscene or a slur never come in either.
-        QVERIFY(!m_built->contains(QStringLiteral("nigger")));
+        // Nor do words whose known sense the database labels a slur, though they are said often
+        // enough to pass the frequency floor and are on no list of ours.
+        for (const char* slur : {"honky", "gook", "wop", "spic"}) {
+            QVERIFY(!blocked.contains(QString::fromLatin1(slur)));
+            QVERIFY2(!m_built->contains(QString::fromLatin1(slur)), slur);
+        }
     }
 
     void builtBandsAreFull_data()

@@ -68,8 +68,8 @@ const std::set<std::string> unfitUsage{"obscenity", "ethnic_slur", "disparagemen
 const std::string slangUsage = "slang";
 
 /** How many words each relation keeps, the commonest first: enough choices, no long tails. */
-const std::map<std::string, std::size_t> relationLimits{{"ant", 8}, {"syn", 8}, {"kind", 6},
-                                                        {"part", 8}, {"has", 12}, {"der", 6}};
+const std::map<std::string, std::size_t> relationLimits{{"ant", 8}, {"syn", 8}, {"sim", 8},
+                                                        {"kind", 6}, {"part", 8}, {"has", 12}, {"der", 6}};
 /** Ancestors further up than this are too abstract to name a category ("entity"). */
 constexpr int maxHypernymDepth = 10;
 /** Parts are inherited from a thing's own kinds this far up (a car has wheels as a wheeled vehicle). */
@@ -331,9 +331,10 @@ private:
                         heads.push_back(pointer.target);
                     break;
                 case Link::seeAlso:
-                    // Adjectives the database sends the reader on to: "happy" to "glad" and "joyful".
+                    // Adjectives the database sends the reader on to: "happy" to "glad", but also "hot" to
+                    // "warm". Near enough to rule a word out beside a synonym, too loose to be one.
                     if (entry.pos == Pos::adjective)
-                        add(relations["syn"], knownMembers(pointer.target, entry.word));
+                        add(relations["sim"], knownMembers(pointer.target, entry.word));
                     break;
                 case Link::partOf:
                 case Link::memberOf:
@@ -360,8 +361,12 @@ private:
         // A word is never its own relative, nor both the same and the opposite of another.
         for (auto& [name, words] : relations)
             std::erase(words, entry.word);
-        for (const auto& word : relations["ant"])
+        for (const auto& word : relations["ant"]) {
             std::erase(relations["syn"], word);
+            std::erase(relations["sim"], word);
+        }
+        for (const auto& word : relations["syn"])
+            std::erase(relations["sim"], word);
     }
 
     /**

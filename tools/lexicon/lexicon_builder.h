@@ -27,7 +27,7 @@ struct Entry {
     bool secondReading = false;
     /** The senses a child knows: the first, and any later one tagged nearly as often. */
     std::vector<SynsetId> known;
-    /** relation name ("ant", "syn", "kind", "part", "has", "der") -> words, the closest or commonest first. */
+    /** relation name ("ant", "syn", "sim", "kind", "part", "has", "der") -> words, the closest or commonest first. */
     std::map<std::string, std::vector<std::string>> relations;
 };
 

@@ -21,6 +21,7 @@ const std::map<std::string, WordRelation>& fileRelations()
     static const std::map<std::string, WordRelation> names{
         {"ant", WordRelation::antonym}, {"syn", WordRelation::synonym}, {"kind", WordRelation::kindOf},
         {"part", WordRelation::partOf}, {"has", WordRelation::hasPart}, {"der", WordRelation::derived},
+        {"sim", WordRelation::similar},
     };
     return names;
 }
@@ -292,7 +293,8 @@ bool Lexicon::nearSynonyms(const QString& a, const QString& b) const
         return false;
     // The file lists, for each word, the other members of its known senses among its synonyms, so one
     // shared sense shows as a synonym either way round.
-    return relates(a, WordRelation::synonym, b) || relates(b, WordRelation::synonym, a);
+    return relates(a, WordRelation::synonym, b) || relates(b, WordRelation::synonym, a)
+           || relates(a, WordRelation::similar, b) || relates(b, WordRelation::similar, a);
 }
 
 QList<std::pair<QString, QString>> Lexicon::pairs(WordRelation relation) const

@@ -26,7 +26,7 @@ enum class PartOfSpeech { noun, verb, adjective, adverb };
 enum class WordBand { kTo2 = 0, grades3to4 = 1, grades5to6 = 2, grades7to8 = 3 };
 
 /**
- * How one word stands to another. The first six come from the lexical database (within the senses a
+ * How one word stands to another. The first seven come from the lexical database (within the senses a
  * child knows), with our own everyday opposites and synonyms joined in; the rest are our own list's.
  */
 enum class WordRelation {
@@ -36,6 +36,7 @@ enum class WordRelation {
     partOf,   ///< a finger is part of a hand (or a member of a whole: a tree of a forest)
     hasPart,  ///< a hand has fingers
     derived,  ///< teach gives teacher
+    similar,  ///< near in meaning without being a synonym: hot and warm
     tool,     ///< a painter works with a brush
     young,    ///< a puppy grows into a dog
     cause,    ///< fire brings smoke
@@ -43,7 +44,7 @@ enum class WordRelation {
     sequence, ///< morning comes before afternoon
     alwaysHas ///< a shoe always has a sole
 };
-inline constexpr std::size_t wordRelationCount = 12;
+inline constexpr std::size_t wordRelationCount = 13;
 
 /**
  * The graded lexicon the build makes from the lexical database, the spoken-word frequencies and the
@@ -108,7 +109,10 @@ public:
         return relates(word, WordRelation::kindOf, category);
     }
 
-    /** Whether two words mean nearly the same: listed synonyms either way, or members of one known sense. */
+    /**
+     * Whether two words mean nearly the same: synonyms (members of one known sense, or listed as such)
+     * or similar words, either way round.
+     */
     [[nodiscard]] bool nearSynonyms(const QString& a, const QString& b) const;
 
     /** The pairs of one of our own relations, as listed (first, second). */
