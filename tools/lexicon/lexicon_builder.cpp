@@ -197,7 +197,11 @@ private:
                     return; // the whole word goes, in every part of speech
                 }
             }
-            std::erase_if(known, [&](const SynsetId& sense) { return usageOf(sense, word).labels.contains(slangUsage); });
+            // Names stay out unless the familiar-word list has them: days, months, "Christmas".
+            const bool familiar = m_sources.familiar.contains(word);
+            std::erase_if(known, [&](const SynsetId& sense) {
+                return usageOf(sense, word).labels.contains(slangUsage) || (!familiar && isName(sense, word));
+            });
             if (known.empty())
                 continue;
             Entry entry;
@@ -208,6 +212,9 @@ private:
             entry.mostlyName = spoken.mostlyName;
             entry.familiar = m_sources.familiar.contains(word);
             entry.band = bandOf(entry.zipf, entry.familiar);
+            for (const Sense& sense : byPos.at(pos))
+                if (std::find(known.begin(), known.end(), sense.synset) != known.end())
+                    entry.tags += sense.tagCount;
             entry.known = std::move(known);
             made.push_back(std::move(entry));
         }
@@ -216,9 +223,9 @@ private:
     }
 
     /**
-     * Drops rows that are only an inflected form of another row of the same part of speech: the
-     * database lists "humans" and "bigger" as lemmas of their own, and "found" (to set up) takes its
-     * count from "find".
+     * Drops rows that are only an inflected form of another row: the database lists "humans" and
+     * "bigger" as lemmas of their own, "found" (to set up) takes its count from "find", and "winking"
+     * as a noun was never tagged as a word apart from its verb (unlike "building").
      */
     void dropInflections()
     {
@@ -229,8 +236,20 @@ private:
             for (const auto& base : m_wordnet.baseFormsOf(entry.word, entry.pos))
                 if (rows.contains({base, entry.pos}))
                     return true;
+            if (entry.tags == 0 && entry.pos == Pos::noun && entry.word.ends_with("ing"))
+                for (const auto& base : m_wordnet.baseFormsOf(entry.word, Pos::verb))
+                    if (rows.contains({base, Pos::verb}))
+                        return true;
             return false;
         });
+    }
+
+    /** Whether the sense writes the word with a capital: a name ("Venus"), which the word questions never ask. */
+    bool isName(const SynsetId& sense, const std::string& word)
+    {
+        const Synset& synset = m_wordnet.synset(sense);
+        const int self = memberNumber(synset, word);
+        return self > 0 && synset.names[std::size_t(self) - 1];
     }
 
     struct Usage {

@@ -25,6 +25,8 @@ struct Entry {
     bool mostlyName = false;
     int band = 0;
     bool secondReading = false;
+    /** How often the known senses were tagged in all: none for a form the texts never used as a word of its own. */
+    int tags = 0;
     /** The senses a child knows: the first, and any later one tagged nearly as often. */
     std::vector<SynsetId> known;
     /** relation name ("ant", "syn", "sim", "kind", "part", "has", "der") -> words, the closest or commonest first. */

@@ -117,8 +117,10 @@ const Synset& WordNetReader::synset(const SynsetId& id)
     copy.id = id;
     copy.satellite = raw->sstype == SATELLITE;
     copy.field = raw->fnum;
-    for (int i = 0; i < raw->wcount; ++i)
+    for (int i = 0; i < raw->wcount; ++i) {
         copy.words.push_back(cleanWord(raw->words[i]));
+        copy.names.push_back(std::isupper(static_cast<unsigned char>(raw->words[i][0])) != 0);
+    }
     for (int i = 0; i < raw->ptrcount; ++i) {
         const Link link = linkOf(raw->ptrtyp[i]);
         if (link == Link::other)

@@ -34,6 +34,8 @@ struct Synset {
     SynsetId id;
     /** The members as written in the database, lower-cased; several words are joined by '_'. */
     std::vector<std::string> words;
+    /** Per member: written with a capital in the database, a name ("Venus", "Italian"). */
+    std::vector<bool> names;
     std::vector<Pointer> pointers;
     /** An adjective cluster's satellite: its meaning leans on a head adjective reached by `similar`. */
     bool satellite = false;
