@@ -90,7 +90,9 @@ public:
     std::vector<Entry> run()
     {
         for (const auto& [word, spoken] : m_sources.counts) {
-            if (!plainWord(word) || zipfOf(spoken.count) < floorZipf)
+            // Two letters make a word a child reads ("ox", "go") only when the familiar-word list has it;
+            // the rest are abbreviations said as letters ("aa", "ab").
+            if (!plainWord(word) || zipfOf(spoken.count) < floorZipf || (word.size() < 3 && !m_sources.familiar.contains(word)))
                 continue;
             if (m_sources.own.blocked.contains(word)) {
                 ++m_notes.blockedByList;
