@@ -27,9 +27,11 @@ constexpr std::array commands{
             "draw twelve generated questions of a kind with their keys, for review", runSheet},
     Command{"render", "IN.svg OUT.png --width W [--height H] [--disc COLOUR]",
             "draw an SVG picture as a PNG; with --disc cut round, over a disc of that colour", runRender},
-    Command{"report", "[--check] PACK_DIR...",
+    Command{"report", "[--check] [--word-targets] [--lexicon FILE] PACK_DIR...",
             "per section: key letters, difficulties, the difficulty model's measures by difficulty and how often "
-            "the key is found without the question; --check fails on sections that give it away", runReport},
+            "the key is found without the question; how rare the word sections' key words are, per pack and "
+            "reading band; --check fails on sections that give the key away, --word-targets on key words "
+            "that miss their band's rarity", runReport},
 };
 
 void printUsage(QTextStream& stream)

@@ -1,21 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// quorla-content report [--check] PACK_DIR...: per pack and section, where the keys fall, how the items
-// spread over the difficulties, the difficulty model's measures at each difficulty (so a reviewer sees
-// the levels climb from pack to pack and from difficulty 1 to 5), and how often a child who never reads
-// the question finds the key by each test-wise policy, beside a blind guess. With --check it ends in
-// failure when a section gives its keys away or a young child's folding asks too much.
+// quorla-content report [--check] [--word-targets] [--lexicon FILE] PACK_DIR...: per pack and section,
+// where the keys fall, how the items spread over the difficulties, the difficulty model's measures at
+// each difficulty (so a reviewer sees the levels climb from pack to pack and from difficulty 1 to 5),
+// and how often a child who never reads the question finds the key by each test-wise policy, beside a
+// blind guess. The word sections also show how rare their key words are (Zipf, from the graded
+// lexicon) and how many a fourth grader knows, per section and per reading band, and which key word
+// comes back most often in a pack. With --check it ends in failure when a section gives its keys away
+// or a young child's folding asks too much; with --word-targets, when the key words miss the rarity
+// each band aims for.
 #include "command.h"
 
 #include "generators/giveaways.h"
 #include "generators/kind.h"
+#include "generators/lexicon.h"
 #include "json_read.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace quorla::tool {
 
@@ -44,10 +52,91 @@ struct Worst {
     QString where;
 };
 
+/** The key words of the word sections of the packs of one reading band. */
+struct KeyWords {
+    std::vector<double> zipf;
+    int familiar = 0;
+    int known = 0;
+    int unknown = 0;
+    /** The most times one key word comes back in one pack of the band, and where. */
+    int mostRepeats = 0;
+    QString mostRepeated;
+
+    void add(const KeyWords& other)
+    {
+        zipf.insert(zipf.end(), other.zipf.begin(), other.zipf.end());
+        familiar += other.familiar;
+        known += other.known;
+        unknown += other.unknown;
+    }
+};
+
 struct Findings {
     std::map<gen::Giveaway, Worst> worst;
     QStringList failures;
+    /** Grades 3–4, 5–6 and 7–8 (the band of a pack's youngest grade, as its generators read). */
+    std::map<gen::WordBand, KeyWords> bands;
+    const gen::Lexicon* lexicon = nullptr;
 };
+
+/** The sections whose key is a word, graded by the lexicon; written completion only where children read. */
+bool wordSection(const QString& key, bool reader)
+{
+    return key == u"verbal_analogies" || key == u"verbal_classification" || key == u"antonyms"
+           || (reader && key == u"sentence_completion");
+}
+
+/** The key word of an item: the first word of the key choice, without an article in front. */
+QString keyWord(const Item& item)
+{
+    for (const auto& choice : item.choices) {
+        if (choice.id != item.answer)
+            continue;
+        static const QRegularExpression nonLetters(QStringLiteral("[^a-z]+"));
+        const QStringList words = choice.text.value_or(QString()).toLower().split(nonLetters, Qt::SkipEmptyParts);
+        for (const QString& word : words)
+            if (word != u"a" && word != u"an" && word != u"the")
+                return word;
+    }
+    return {};
+}
+
+/** The youngest school grade a pack is for: "Grades 4–5" is read as grade 4; kindergarten 0. */
+std::optional<int> youngestGrade(const QString& grade)
+{
+    if (grade.startsWith(QStringLiteral("Kindergarten")) || grade == u"K")
+        return 0;
+    static const QRegularExpression number(QStringLiteral("(\\d+)"));
+    const auto match = number.match(grade);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toInt();
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+QString twoPlaces(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+/** One line of key-word measures: "median Zipf 4.38, 65% familiar (3 not in the lexicon)". */
+QString keyWordLine(const KeyWords& words)
+{
+    QString line = QStringLiteral("median Zipf %1, %2% on the familiar-word list")
+                       .arg(twoPlaces(median(words.zipf)))
+                       .arg(words.known ? int(std::lround(100.0 * words.familiar / words.known)) : 0);
+    if (words.unknown)
+        line += QStringLiteral(" (%1 not in the lexicon)").arg(words.unknown);
+    return line;
+}
 
 /** Kindergarten and grade 1, as a pack names its grade. */
 bool youngest(const QString& grade)
@@ -66,9 +155,14 @@ void reportPack(const QString& folder, Findings& findings)
     }
     const QString slug = json::requiredString(pack, "slug");
     const QString grade = json::stringOr(pack, "grade", QString());
+    const bool reader = pack.contains("reader") && pack["reader"].is_boolean() && pack["reader"].get<bool>();
     out() << slug << " (" << grade << ")\n";
+    std::map<QString, int> keyWordCounts;
+    KeyWords packWords;
     for (const Json& section : json::requiredList(pack, "sections")) {
         const QString key = json::requiredString(section, "key");
+        const bool words = findings.lexicon && wordSection(key, reader);
+        KeyWords sectionWords;
         const gen::Kind* kind = gen::kindFor(key);
         std::map<QString, int> keys;
         std::map<int, int> difficulties;
@@ -94,6 +188,18 @@ void reportPack(const QString& folder, Findings& findings)
             previous = item.answer;
             ++difficulties[item.difficulty];
             giveaways.add(gen::giveawayShares(item), int(item.choices.size()));
+            if (words) {
+                const QString word = keyWord(item);
+                if (!word.isEmpty())
+                    ++keyWordCounts[word];
+                if (const auto zipf = findings.lexicon->zipf(word)) {
+                    sectionWords.zipf.push_back(*zipf);
+                    ++sectionWords.known;
+                    sectionWords.familiar += findings.lexicon->onFamiliarList(word) ? 1 : 0;
+                } else {
+                    ++sectionWords.unknown;
+                }
+            }
             if (item.subtest == u"paper_folding" || (item.extra.contains("model") && item.extra["model"].value("kind", std::string()) == "folding")) {
                 if (slug.startsWith(QStringLiteral("nnat")))
                     findings.failures.append(QStringLiteral("%1: %2 is paper folding").arg(slug, item.id));
@@ -155,6 +261,10 @@ void reportPack(const QString& folder, Findings& findings)
             }
             out() << '\n';
         }
+        if (words) {
+            out() << "    key words: " << keyWordLine(sectionWords) << '\n';
+            packWords.add(sectionWords);
+        }
         for (const auto& [name, at] : measures) {
             out() << "    " << name << ':';
             for (int d = 1; d <= 5; ++d)
@@ -166,6 +276,70 @@ void reportPack(const QString& folder, Findings& findings)
             out() << '\n';
         }
     }
+    if (keyWordCounts.empty())
+        return;
+    const auto most = std::max_element(keyWordCounts.begin(), keyWordCounts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    out() << "  key words of the word sections: " << keyWordLine(packWords) << "; most repeated \"" << most->first
+          << "\" " << most->second << " times\n";
+    const auto youngest = youngestGrade(grade);
+    if (!youngest || *youngest < 3)
+        return;
+    KeyWords& band = findings.bands[gen::Lexicon::bandForGrade(*youngest)];
+    band.add(packWords);
+    if (most->second > band.mostRepeats) {
+        band.mostRepeats = most->second;
+        band.mostRepeated = QStringLiteral("\"%1\" in %2").arg(most->first, slug);
+    }
+}
+
+/** Rarer key words with each band: the medians each band aims for, the share a fourth grader knows, few repeats. */
+constexpr std::array<double, 4> targetMedianZipf{0, 4.4, 3.7, 3.2};
+constexpr double bandStep = 0.3;
+constexpr double youngReadersFamiliarShare = 0.7;
+constexpr int maxKeyWordRepeats = 3;
+
+QString bandName(gen::WordBand band)
+{
+    switch (band) {
+    case gen::WordBand::kTo2: return QStringLiteral("grades K–2");
+    case gen::WordBand::grades3to4: return QStringLiteral("grades 3–4");
+    case gen::WordBand::grades5to6: return QStringLiteral("grades 5–6");
+    case gen::WordBand::grades7to8: return QStringLiteral("grades 7–8");
+    }
+    return {};
+}
+
+/** Prints the key words per band and lists the targets they miss. */
+QStringList reportBands(const Findings& findings)
+{
+    QStringList missed;
+    if (findings.bands.empty())
+        return missed;
+    out() << "Key words of the word sections per reading band:\n";
+    std::optional<double> before;
+    for (const auto& [band, words] : findings.bands) {
+        const double middle = median(words.zipf);
+        out() << "  " << bandName(band) << ": " << keyWordLine(words) << "; most repeated " << words.mostRepeated << ' '
+              << words.mostRepeats << " times\n";
+        const QString name = bandName(band);
+        if (middle > targetMedianZipf.at(std::size_t(band)))
+            missed.append(QStringLiteral("%1: median key-word Zipf %2, above %3").arg(name, twoPlaces(middle),
+                                                                                       twoPlaces(targetMedianZipf.at(std::size_t(band)))));
+        if (before && middle > *before - bandStep)
+            missed.append(QStringLiteral("%1: median key-word Zipf %2, not %3 below the band before (%4)")
+                              .arg(name, twoPlaces(middle), twoPlaces(bandStep), twoPlaces(*before)));
+        if (band == gen::WordBand::grades3to4 && words.known
+            && double(words.familiar) / words.known < youngReadersFamiliarShare)
+            missed.append(QStringLiteral("%1: %2% of key words on the familiar-word list, below %3%")
+                              .arg(name)
+                              .arg(int(std::lround(100.0 * words.familiar / words.known)))
+                              .arg(int(youngReadersFamiliarShare * 100)));
+        if (words.mostRepeats > maxKeyWordRepeats)
+            missed.append(QStringLiteral("%1: key word %2 comes back %3 times").arg(name, words.mostRepeated).arg(words.mostRepeats));
+        before = middle;
+    }
+    return missed;
 }
 
 } // namespace
@@ -174,12 +348,32 @@ int runReport(const QStringList& arguments)
 {
     QStringList folders = arguments;
     const bool check = folders.removeAll(QStringLiteral("--check")) > 0;
+    const bool wordTargets = folders.removeAll(QStringLiteral("--word-targets")) > 0;
+    QString lexiconPath = gen::Lexicon::defaultPath();
+    if (const auto at = folders.indexOf(QStringLiteral("--lexicon")); at >= 0) {
+        if (at + 1 >= folders.size()) {
+            err() << "Usage: quorla-content report [--check] [--word-targets] [--lexicon FILE] PACK_DIR...\n";
+            return usageError;
+        }
+        lexiconPath = folders.takeAt(at + 1);
+        folders.removeAt(at);
+    }
     if (folders.isEmpty() || folders.first().startsWith(QStringLiteral("--"))) {
-        err() << "Usage: quorla-content report [--check] PACK_DIR...\n";
+        err() << "Usage: quorla-content report [--check] [--word-targets] [--lexicon FILE] PACK_DIR...\n";
         return usageError;
     }
     bool allRead = true;
     Findings findings;
+    std::optional<gen::Lexicon> lexicon;
+    try {
+        lexicon = gen::Lexicon::fromFile(lexiconPath);
+        findings.lexicon = &*lexicon;
+    } catch (const gen::LexiconError& error) {
+        // The other measures stand without it; only the key-word targets cannot be judged.
+        err() << error.what() << "; no key-word measures\n";
+        if (wordTargets)
+            return 1;
+    }
     for (const auto& folder : folders) {
         try {
             reportPack(folder, findings);
@@ -194,7 +388,14 @@ int runReport(const QStringList& arguments)
             out() << "  " << QString::fromUtf8(gen::giveawayName(giveaway).data(), qsizetype(gen::giveawayName(giveaway).size()))
                   << ": " << worst.where << '\n';
     }
+    const QStringList missedTargets = reportBands(findings);
     out().flush();
+    if (wordTargets && !missedTargets.isEmpty()) {
+        err() << missedTargets.size() << " key-word target(s) missed:\n";
+        for (const auto& missed : missedTargets)
+            err() << "  " << missed << '\n';
+        return 1;
+    }
     if (check && !findings.failures.isEmpty()) {
         err() << findings.failures.size() << " problem(s) a child would meet:\n";
         for (const auto& failure : findings.failures)

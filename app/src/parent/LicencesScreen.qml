@@ -5,7 +5,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorla
 
-/** Who made the fonts, icons, pictures and voice inside Quorla, and on what terms. */
+/** Who made the fonts, icons, pictures, voice and word lists inside Quorla, and on what terms. */
 StackPage {
     id: root
 
