@@ -432,7 +432,58 @@ QStringList readings(Shown shown, const Numbers& complete, bool firstOnly)
     return found;
 }
 
+/** Values of the last triple's third number under each rule that one earlier triple alone follows. */
+void oneTripleValues(const QList<Triple>& triples, QList<int>& values)
+{
+    for (int i = 0; i + 1 < triples.size(); ++i)
+        for (const Two& base : twoToOne()) {
+            const auto own = base.rule(triples[i][0], triples[i][1]);
+            const auto asked = base.rule(triples.last()[0], triples.last()[1]);
+            if (own && asked && std::abs(triples[i][2] - *own) <= std::min(base.most, 3))
+                values.append(*asked + triples[i][2] - *own);
+        }
+}
+
 } // namespace
+
+QList<int> valuesFromOneExample(Shown shown, const QList<int>& complete)
+{
+    QList<int> values;
+    switch (shown) {
+    case Shown::rows: oneTripleValues(triplesOf(complete), values); break;
+    case Shown::grid:
+        if (complete.size() == 9) {
+            oneTripleValues(triplesOf(complete), values);
+            QList<Triple> columns;
+            for (int c = 0; c < 3; ++c)
+                columns.append({complete[c], complete[3 + c], complete[6 + c]});
+            oneTripleValues(columns, values);
+        }
+        break;
+    case Shown::pairs:
+        for (int i = 0; i + 3 < complete.size(); i += 2)
+            for (const One& base : oneToOne()) {
+                const auto own = base.rule(complete[i]);
+                const auto asked = base.rule(complete[complete.size() - 2]);
+                // Adding takes any amount from one pair; every other rule only a small constant.
+                const int most = &base == &oneToOne().first() ? base.most : std::min(base.most, 3);
+                if (own && asked && std::abs(complete[i + 1] - *own) <= most)
+                    values.append(*asked + complete[i + 1] - *own);
+            }
+        break;
+    case Shown::series:
+    case Shown::counted: break;
+    }
+    // Nothing far beyond the numbers on show: 27 × 23 is no answer a child considers for a grid of twenties.
+    int largest = 0;
+    for (int v : complete)
+        largest = std::max(largest, std::abs(v));
+    QList<int> distinct;
+    for (int v : values)
+        if (v >= 0 && v <= 2 * largest + 10 && !distinct.contains(v))
+            distinct.append(v);
+    return distinct;
+}
 
 QStringList readingsOf(Shown shown, const QList<int>& complete)
 {

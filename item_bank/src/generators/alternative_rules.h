@@ -37,6 +37,14 @@ enum class Shown {
 /** The first rule of readingsOf, without looking for the others; nothing when none fits. */
 [[nodiscard]] std::optional<QString> firstReading(Shown shown, const QList<int>& complete);
 
+/**
+ * What the question's gap becomes under rules that fit one example but not every one: a rule read
+ * from the first pair or row alone, with a constant of at most three (any amount for adding). These
+ * are wrong answers a child reaches for a reason, on either side of the key. Rows, pairs and grids
+ * (rows and columns); nothing for a series.
+ */
+[[nodiscard]] QList<int> valuesFromOneExample(Shown shown, const QList<int>& complete);
+
 /** The digits of a whole number added up (of its size, for a negative number). */
 [[nodiscard]] int digitSum(int n);
 

@@ -625,7 +625,7 @@ public:
         if (!result || (!reader && (*result < 1 || *result > 10)) || (reader && *result < 1))
             return std::nullopt;
 
-        const auto choices = rankedChoices(*result, rank, level.choices, slips(start, steps), {},
+        const auto choices = rankedChoices(*result, rank, level.choices, slips(start, steps), reader ? digitSlips(*result) : QList<int>{},
                                            [&](int v) { return v != *result; }, rng, 1, reader ? 999 : 10);
         if (!choices)
             return std::nullopt;

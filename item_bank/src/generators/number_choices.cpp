@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/number_choices.h"
 
+#include "generators/alternative_rules.h"
+
 namespace quorla::gen {
 
 std::optional<QList<int>> rankedChoices(int key, int rank, int count, QList<int> likely, const QList<int>& spare,
@@ -11,7 +13,7 @@ std::optional<QList<int>> rankedChoices(int key, int rank, int count, QList<int>
     rng.shuffle(likely);
     QList<int> candidates = likely + spare;
     const int countingLow = std::max(low, 1);
-    for (int d : {1, 2, 10, 3, 4, 5, 6})
+    for (int d : {1, 2, 3, 4, 5, 6})
         for (int v : {key - d, key + d})
             if (v >= countingLow)
                 candidates.append(v);
@@ -29,6 +31,16 @@ std::optional<QList<int>> rankedChoices(int key, int rank, int count, QList<int>
     choices.append(key);
     rng.shuffle(choices);
     return choices;
+}
+
+QList<int> digitSlips(int key)
+{
+    if (key < 10)
+        return {};
+    QList<int> slips{key + 10, key - 10};
+    if (const int turned = reversedDigits(key); turned != key && turned >= 10)
+        slips.prepend(turned);
+    return slips;
 }
 
 } // namespace quorla::gen

@@ -28,12 +28,15 @@ namespace quorla::gen {
                                                       const std::function<bool(int)>& wrong, Rng& rng,
                                                       int low, int high);
 
+/** Slips in writing a number of two digits or more: the digits turned round, ten more or ten fewer. */
+[[nodiscard]] QList<int> digitSlips(int key);
+
 /**
  * Draws the key's rank evenly and calls `attempt(rank)` until it gives something (at most
  * `tries` times): the rank stays as drawn while the question's numbers are drawn again, so that
  * questions whose key is small do not push the key to the low end.
  */
-template <typename Attempt> auto withDrawnRank(int count, Rng& rng, Attempt attempt, int tries = 60)
+template <typename Attempt> auto withDrawnRank(int count, Rng& rng, Attempt attempt, int tries = 250)
     -> decltype(attempt(0))
 {
     const int rank = rng.below(count);

@@ -28,6 +28,12 @@ std::function<bool(int)> wrongUnderEveryReading(Shown shown, QList<int> numbers,
     };
 }
 
+// The lowest wrong value worth offering: nought only where the question shows nought or less.
+int lowestFor(const QList<int>& numbers)
+{
+    return std::any_of(numbers.begin(), numbers.end(), [](int v) { return v <= 0; }) ? 0 : 1;
+}
+
 // The index of the item's key, or -1.
 int keyIndex(const Item& item)
 {
@@ -456,17 +462,16 @@ private:
         QList<std::optional<int>> terms(t.begin(), t.end());
         terms[gap] = std::nullopt;
         // Wrong numbers: a neighbour, one step too far, the last step again (for steps that change),
-        // the step the wrong way, the two before added, a digit slip; then the first step misread.
+        // the step the wrong way, the two before added; then a digit slip.
         const int before = t[gap - 1];
         QList<std::optional<int>> longer(t.begin(), t.end());
         longer.append(std::nullopt);
         const int next = gap + 1 < t.size() ? t[gap + 1] : sequenceGap(longer).value_or(before);
-        const int step = t[1] - t[0];
         const auto choices = rankedChoices(answerValue, rank, level.choices,
                                            {before, next, before + (before - t[gap - 2]), before - (answerValue - before),
-                                            before + t[gap - 2], reversedDigits(answerValue), answerValue + 10, answerValue - 10},
-                                           {answerValue + step, answerValue - step},
-                                           wrongUnderEveryReading(Shown::series, t, gap), rng, 0, 999);
+                                            before + t[gap - 2]},
+                                           digitSlips(answerValue), wrongUnderEveryReading(Shown::series, t, gap), rng,
+                                           lowestFor(t), 999);
         if (!choices)
             return std::nullopt;
         Item item;
@@ -713,17 +718,21 @@ private:
         const int x = inputs.last();
         const int answerValue = outputs.last();
         // Besides the rule's half-right values: the first pair read as adding (or multiplying), the
-        // last example's answer copied, the number left as it is, a digit slip.
+        // last example's answer copied, the number left as it is. Then a rule read from one pair
+        // alone, one group of the number too many or too few, a digit slip.
         QList<int> likely = slips(x);
-        likely << x + (outputs[0] - inputs[0]) << outputs[count - 2] << x << reversedDigits(answerValue)
-               << answerValue + 10 << answerValue - 10;
+        likely << x + (outputs[0] - inputs[0]) << outputs[count - 2] << x;
         if (inputs[0] != 0 && outputs[0] % inputs[0] == 0)
             likely << x * (outputs[0] / inputs[0]);
         QList<int> numbers;
         for (int i = 0; i < count; ++i)
             numbers << inputs[i] << outputs[i];
-        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, {},
-                                           wrongUnderEveryReading(Shown::pairs, numbers, int(numbers.size()) - 1), rng, 0, 999);
+        QList<int> spare = valuesFromOneExample(Shown::pairs, numbers);
+        rng.shuffle(spare);
+        spare << answerValue + x << answerValue - x;
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, spare + digitSlips(answerValue),
+                                           wrongUnderEveryReading(Shown::pairs, numbers, int(numbers.size()) - 1), rng,
+                                           lowestFor(numbers), 999);
         if (!choices)
             return std::nullopt;
         Item item;
@@ -1018,13 +1027,12 @@ private:
             for (const QString& token : side)
                 if (bool number = false; token.toInt(&number), number)
                     likely.append(token.toInt());
-        likely << reversedDigits(x) << x + 10 << x - 10;
-        const auto choices = rankedChoices(x, rank, level.choices, likely, {},
+        const auto choices = rankedChoices(x, rank, level.choices, likely, digitSlips(x),
                                            [&](int v) {
                                                const auto l = evaluate(left, v), r = evaluate(right, v);
                                                return !(l && r && *l == *r);
                                            },
-                                           rng, 0, 999);
+                                           rng, 1, 999);
         if (!choices)
             return std::nullopt;
         Item item;
@@ -1194,13 +1202,15 @@ private:
         QList<std::optional<int>> cells(g.begin(), g.end());
         cells[8] = std::nullopt;
         // Wrong numbers: the neighbours above and to the left, the last row's numbers added or
-        // multiplied (the wrong operation), the rule half done, the step of the row above, a digit slip.
+        // multiplied (the wrong operation), the rule half done, the step of the row above. Then a
+        // rule read from one row or column alone, a digit slip.
         const int a = g[6], b = g[7];
-        QList<int> likely{g[5], b, a + b, a * b, std::abs(a - b), answerValue + g[2] - g[5], b + (g[5] - g[4]),
-                          reversedDigits(answerValue), answerValue + 10, answerValue - 10};
+        QList<int> likely{g[5], b, a + b, a * b, std::abs(a - b), answerValue + g[2] - g[5], b + (g[5] - g[4])};
         likely += halfDone(a, b);
-        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, {},
-                                           wrongUnderEveryReading(Shown::grid, g, 8), rng, 0, 999);
+        QList<int> spare = valuesFromOneExample(Shown::grid, g);
+        rng.shuffle(spare);
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, spare + digitSlips(answerValue),
+                                           wrongUnderEveryReading(Shown::grid, g, 8), rng, lowestFor(g), 999);
         if (!choices)
             return std::nullopt;
         Item item;
@@ -1377,16 +1387,18 @@ private:
             if (r[2] < 0)
                 return std::nullopt;
         // Besides the rule half done: the two numbers added, multiplied or taken apart (the wrong
-        // operation), the answer of the row above, a digit slip.
+        // operation), the answer of the row above. Then a rule read from one row alone, a digit slip.
         QList<int> likely = halfDone(a, b);
-        likely << a + b << a * b << std::abs(a - b) << rows.last()[2] << reversedDigits(answerValue) << answerValue + 10
-               << answerValue - 10;
+        likely << a + b << a * b << std::abs(a - b) << rows.last()[2];
         QList<int> numbers;
         for (const auto& r : rows)
             numbers << r[0] << r[1] << r[2];
         numbers << a << b << answerValue;
-        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, {},
-                                           wrongUnderEveryReading(Shown::rows, numbers, int(numbers.size()) - 1), rng, 0, 999);
+        QList<int> spare = valuesFromOneExample(Shown::rows, numbers);
+        rng.shuffle(spare);
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, spare + digitSlips(answerValue),
+                                           wrongUnderEveryReading(Shown::rows, numbers, int(numbers.size()) - 1), rng,
+                                           lowestFor(numbers), 999);
         if (!choices)
             return std::nullopt;
         QList<std::array<std::optional<int>, 3>> shown;
