@@ -461,15 +461,20 @@ private:
         const int answerValue = t[gap];
         QList<std::optional<int>> terms(t.begin(), t.end());
         terms[gap] = std::nullopt;
-        // Wrong numbers: a neighbour, one step too far, the last step again (for steps that change),
-        // the step the wrong way, the two before added; then a digit slip.
+        // Numbers that follow a second rule of the same kind as well have no single answer.
+        if (sequenceGap(terms) != answerValue)
+            return std::nullopt;
+        // Wrong numbers: a neighbour, one step too far, another step of the row taken here (for steps
+        // that change), the step the wrong way, the two before added; then a digit slip.
         const int before = t[gap - 1];
         QList<std::optional<int>> longer(t.begin(), t.end());
         longer.append(std::nullopt);
         const int next = gap + 1 < t.size() ? t[gap + 1] : sequenceGap(longer).value_or(before);
-        const auto choices = rankedChoices(answerValue, rank, level.choices,
-                                           {before, next, before + (before - t[gap - 2]), before - (answerValue - before),
-                                            before + t[gap - 2]},
+        QList<int> likely{before, next, before - (answerValue - before), before + t[gap - 2]};
+        for (int i = 1; i < t.size(); ++i)
+            if (i != gap && i != gap + 1)
+                likely.append(before + t[i] - t[i - 1]);
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely,
                                            digitSlips(answerValue), wrongUnderEveryReading(Shown::series, t, gap), rng,
                                            lowestFor(t), 999);
         if (!choices)
@@ -717,6 +722,13 @@ private:
         }
         const int x = inputs.last();
         const int answerValue = outputs.last();
+        QList<std::pair<int, int>> known;
+        for (int i = 0; i + 1 < count; ++i)
+            known.append({inputs[i], outputs[i]});
+        // Pairs that fit a second rule as well (two pairs of a square also fit a straight line) have
+        // no single answer.
+        if (pairRule(known, x) != answerValue)
+            return std::nullopt;
         // Besides the rule's half-right values: the first pair read as adding (or multiplying), the
         // last example's answer copied, the number left as it is. Then a rule read from one pair
         // alone, one group of the number too many or too few, a digit slip.
@@ -1199,6 +1211,10 @@ private:
             if (v < 0)
                 return std::nullopt;
         const int answerValue = g[8];
+        // A grid that follows a second rule as well (the same row twice also steps down the columns)
+        // has no single answer.
+        if (gridGap(g) != answerValue)
+            return std::nullopt;
         QList<std::optional<int>> cells(g.begin(), g.end());
         cells[8] = std::nullopt;
         // Wrong numbers: the neighbours above and to the left, the last row's numbers added or
@@ -1386,6 +1402,10 @@ private:
         for (const auto& r : rows)
             if (r[2] < 0)
                 return std::nullopt;
+        // Rows that follow a second rule of the same kind as well (3, 1 → 3 multiplies and keeps the
+        // first number) have no single answer.
+        if (rowRule(rows, a, b) != answerValue)
+            return std::nullopt;
         // Besides the rule half done: the two numbers added, multiplied or taken apart (the wrong
         // operation), the answer of the row above. Then a rule read from one row alone, a digit slip.
         QList<int> likely = halfDone(a, b);
