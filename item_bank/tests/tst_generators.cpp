@@ -1017,6 +1017,9 @@ private Q_SLOTS:
         // 2, 3 → 7 and 4, 2 → 10: double the first and add the second, or multiply and add the difference.
         QTest::newRow("inference: double or add the difference") << "numeric_inference" << QList<int>{2, 3, 7, 4, 2, 10, 5, 3}
                                                                  << QList<int>{13, 15, 17, 8, 6} << "choice C is right too if the rule is: multiply the two numbers and add their difference";
+        // 9, 7 → 2 and 5, 3 → 2 take the second number away, or always make 2.
+        QTest::newRow("inference: always the same") << "numeric_inference" << QList<int>{9, 7, 2, 5, 3, 2, 6, 2}
+                                                    << QList<int>{4, 2, 8, 12, 3} << "choice B is right too if the rule is: always 2";
         QTest::newRow("analogies: add 9 or turn the digits") << "number_analogies" << QList<int>{12, 21, 23, 32, 19}
                                                              << QList<int>{28, 91, 27, 38, 18} << "choice B is right too if the rule is: turn the digits round";
         QTest::newRow("analogies: sound") << "number_analogies" << QList<int>{12, 21, 23, 32, 19} << QList<int>{28, 29, 27, 38, 18} << "";

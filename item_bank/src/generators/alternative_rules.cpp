@@ -78,6 +78,8 @@ const QList<Two>& twoToOne()
         const auto add = [&](const QString& name, std::function<std::optional<int>(int, int)> rule, int most = 9) {
             list.append({[name](int k) { return withConstant(name, k); }, std::move(rule), most});
         };
+        // 9, 7 → 2 and 5, 3 → 2 may simply always make 2.
+        list.append({[](int k) { return QStringLiteral("always %1").arg(k); }, [](int, int) { return 0; }, 999});
         add(QStringLiteral("add the two numbers"), [](int a, int b) { return a + b; });
         add(QStringLiteral("take the second number from the first"), [](int a, int b) { return a - b; });
         add(QStringLiteral("take the first number from the second"), [](int a, int b) { return b - a; });
@@ -171,6 +173,7 @@ const QList<One>& oneToOne()
                      },
                      [](int x) { return x; }, 999});
         list.append({[](int k) { return QStringLiteral("take the number away from %1").arg(k); }, [](int x) { return -x; }, 999});
+        list.append({[](int k) { return QStringLiteral("always %1").arg(k); }, [](int) { return 0; }, 999});
         for (int m = 2; m <= 12; ++m) {
             add(QStringLiteral("multiply by %1").arg(m), [m](int x) { return x * m; });
             add(QStringLiteral("divide by %1").arg(m), [m](int x) { return exactly(x, m); });

@@ -1221,7 +1221,11 @@ private:
         // multiplied (the wrong operation), the rule half done, the step of the row above. Then a
         // rule read from one row or column alone, a digit slip.
         const int a = g[6], b = g[7];
-        QList<int> likely{g[5], b, a + b, a * b, std::abs(a - b), answerValue + g[2] - g[5], b + (g[5] - g[4])};
+        QList<int> likely{g[5], b, a + b, std::abs(a - b), answerValue + g[2] - g[5], b + (g[5] - g[4])};
+        // Multiplying is the wrong operation only where a rule multiplies: nobody multiplies 11 by 13
+        // in a grid that counts up.
+        if (tier == 3 || tier >= 5)
+            likely.append(a * b);
         likely += halfDone(a, b);
         QList<int> spare = valuesFromOneExample(Shown::grid, g);
         rng.shuffle(spare);
