@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/read_aloud.h"
+#include "generators/alternative_rules.h"
 #include "generators/blueprint.h"
 #include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kind.h"
 #include "generators/kinds.h"
+#include "generators/number_choices.h"
 #include "generators/number_pictures.h"
 #include "generators/number_rules.h"
 #include "generators/object_facts.h"
@@ -106,6 +108,74 @@ std::map<QString, std::array<double, 6>> measureMeans(const Kind& kind, const QS
         for (std::size_t i = 0; i < at.size(); ++i)
             means[name][i] = at[i].second > 0 ? at[i].first / at[i].second : std::nan("");
     return means;
+}
+
+/**
+ * A number question written out by hand, as its kind's checker reads it; the key is choice A.
+ * `shown` holds the numbers on show, the question's gap last: rows a, b → c and the last a, b
+ * (numeric_inference); pairs a → b and the last a (number_analogies); counted pictures a → b and
+ * c ("groups"); a row of numbers (number_series); the eight numbers of a grid (number_matrix).
+ */
+Item numberQuestion(const QString& kind, const QList<int>& shown, const QList<int>& offered, PictureSet& pictures)
+{
+    Item item;
+    item.answer = QStringLiteral("A");
+    item.explanation = explanation(QStringLiteral("Find the rule."), item.answer);
+    Json choices = Json::array();
+    for (int i = 0; i < offered.size(); ++i) {
+        item.choices.append(Choice{letter(i), QString::number(offered[i]), std::nullopt, std::nullopt});
+        choices.push_back(offered[i]);
+    }
+    if (kind == u"numeric_inference") {
+        Json rows = Json::array();
+        QList<std::array<std::optional<int>, 3>> drawn;
+        for (int i = 0; i + 2 < shown.size(); i += 3) {
+            rows.push_back(Json::array({shown[i], shown[i + 1], shown[i + 2]}));
+            drawn.append({shown[i], shown[i + 1], shown[i + 2]});
+        }
+        const int a = shown[shown.size() - 2], b = shown.last();
+        drawn.append({a, b, std::nullopt});
+        item.assets = {pictures.add(arrowRowsSvg(drawn), arrowRowsWidth, arrowRowsHeight(int(drawn.size())), QStringLiteral("-stem"))};
+        item.extra["model"] = Json{{"kind", "rows"}, {"rows", rows}, {"last", Json::array({a, b})}, {"choices", choices}};
+    } else if (kind == u"number_analogies") {
+        Json pairs = Json::array();
+        for (int i = 0; i + 1 < shown.size(); i += 2)
+            pairs.push_back(Json::array({shown[i], shown[i + 1]}));
+        item.extra["model"] = Json{{"kind", "pairs"}, {"pairs", pairs}, {"x", shown.last()}, {"choices", choices}};
+    } else if (kind == u"groups") {
+        Json cells = Json::array();
+        for (int n : shown)
+            cells.push_back(pictures.add(groupSvg(n, Counter::star)).toStdString());
+        cells.push_back(nullptr);
+        QStringList paths;
+        for (int n : offered)
+            paths.append(pictures.add(groupSvg(n, Counter::star)));
+        for (int i = 0; i < offered.size(); ++i)
+            item.choices[i] = Choice{letter(i), std::nullopt, paths[i], std::nullopt};
+        item.extra["layout"] = Json{{"type", "matrix2x2"}, {"cells", cells}};
+        item.extra["model"] = Json{{"kind", "groups"}, {"cells", Json::array({shown[0], shown[1], shown[2]})}, {"counter", int(Counter::star)},
+                                   {"bottomCounter", int(Counter::star)}, {"choices", choices}};
+    } else if (kind == u"number_series") {
+        Json sequence = Json::array();
+        QStringList written;
+        for (int n : shown) {
+            sequence.push_back(n);
+            written.append(QString::number(n));
+        }
+        sequence.push_back(nullptr);
+        written.append(QStringLiteral("?"));
+        item.stem.text = written.join(QStringLiteral(", "));
+        item.extra["model"] = Json{{"kind", "numbers"}, {"sequence", sequence}, {"choices", choices}};
+    } else {
+        QList<std::optional<int>> cells(shown.begin(), shown.end());
+        cells.append(std::nullopt);
+        Json list = Json::array();
+        for (const auto& c : cells)
+            list.push_back(c ? Json(*c) : Json(nullptr));
+        item.assets = {pictures.add(numberGridSvg(cells), numberGridSide, numberGridSide, QStringLiteral("-stem"))};
+        item.extra["model"] = Json{{"kind", "grid"}, {"cells", list}, {"choices", choices}};
+    }
+    return item;
 }
 
 } // namespace
@@ -931,6 +1001,101 @@ private Q_SLOTS:
         item.assets = {pictures.add(arrowRowsSvg(shown), arrowRowsWidth, arrowRowsHeight(int(shown.size())), QStringLiteral("-stem"))};
         const QString problem = kind.problemWith(item, pictures);
         QVERIFY2(sound ? problem.isEmpty() : problem.contains(QStringLiteral("same two numbers")), qPrintable(problem));
+    }
+
+    // A rule shown by examples has one answer under every reading: when another simple rule fits
+    // every example and makes a wrong choice right, the checker names that choice and the rule.
+    void otherReadingsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<QList<int>>("offered");
+        QTest::addColumn<QString>("problem");
+        // 2, 5 → 7 and 6, 3 → 15: multiply and take away 3, or multiply and take away the difference.
+        QTest::newRow("inference: take away 3 or the difference") << "numeric_inference" << QList<int>{2, 5, 7, 6, 3, 15, 4, 2}
+                                                                  << QList<int>{5, 6, 11, 2, 17} << "choice B is right too if the rule is: multiply the two numbers and take away their difference";
+        QTest::newRow("inference: sound") << "numeric_inference" << QList<int>{2, 5, 7, 6, 3, 15, 4, 2} << QList<int>{5, 8, 11, 2, 17} << "";
+        // 2, 3 → 7 and 4, 2 → 10: double the first and add the second, or multiply and add the difference.
+        QTest::newRow("inference: double or add the difference") << "numeric_inference" << QList<int>{2, 3, 7, 4, 2, 10, 5, 3}
+                                                                 << QList<int>{13, 15, 17, 8, 6} << "choice C is right too if the rule is: multiply the two numbers and add their difference";
+        // 9, 7 → 2 and 5, 3 → 2 take the second number away, or always make 2.
+        QTest::newRow("inference: always the same") << "numeric_inference" << QList<int>{9, 7, 2, 5, 3, 2, 6, 2}
+                                                    << QList<int>{4, 2, 8, 12, 3} << "choice B is right too if the rule is: always 2";
+        QTest::newRow("analogies: add 9 or turn the digits") << "number_analogies" << QList<int>{12, 21, 23, 32, 19}
+                                                             << QList<int>{28, 91, 27, 38, 18} << "choice B is right too if the rule is: turn the digits round";
+        QTest::newRow("analogies: sound") << "number_analogies" << QList<int>{12, 21, 23, 32, 19} << QList<int>{28, 29, 27, 38, 18} << "";
+        QTest::newRow("counting: two more or double") << "groups" << QList<int>{2, 4, 3} << QList<int>{5, 6, 3} << "choice B is right too if the rule is: double";
+        QTest::newRow("counting: sound") << "groups" << QList<int>{2, 4, 3} << QList<int>{5, 4, 7} << "";
+        // 1, 3, 7: steps growing by two, or steps that double (each number doubled and one added).
+        QTest::newRow("series: growing steps or doubling steps") << "number_series" << QList<int>{1, 3, 7}
+                                                                  << QList<int>{13, 11, 15, 14, 9} << "choice C is right too if the rule is: each step is 2 times the step before";
+        QTest::newRow("series: sound") << "number_series" << QList<int>{1, 3, 7} << QList<int>{13, 11, 10, 14, 9} << "";
+        // Each row multiplies; the first two columns step evenly, and so would the last with 22.
+        QTest::newRow("matrix: rows multiply or columns step") << "number_matrix" << QList<int>{1, 2, 2, 3, 4, 12, 5, 6}
+                                                              << QList<int>{30, 22, 11, 36, 24} << "choice B is right too if the rule is: down each column, double the second number and take away the first";
+        QTest::newRow("matrix: sound") << "number_matrix" << QList<int>{1, 2, 2, 3, 4, 12, 5, 6} << QList<int>{30, 11, 36, 24, 35} << "";
+    }
+
+    void otherReadingsRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, shown);
+        QFETCH(QList<int>, offered);
+        QFETCH(QString, problem);
+        PictureSet pictures;
+        const Item item = numberQuestion(kind, shown, offered, pictures);
+        QCOMPARE(kindFor(kind == u"groups" ? QStringLiteral("number_analogies") : kind)->problemWith(item, pictures), problem);
+    }
+
+    void rankedChoicesPlaceTheKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("rank");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("likely");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<bool>("possible");
+        QTest::newRow("key smallest") << 40 << 0 << 5 << QList<int>{30, 38, 50, 44} << 0 << 999 << true;
+        QTest::newRow("key largest") << 40 << 4 << 5 << QList<int>{30, 38, 50, 44} << 0 << 999 << true;
+        QTest::newRow("key in the middle of three") << 3 << 1 << 3 << QList<int>{} << 1 << 12 << true;
+        QTest::newRow("nothing below one bead") << 1 << 1 << 3 << QList<int>{2, 3} << 1 << 12 << false;
+        QTest::newRow("nothing above a full rod") << 12 << 0 << 3 << QList<int>{11, 10} << 1 << 12 << false;
+    }
+
+    // The key has as many wrong values below it as asked, the plausible ones first, all different
+    // and in range; none where a side cannot be filled.
+    void rankedChoicesPlaceTheKey()
+    {
+        QFETCH(int, key);
+        QFETCH(int, rank);
+        QFETCH(int, count);
+        QFETCH(QList<int>, likely);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(bool, possible);
+        Rng rng(3);
+        const auto choices = rankedChoices(key, rank, count, likely, {}, [key](int v) { return v != key + 2; }, rng, low, high);
+        QCOMPARE(choices.has_value(), possible);
+        if (!possible)
+            return;
+        QCOMPARE(choices->size(), count);
+        QCOMPARE(choices->count(key), 1);
+        QVERIFY(!choices->contains(key + 2));
+        QCOMPARE(int(std::count_if(choices->begin(), choices->end(), [key](int v) { return v < key; })), rank);
+        for (int v : *choices) {
+            QVERIFY2(v >= low && v <= high, qPrintable(QString::number(v)));
+            QCOMPARE(choices->count(v), 1);
+        }
+        // Plausible values come before counting slips: where a side needs as many as it has, all are taken.
+        const auto likelyOn = [&](bool below) {
+            return int(std::count_if(likely.begin(), likely.end(), [&](int v) { return (v < key) == below && v != key + 2; }));
+        };
+        for (int v : likely) {
+            const bool below = v < key;
+            if (v != key + 2 && (below ? rank : count - 1 - rank) >= likelyOn(below))
+                QVERIFY2(choices->contains(v), qPrintable(QString::number(v)));
+        }
     }
 
     void numberMeasuresClimb_data()

@@ -6,6 +6,7 @@
 #include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
+#include "generators/number_choices.h"
 #include "generators/object_facts.h"
 #include "generators/svg.h"
 #include "generators/text_items.h"
@@ -561,7 +562,7 @@ QString storyText(const Child& child, const QString& thing, int start, const QLi
 class ArithmeticReasoningKind final : public DrawnKind {
 public:
     ArithmeticReasoningKind()
-        : DrawnKind(QStringLiteral("arithmetic_reasoning"), QStringLiteral("Arithmetic Reasoning"), 2)
+        : DrawnKind(QStringLiteral("arithmetic_reasoning"), QStringLiteral("Arithmetic Reasoning"), 3)
     {
     }
 
@@ -579,6 +580,11 @@ public:
     }
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    {
+        return withDrawnRank(level.choices, rng, [&](int rank) { return makeStory(level, difficulty, rank, rng, pictures); });
+    }
+
+    std::optional<Item> makeStory(const LevelSettings& level, int difficulty, int rank, Rng& rng, PictureSet& pictures) const
     {
         const bool reader = level.reader;
         const int childIndex = rng.below(int(std::size(children)));
@@ -619,21 +625,11 @@ public:
         if (!result || (!reader && (*result < 1 || *result > 10)) || (reader && *result < 1))
             return std::nullopt;
 
-        QList<int> wrong{start, *result + 1, *result - 1, *result + 2, *result - 2};
-        for (const auto& s : steps)
-            wrong.append(s.n);
-        if (steps.size() == 1 && steps[0].op == u"add")
-            wrong.append(start - steps[0].n);
-        if (steps.size() == 1 && steps[0].op == u"take")
-            wrong.append(start + steps[0].n);
-        rng.shuffle(wrong);
-        QList<int> options{*result};
-        for (int w : wrong)
-            if (options.size() < level.choices && !options.contains(w) && w >= 1 && (reader || w <= 10))
-                options.append(w);
-        if (options.size() < level.choices)
+        const auto choices = rankedChoices(*result, rank, level.choices, slips(start, steps), reader ? digitSlips(*result) : QList<int>{},
+                                           [&](int v) { return v != *result; }, rng, 1, reader ? 999 : 10);
+        if (!choices)
             return std::nullopt;
-        rng.shuffle(options);
+        const QList<int>& options = *choices;
 
         Item item;
         Json stepList = Json::array();
@@ -707,6 +703,34 @@ public:
     }
 
 private:
+    // What a child gets who slips in the story: the number it starts with, a number it names, a step
+    // left out (the last one or another), a step done the other way (adding for taking away,
+    // adding the groups for making them, taking away for sharing).
+    static QList<int> slips(int start, const QList<StoryStep>& steps)
+    {
+        QList<int> values{start};
+        for (const auto& s : steps)
+            values.append(s.n);
+        const auto other = [](const StoryStep& s) {
+            if (s.op == u"add")
+                return StoryStep{QStringLiteral("take"), s.n};
+            if (s.op == u"take")
+                return StoryStep{QStringLiteral("add"), s.n};
+            if (s.op == u"times")
+                return StoryStep{QStringLiteral("add"), s.n};
+            return StoryStep{QStringLiteral("take"), s.n};
+        };
+        for (int i = 0; i < steps.size(); ++i) {
+            QList<StoryStep> without = steps, turned = steps;
+            without.removeAt(i);
+            turned[i] = other(steps[i]);
+            for (const auto& changed : {without, turned})
+                if (const auto value = storyResult(start, changed))
+                    values.append(*value);
+        }
+        return values;
+    }
+
     static QString workings(int start, const QList<StoryStep>& steps, int result, bool reader)
     {
         QStringList parts;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number kinds. Children who read see numbers; younger children count beads, groups of things
 // and the loads of toy trains instead.
+#include "generators/alternative_rules.h"
 #include "generators/difficulty.h"
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
+#include "generators/number_choices.h"
 #include "generators/number_pictures.h"
 #include "generators/number_rules.h"
 
@@ -16,23 +18,44 @@ const QString timesSign = QString(QChar(0x00D7));
 const QString divideSign = QString(QChar(0x00F7));
 const QString arrowSign = QString(QChar(0x2192));
 
-// The answer and wrong numbers near it, all different and within range, shuffled.
-std::optional<std::pair<QList<int>, int>> numberOptions(int answer, QList<int> near, int count, Rng& rng,
-                                                        int low = 0, int high = 999)
+// What a question's numbers are with `value` in the gap: a wrong choice must fit no reading of them.
+std::function<bool(int)> wrongUnderEveryReading(Shown shown, QList<int> numbers, int gap)
 {
-    for (int d : {1, -1, 2, -2, 3, 10, -10})
-        near.append(answer + d);
-    QList<int> options{answer};
-    rng.shuffle(near);
-    // Prefer the mistakes children make (given first), then small slips.
-    QList<int> ordered = near;
-    for (int v : ordered)
-        if (options.size() < count && v >= low && v <= high && !options.contains(v))
-            options.append(v);
-    if (options.size() < count)
-        return std::nullopt;
-    rng.shuffle(options);
-    return std::make_pair(options, int(options.indexOf(answer)));
+    const int key = numbers[gap];
+    return [shown, numbers, gap, key](int value) mutable {
+        numbers[gap] = value;
+        return value != key && !firstReading(shown, numbers);
+    };
+}
+
+// The lowest wrong value worth offering: nought only where the question shows nought or less.
+int lowestFor(const QList<int>& numbers)
+{
+    return std::any_of(numbers.begin(), numbers.end(), [](int v) { return v <= 0; }) ? 0 : 1;
+}
+
+// The index of the item's key, or -1.
+int keyIndex(const Item& item)
+{
+    for (int i = 0; i < item.choices.size(); ++i)
+        if (item.choices[i].id == item.answer)
+            return i;
+    return -1;
+}
+
+// Refuses an item in which another simple rule fits every example and makes a wrong choice right.
+QString checkOtherReadings(const Item& item, const QList<int>& offered, Shown shown, const QList<int>& numbers, int gap)
+{
+    const int key = keyIndex(item);
+    QList<int> complete = numbers;
+    for (int i = 0; i < offered.size(); ++i) {
+        if (i == key)
+            continue;
+        complete[gap] = offered[i];
+        if (const auto rule = firstReading(shown, complete))
+            return QStringLiteral("choice %1 is right too if the rule is: %2").arg(letter(i), *rule);
+    }
+    return {};
 }
 
 QList<Choice> textChoices(const QList<int>& values)
@@ -135,6 +158,19 @@ QString picturedChoiceCheck(const Item& item, const QList<int>& counts, const st
     return checkOneFits(item, fits);
 }
 
+// The numbers of a row with one gap, the gap filled with `value`, and where the gap is.
+std::pair<QList<int>, int> filledGap(const QList<std::optional<int>>& terms, int value = 0)
+{
+    QList<int> numbers;
+    int gap = -1;
+    for (int i = 0; i < terms.size(); ++i) {
+        numbers.append(terms[i].value_or(value));
+        if (!terms[i])
+            gap = i;
+    }
+    return {numbers, gap};
+}
+
 QString joinNumbers(const QList<std::optional<int>>& terms)
 {
     QStringList parts;
@@ -148,7 +184,7 @@ QString joinNumbers(const QList<std::optional<int>>& terms)
 class NumberSeriesKind final : public DrawnKind {
 public:
     NumberSeriesKind()
-        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 5)
+        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 6)
     {
     }
 
@@ -167,7 +203,9 @@ public:
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        return level.reader ? makeNumbers(level, difficulty, rng) : makeBeads(level, difficulty, rng, pictures);
+        return withDrawnRank(level.choices, rng, [&](int rank) {
+            return level.reader ? makeNumbers(level, difficulty, rank, rng) : makeBeads(level, difficulty, rank, rng, pictures);
+        });
     }
 
     std::map<QString, double> measure(const Item& item) const override
@@ -204,12 +242,19 @@ public:
                     return QStringLiteral("a picture does not show its beads");
                 }
             }
-            return picturedChoiceCheck(item, intsFrom(json::requiredList(model, "choices")), beadsSvg,
-                                       sequenceGap(terms, 1, mostBeads));
+            const QList<int> counts = intsFrom(json::requiredList(model, "choices"));
+            if (QString problem = picturedChoiceCheck(item, counts, beadsSvg, sequenceGap(terms, 1, mostBeads)); !problem.isEmpty())
+                return problem;
+            const auto [numbers, gap] = filledGap(terms);
+            return checkOtherReadings(item, counts, Shown::series, numbers, gap);
         }
         if (item.stem.text != QStringLiteral("%1").arg(joinNumbers(terms)))
             return QStringLiteral("the question does not show the numbers");
-        return checkNumberChoices(item, sequenceGap(terms));
+        if (QString problem = checkNumberChoices(item, sequenceGap(terms)); !problem.isEmpty())
+            return problem;
+        bool ok = false;
+        const auto [numbers, gap] = filledGap(terms);
+        return checkOtherReadings(item, choiceNumbers(item, &ok), Shown::series, numbers, gap);
     }
 
 private:
@@ -235,7 +280,7 @@ private:
         return QStringLiteral("the strings go %1, then %2, again and again").arg(way(steps[0]), way(steps[1]));
     }
 
-    std::optional<Item> makeBeads(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    std::optional<Item> makeBeads(const LevelSettings& level, int difficulty, int rank, Rng& rng, PictureSet& pictures) const
     {
         // Each difficulty's rules with how many strings may be shown before the empty box. One step
         // each time up to d3: one more bead; one fewer or two more; two fewer or three more or fewer;
@@ -283,9 +328,16 @@ private:
         const QList<int> steps = stepsOfRow[pick];
         const QString rule = beadRule(steps);
         const int answerValue = values.takeLast();
-        auto options = numberOptions(answerValue, {values.last(), values.last() - steps[0], answerValue + steps[0]},
-                                     level.choices, rng, 1, mostBeads);
-        if (!options)
+        // Wrong strings: the last one again, one string too far, the step taken the wrong way, or
+        // (when two steps take turns) the step before taken again.
+        const int last = values.last();
+        const int tooFar = answerValue + steps[values.size() % steps.size()];
+        QList<int> numbers = values;
+        numbers.append(answerValue);
+        const auto choices = rankedChoices(answerValue, rank, level.choices,
+                                           {last, tooFar, last - (answerValue - last), last + (last - values[values.size() - 2])}, {},
+                                           wrongUnderEveryReading(Shown::series, numbers, int(values.size())), rng, 1, mostBeads);
+        if (!choices)
             return std::nullopt;
 
         Item item;
@@ -298,10 +350,10 @@ private:
         cells.push_back(nullptr);
         terms.append(std::nullopt);
         QStringList paths;
-        for (int v : options->first)
+        for (int v : *choices)
             paths.append(pictures.add(beadsSvg(v)));
         item.choices = pictureChoices(paths);
-        item.answer = letter(options->second);
+        item.answer = letter(int(choices->indexOf(answerValue)));
         item.stem.text = QStringLiteral("Which string of beads comes next?");
         item.explanation = explanation(
             QStringLiteral("Count the beads: %1. From one string to the next, %2. So the next string has %3.")
@@ -309,11 +361,11 @@ private:
                 .arg(answerValue == 1 ? QStringLiteral("1 bead") : QStringLiteral("%1 beads").arg(answerValue)),
             item.answer);
         item.extra["layout"] = Json{{"type", "row"}, {"cells", cells}};
-        item.extra["model"] = Json{{"kind", "beads"}, {"sequence", termsJson(terms)}, {"choices", intsJson(options->first)}};
+        item.extra["model"] = Json{{"kind", "beads"}, {"sequence", termsJson(terms)}, {"choices", intsJson(*choices)}};
         return item;
     }
 
-    std::optional<Item> makeNumbers(const LevelSettings& level, int difficulty, Rng& rng) const
+    std::optional<Item> makeNumbers(const LevelSettings& level, int difficulty, int rank, Rng& rng) const
     {
         const int s = scaleFor(level);
         const int tier = difficulty::numberRuleTier(level.grade, difficulty);
@@ -409,17 +461,30 @@ private:
         const int answerValue = t[gap];
         QList<std::optional<int>> terms(t.begin(), t.end());
         terms[gap] = std::nullopt;
-        const int step = t[1] - t[0];
-        auto options = numberOptions(answerValue, {answerValue + step, answerValue - step, t[gap - 1], t[gap - 1] + step},
-                                     level.choices, rng);
-        if (!options)
+        // Numbers that follow a second rule of the same kind as well have no single answer.
+        if (sequenceGap(terms) != answerValue)
+            return std::nullopt;
+        // Wrong numbers: a neighbour, one step too far, another step of the row taken here (for steps
+        // that change), the step the wrong way, the two before added; then a digit slip.
+        const int before = t[gap - 1];
+        QList<std::optional<int>> longer(t.begin(), t.end());
+        longer.append(std::nullopt);
+        const int next = gap + 1 < t.size() ? t[gap + 1] : sequenceGap(longer).value_or(before);
+        QList<int> likely{before, next, before - (answerValue - before), before + t[gap - 2]};
+        for (int i = 1; i < t.size(); ++i)
+            if (i != gap && i != gap + 1)
+                likely.append(before + t[i] - t[i - 1]);
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely,
+                                           digitSlips(answerValue), wrongUnderEveryReading(Shown::series, t, gap), rng,
+                                           lowestFor(t), 999);
+        if (!choices)
             return std::nullopt;
         Item item;
-        item.choices = textChoices(options->first);
-        item.answer = letter(options->second);
+        item.choices = textChoices(*choices);
+        item.answer = letter(int(choices->indexOf(answerValue)));
         item.stem.text = joinNumbers(terms);
         item.explanation = explanation(QStringLiteral("%1 The missing number is %2.").arg(rule).arg(answerValue), item.answer);
-        item.extra["model"] = Json{{"kind", "numbers"}, {"sequence", termsJson(terms)}, {"choices", intsJson(options->first)}};
+        item.extra["model"] = Json{{"kind", "numbers"}, {"sequence", termsJson(terms)}, {"choices", intsJson(*choices)}};
         return item;
     }
 };
@@ -429,7 +494,7 @@ private:
 class NumberAnalogiesKind final : public DrawnKind {
 public:
     NumberAnalogiesKind()
-        : DrawnKind(QStringLiteral("number_analogies"), QStringLiteral("Number Analogies"), 2)
+        : DrawnKind(QStringLiteral("number_analogies"), QStringLiteral("Number Analogies"), 3)
     {
     }
 
@@ -450,7 +515,9 @@ public:
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        return level.reader ? makePairs(level, difficulty, rng) : makeGroups(level, difficulty, rng, pictures);
+        return withDrawnRank(level.choices, rng, [&](int rank) {
+            return level.reader ? makePairs(level, difficulty, rank, rng) : makeGroups(level, difficulty, rank, rng, pictures);
+        });
     }
 
     std::map<QString, double> measure(const Item& item) const override
@@ -494,9 +561,12 @@ public:
             for (int i = 0; i < 3; ++i)
                 if (!shown[i].is_string() || json::toQString(shown[i]) != expectedPaths[i])
                     return QStringLiteral("a picture does not show its group");
-            return picturedChoiceCheck(item, intsFrom(json::requiredList(model, "choices")),
-                                       [&](int n) { return groupSvg(n, Counter(bottomCounter)); },
-                                       pairRule({{cells[0], cells[1]}}, cells[2], 1, 12, true));
+            const QList<int> counts = intsFrom(json::requiredList(model, "choices"));
+            if (QString problem = picturedChoiceCheck(item, counts, [&](int n) { return groupSvg(n, Counter(bottomCounter)); },
+                                                      pairRule({{cells[0], cells[1]}}, cells[2], 1, 12, true));
+                !problem.isEmpty())
+                return problem;
+            return checkOtherReadings(item, counts, Shown::counted, {cells[0], cells[1], cells[2], 0}, 3);
         }
         const Json& pairs = json::requiredList(model, "pairs");
         QList<std::pair<int, int>> known;
@@ -507,11 +577,18 @@ public:
             known.append({pair[0], pair[1]});
         }
         const int x = int(json::requiredInteger(model, "x"));
-        return checkNumberChoices(item, pairRule(known, x));
+        if (QString problem = checkNumberChoices(item, pairRule(known, x)); !problem.isEmpty())
+            return problem;
+        QList<int> numbers;
+        for (const auto& [a, b] : known)
+            numbers << a << b;
+        numbers << x << 0;
+        bool ok = false;
+        return checkOtherReadings(item, choiceNumbers(item, &ok), Shown::pairs, numbers, int(numbers.size()) - 1);
     }
 
 private:
-    std::optional<Item> makeGroups(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    std::optional<Item> makeGroups(const LevelSettings& level, int difficulty, int rank, Rng& rng, PictureSet& pictures) const
     {
         // One example pair cannot tell doubling from adding, so counting analogies add or take away.
         // Things added or taken away grow with the grade and the difficulty; the easiest items add.
@@ -528,17 +605,20 @@ private:
             return std::nullopt;
         const Counter top = Counter(rng.below(counterKinds));
         Counter bottom = Counter(rng.below(counterKinds));
-        auto options = numberOptions(d, {c, b, c + (b - a) * -1, d + 1}, level.choices, rng, 1, 12);
-        if (!options)
+        // Wrong pictures: the bottom one unchanged, the top answer copied, the change made the wrong
+        // way or made twice.
+        const auto choices = rankedChoices(d, rank, level.choices, {c, b, c - delta, d + delta}, {},
+                                           wrongUnderEveryReading(Shown::counted, {a, b, c, d}, 3), rng, 1, 12);
+        if (!choices)
             return std::nullopt;
         Item item;
         item.choices = [&] {
             QStringList paths;
-            for (int n : options->first)
+            for (int n : *choices)
                 paths.append(pictures.add(groupSvg(n, bottom)));
             return pictureChoices(paths);
         }();
-        item.answer = letter(options->second);
+        item.answer = letter(int(choices->indexOf(d)));
         item.stem.text = QStringLiteral("Which picture goes in the empty box?");
         const QString said = delta > 0 ? (delta == 1 ? QStringLiteral("there is one more") : QStringLiteral("there are %1 more").arg(delta))
                                          : (delta == -1 ? QStringLiteral("there is one fewer") : QStringLiteral("there are %1 fewer").arg(-delta));
@@ -550,17 +630,20 @@ private:
                                                            pictures.add(groupSvg(b, top)).toStdString(),
                                                            pictures.add(groupSvg(c, bottom)).toStdString(), nullptr})}};
         item.extra["model"] = Json{{"kind", "groups"}, {"cells", Json::array({a, b, c})}, {"counter", int(top)},
-                                   {"bottomCounter", int(bottom)}, {"choices", intsJson(options->first)}};
+                                   {"bottomCounter", int(bottom)}, {"choices", intsJson(*choices)}};
         return item;
     }
 
-    std::optional<Item> makePairs(const LevelSettings& level, int difficulty, Rng& rng) const
+    std::optional<Item> makePairs(const LevelSettings& level, int difficulty, int rank, Rng& rng) const
     {
         const int s = scaleFor(level);
         const int tier = difficulty::numberRuleTier(level.grade, difficulty);
         std::function<std::optional<int>(int)> rule;
         QString words;
         QList<int> inputs;
+        // What a child gets for the last number with the rule half right: the constant forgotten or
+        // taken the wrong way, adding for multiplying, squaring for doubling, one group too many.
+        std::function<QList<int>(int)> slips;
         // Squares need a third example: two pairs always fit a straight-line rule as well.
         const int count = tier >= 6 ? 4 : 3;
         const auto plusOrMinus = [](int c) {
@@ -572,6 +655,7 @@ private:
             const int k = rng.between(2, 5 + s);
             rule = [k](int x) { return std::optional<int>(x + k); };
             words = QStringLiteral("add %1").arg(k);
+            slips = [k](int x) { return QList<int>{x - k, x + 2 * k}; };
             for (int i = 0; i < count; ++i) inputs.append(rng.between(1, 10 * s));
             break;
         }
@@ -579,6 +663,7 @@ private:
             const int k = rng.between(2, 5 + s);
             rule = [k](int x) { return std::optional<int>(x - k); };
             words = QStringLiteral("take away %1").arg(k);
+            slips = [k](int x) { return QList<int>{x + k, x - 2 * k}; };
             for (int i = 0; i < count; ++i) inputs.append(rng.between(k + 1, k + 10 * s));
             break;
         }
@@ -588,6 +673,8 @@ private:
             rule = times ? std::function<std::optional<int>(int)>([k](int x) { return std::optional<int>(x * k); })
                          : std::function<std::optional<int>(int)>([k](int x) { return x % k == 0 ? std::optional<int>(x / k) : std::nullopt; });
             words = times ? QStringLiteral("multiply by %1").arg(k) : QStringLiteral("divide by %1").arg(k);
+            slips = times ? std::function<QList<int>(int)>([k](int x) { return QList<int>{x + k, x * (k + 1), x * (k - 1)}; })
+                          : std::function<QList<int>(int)>([k](int x) { return QList<int>{x - k, x * k, x / k + k, x / k - 1}; });
             for (int i = 0; i < count; ++i) inputs.append(times ? rng.between(2, 10) : k * rng.between(2, 10));
             break;
         }
@@ -596,24 +683,28 @@ private:
             const int m = rng.between(2, tier == 4 ? 3 : 5);
             rule = [m, c](int x) { return std::optional<int>(x * m + c); };
             words = QStringLiteral("multiply by %1, then %2").arg(m).arg(plusOrMinus(c));
+            slips = [m, c](int x) { return QList<int>{m * x, m * x - c, (x + c) * m, (m + 1) * x + c, (m - 1) * x + c, x + c}; };
             for (int i = 0; i < count; ++i) inputs.append(rng.between(2, tier == 4 ? 12 : 12 + s));
             break;
         }
         case 6:
             rule = [c](int x) { return std::optional<int>(x * x + c); };
             words = QStringLiteral("multiply the number by itself, then %1").arg(plusOrMinus(c));
+            slips = [c](int x) { return QList<int>{x * x, x * x - c, 2 * x + c, (x + 1) * (x + 1) + c, (x - 1) * (x - 1) + c}; };
             for (int i = 0; i < count; ++i) inputs.append(rng.between(2, 12));
             break;
         default: {
             if (tier >= 8 && rng.chance(50)) {
                 rule = [c](int x) { return std::optional<int>(x * x * x + c); };
                 words = QStringLiteral("multiply the number by itself, and by itself again, then %1").arg(plusOrMinus(c));
+                slips = [c](int x) { return QList<int>{x * x * x, x * x * x - c, x * x + c, 3 * x + c}; };
                 for (int i = 0; i < count; ++i) inputs.append(rng.between(1, 6));
                 break;
             }
             const int m = rng.between(2, 3);
             rule = [m, c](int x) { return std::optional<int>(m * x * x + c); };
             words = QStringLiteral("multiply the number by itself, multiply that by %1, then %2").arg(m).arg(plusOrMinus(c));
+            slips = [m, c](int x) { return QList<int>{x * x + c, m * x * x, m * x * x - c, m * m * x * x + c, m * x + c}; };
             for (int i = 0; i < count; ++i) inputs.append(rng.between(2, tier == 7 ? 7 : tier == 8 ? 9 : 10));
             break;
         }
@@ -631,13 +722,34 @@ private:
         }
         const int x = inputs.last();
         const int answerValue = outputs.last();
-        auto options = numberOptions(answerValue, {x + (outputs[0] - inputs[0]), answerValue + 1, outputs[count - 2], x, x * x, answerValue - c},
-                                     level.choices, rng);
-        if (!options)
+        QList<std::pair<int, int>> known;
+        for (int i = 0; i + 1 < count; ++i)
+            known.append({inputs[i], outputs[i]});
+        // Pairs that fit a second rule as well (two pairs of a square also fit a straight line) have
+        // no single answer.
+        if (pairRule(known, x) != answerValue)
+            return std::nullopt;
+        // Besides the rule's half-right values: the first pair read as adding (or multiplying), the
+        // last example's answer copied, the number left as it is. Then a rule read from one pair
+        // alone, one group of the number too many or too few, a digit slip.
+        QList<int> likely = slips(x);
+        likely << x + (outputs[0] - inputs[0]) << outputs[count - 2] << x;
+        if (inputs[0] != 0 && outputs[0] % inputs[0] == 0)
+            likely << x * (outputs[0] / inputs[0]);
+        QList<int> numbers;
+        for (int i = 0; i < count; ++i)
+            numbers << inputs[i] << outputs[i];
+        QList<int> spare = valuesFromOneExample(Shown::pairs, numbers);
+        rng.shuffle(spare);
+        spare << answerValue + x << answerValue - x;
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, spare + digitSlips(answerValue),
+                                           wrongUnderEveryReading(Shown::pairs, numbers, int(numbers.size()) - 1), rng,
+                                           lowestFor(numbers), 999);
+        if (!choices)
             return std::nullopt;
         Item item;
-        item.choices = textChoices(options->first);
-        item.answer = letter(options->second);
+        item.choices = textChoices(*choices);
+        item.answer = letter(int(choices->indexOf(answerValue)));
         QStringList shown;
         Json pairs = Json::array();
         QStringList worked;
@@ -652,7 +764,7 @@ private:
                                                     : worked.mid(0, worked.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + worked.last();
         item.explanation = explanation(QStringLiteral("The rule is: %1. %2, so %3 becomes %4.").arg(words, examples).arg(x).arg(answerValue),
                                        item.answer);
-        item.extra["model"] = Json{{"kind", "pairs"}, {"pairs", pairs}, {"x", x}, {"choices", intsJson(options->first)}};
+        item.extra["model"] = Json{{"kind", "pairs"}, {"pairs", pairs}, {"x", x}, {"choices", intsJson(*choices)}};
         return item;
     }
 };
@@ -662,7 +774,7 @@ private:
 class NumberPuzzlesKind final : public DrawnKind {
 public:
     NumberPuzzlesKind()
-        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"), 4)
+        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"), 5)
     {
     }
 
@@ -681,7 +793,9 @@ public:
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
-        return level.reader ? makeEquation(level, difficulty, rng) : makeTrains(level, difficulty, rng, pictures);
+        return withDrawnRank(level.choices, rng, [&](int rank) {
+            return level.reader ? makeEquation(level, difficulty, rank, rng) : makeTrains(level, difficulty, rank, rng, pictures);
+        });
     }
 
     std::map<QString, double> measure(const Item& item) const override
@@ -755,7 +869,7 @@ public:
     }
 
 private:
-    std::optional<Item> makeTrains(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const
+    std::optional<Item> makeTrains(const LevelSettings& level, int difficulty, int rank, Rng& rng, PictureSet& pictures) const
     {
         const int topCars = difficulty <= 2 ? 2 : 3;
         const int bottomKnown = difficulty <= 3 ? 1 : 2;
@@ -772,27 +886,29 @@ private:
         if (answerValue < 1 || answerValue > 6 || total > 10)
             return std::nullopt;
         const Counter counter = Counter(rng.below(counterKinds));
-        auto options = numberOptions(answerValue, {top.last(), total, answerValue + 1, answerValue - 1}, level.choices, rng, 1, 8);
-        if (!options)
+        // Wrong cars: a top car copied, the bottom car copied, the whole top train.
+        const auto choices = rankedChoices(answerValue, rank, level.choices, {top.last(), top.first(), bottom.first(), total}, {},
+                                           [answerValue](int v) { return v != answerValue; }, rng, 1, 8);
+        if (!choices)
             return std::nullopt;
         Item item;
         item.assets = {pictures.add(trainsSvg(top, bottom, counter), trainsWidth, trainsHeight, QStringLiteral("-stem"))};
         QStringList paths;
-        for (int n : options->first)
+        for (int n : *choices)
             paths.append(pictures.add(carSvg(n, counter)));
         item.choices = pictureChoices(paths);
-        item.answer = letter(options->second);
+        item.answer = letter(int(choices->indexOf(answerValue)));
         item.stem.text = QStringLiteral("Which car makes the bottom train carry just as many as the top train?");
         item.explanation = explanation(
             QStringLiteral("The top train carries %1 in all. The bottom train already has %2, so it needs %3 more.")
                 .arg(total).arg(known).arg(answerValue),
             item.answer);
         item.extra["model"] = Json{{"kind", "trains"}, {"top", intsJson(top)}, {"bottom", intsJson(bottom)},
-                                   {"counter", int(counter)}, {"choices", intsJson(options->first)}};
+                                   {"counter", int(counter)}, {"choices", intsJson(*choices)}};
         return item;
     }
 
-    std::optional<Item> makeEquation(const LevelSettings& level, int difficulty, Rng& rng) const
+    std::optional<Item> makeEquation(const LevelSettings& level, int difficulty, int rank, Rng& rng) const
     {
         // Operands and operations grow with the tier; from tier 7 the unknown stands on both sides.
         const int tier = difficulty::equationTier(level.grade, difficulty);
@@ -917,12 +1033,23 @@ private:
             break;
         }
         }
-        auto options = numberOptions(x, slips, level.choices, rng, 0, 999);
-        if (!options)
+        // Besides each puzzle's own slips: a number of the puzzle copied, a digit slip.
+        QList<int> likely = slips;
+        for (const QStringList& side : {left, right})
+            for (const QString& token : side)
+                if (bool number = false; token.toInt(&number), number)
+                    likely.append(token.toInt());
+        const auto choices = rankedChoices(x, rank, level.choices, likely, digitSlips(x),
+                                           [&](int v) {
+                                               const auto l = evaluate(left, v), r = evaluate(right, v);
+                                               return !(l && r && *l == *r);
+                                           },
+                                           rng, 1, 999);
+        if (!choices)
             return std::nullopt;
         Item item;
-        item.choices = textChoices(options->first);
-        item.answer = letter(options->second);
+        item.choices = textChoices(*choices);
+        item.answer = letter(int(choices->indexOf(x)));
         item.stem.text = left.join(u' ') + QStringLiteral(" = ") + right.join(u' ');
         QStringList worked = left, workedRight = right;
         worked.replaceInStrings(QStringLiteral("?"), num(x));
@@ -935,7 +1062,7 @@ private:
         Json l = Json::array(), r = Json::array();
         for (const auto& t : left) l.push_back(t.toStdString());
         for (const auto& t : right) r.push_back(t.toStdString());
-        item.extra["model"] = Json{{"kind", "equation"}, {"left", l}, {"right", r}, {"choices", intsJson(options->first)}};
+        item.extra["model"] = Json{{"kind", "equation"}, {"left", l}, {"right", r}, {"choices", intsJson(*choices)}};
         return item;
     }
 };
@@ -945,7 +1072,7 @@ private:
 class NumberMatrixKind final : public DrawnKind {
 public:
     NumberMatrixKind()
-        : DrawnKind(QStringLiteral("number_matrix"), QStringLiteral("Number Matrix"), 3)
+        : DrawnKind(QStringLiteral("number_matrix"), QStringLiteral("Number Matrix"), 4)
     {
     }
 
@@ -986,16 +1113,26 @@ public:
         QList<int> values;
         for (const auto& c : cells)
             values.append(c.value_or(0));
-        return checkNumberChoices(item, gridGap(values));
+        if (QString problem = checkNumberChoices(item, gridGap(values)); !problem.isEmpty())
+            return problem;
+        bool ok = false;
+        return checkOtherReadings(item, choiceNumbers(item, &ok), Shown::grid, values, 8);
     }
 
 private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
+        return withDrawnRank(level.choices, rng, [&](int rank) { return makeGrid(level, difficulty, rank, rng, pictures); });
+    }
+
+    std::optional<Item> makeGrid(const LevelSettings& level, int difficulty, int rank, Rng& rng, PictureSet& pictures) const
+    {
         const int s = scaleFor(level);
         const int tier = difficulty::numberRuleTier(level.grade, difficulty);
         QList<int> g(9);
         QString rule;
+        // The last row's answer with the rule half done: a step twice or the wrong way, a part left out.
+        std::function<QList<int>(int, int)> halfDone = [](int, int) { return QList<int>{}; };
         const bool pick = rng.chance(50);
         // Each row from two numbers and a rule for the third.
         const auto rows = [&](int low, int high, const std::function<int(int, int)>& third) {
@@ -1015,6 +1152,7 @@ private:
                 for (int c = 0; c < 3; ++c) g[r * 3 + c] = start + c * step;
             }
             rule = QStringLiteral("Across each row, the numbers go up by %1.").arg(step);
+            halfDone = [step](int, int b) { return QList<int>{b + 2 * step, b - step}; };
             break;
         }
         case 2: {
@@ -1024,6 +1162,7 @@ private:
                 for (int r = 0; r < 3; ++r) g[r * 3 + c] = start + r * step;
             }
             rule = QStringLiteral("Down each column, the numbers go up by %1.").arg(step);
+            halfDone = [step, &g](int, int b) { return QList<int>{g[5] + 2 * step, g[5] - step, b + step}; };
             break;
         }
         case 3:
@@ -1043,23 +1182,28 @@ private:
                 g[r * 3 + 2] = sum - g[r * 3] - g[r * 3 + 1];
             }
             rule = QStringLiteral("Every row adds up to %1.").arg(sum);
+            halfDone = [sum](int a, int b) { return QList<int>{sum - a, sum - b, sum}; };
             break;
         }
         case 5:
             rows(1, 5 * s + 4, [](int a, int b) { return (a + b) * 2; });
             rule = QStringLiteral("In each row, add the first two numbers, then double: that makes the third.");
+            halfDone = [](int a, int b) { return QList<int>{2 * a + b, a + 2 * b, 2 * a * b}; };
             break;
         case 6:
             rows(2, 9, [k](int a, int b) { return a * b + k; });
             rule = QStringLiteral("In each row, multiply the first two numbers, then %1: that makes the third.").arg(plusOrMinus);
+            halfDone = [k](int a, int b) { return QList<int>{a * b - k, a + b + k}; };
             break;
         default:
             if (pick) {
                 rows(2, tier == 7 ? 7 : 9, [](int a, int b) { return a * b + a + b; });
                 rule = QStringLiteral("In each row, multiply the first two numbers, then add both of them: that makes the third.");
+                halfDone = [](int a, int b) { return QList<int>{a * b + a, a * b + b}; };
             } else {
                 rows(2, 5 * s + 4, [k](int a, int b) { return (a + b) * 2 + k; });
                 rule = QStringLiteral("In each row, add the first two numbers, double, then %1: that makes the third.").arg(plusOrMinus);
+                halfDone = [k](int a, int b) { return QList<int>{(a + b) * 2, (a + b) * 2 - k, a + b + k}; };
             }
             break;
         }
@@ -1067,18 +1211,35 @@ private:
             if (v < 0)
                 return std::nullopt;
         const int answerValue = g[8];
+        // A grid that follows a second rule as well (the same row twice also steps down the columns)
+        // has no single answer.
+        if (gridGap(g) != answerValue)
+            return std::nullopt;
         QList<std::optional<int>> cells(g.begin(), g.end());
         cells[8] = std::nullopt;
-        auto options = numberOptions(answerValue, {g[5], g[7], g[6] + g[7], answerValue + g[2] - g[5]}, level.choices, rng);
-        if (!options)
+        // Wrong numbers: the neighbours above and to the left, the last row's numbers added or
+        // multiplied (the wrong operation), the rule half done, the step of the row above. Then a
+        // rule read from one row or column alone, a digit slip.
+        const int a = g[6], b = g[7];
+        QList<int> likely{g[5], b, a + b, std::abs(a - b), answerValue + g[2] - g[5], b + (g[5] - g[4])};
+        // Multiplying is the wrong operation only where a rule multiplies: nobody multiplies 11 by 13
+        // in a grid that counts up.
+        if (tier == 3 || tier >= 5)
+            likely.append(a * b);
+        likely += halfDone(a, b);
+        QList<int> spare = valuesFromOneExample(Shown::grid, g);
+        rng.shuffle(spare);
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, spare + digitSlips(answerValue),
+                                           wrongUnderEveryReading(Shown::grid, g, 8), rng, lowestFor(g), 999);
+        if (!choices)
             return std::nullopt;
         Item item;
         item.assets = {pictures.add(numberGridSvg(cells), numberGridSide, numberGridSide, QStringLiteral("-stem"))};
-        item.choices = textChoices(options->first);
-        item.answer = letter(options->second);
+        item.choices = textChoices(*choices);
+        item.answer = letter(int(choices->indexOf(answerValue)));
         item.stem.text = QStringLiteral("Which number belongs where the question mark is?");
         item.explanation = explanation(QStringLiteral("%1 So the missing number is %2.").arg(rule).arg(answerValue), item.answer);
-        item.extra["model"] = Json{{"kind", "grid"}, {"cells", termsJson(cells)}, {"choices", intsJson(options->first)}};
+        item.extra["model"] = Json{{"kind", "grid"}, {"cells", termsJson(cells)}, {"choices", intsJson(*choices)}};
         return item;
     }
 };
@@ -1088,7 +1249,7 @@ private:
 class NumericInferenceKind final : public DrawnKind {
 public:
     NumericInferenceKind()
-        : DrawnKind(QStringLiteral("numeric_inference"), QStringLiteral("Numeric Inference"), 3)
+        : DrawnKind(QStringLiteral("numeric_inference"), QStringLiteral("Numeric Inference"), 4)
     {
     }
 
@@ -1144,47 +1305,75 @@ public:
         for (int i = 0; i < pairs.size(); ++i)
             if (pairs.indexOf(pairs[i]) != i)
                 return QStringLiteral("two rows show the same two numbers");
-        return checkNumberChoices(item, rowRule(rows, last[0], last[1]));
+        if (QString problem = checkNumberChoices(item, rowRule(rows, last[0], last[1])); !problem.isEmpty())
+            return problem;
+        QList<int> numbers;
+        for (const auto& r : rows)
+            numbers << r[0] << r[1] << r[2];
+        numbers << last[0] << last[1] << 0;
+        bool ok = false;
+        return checkOtherReadings(item, choiceNumbers(item, &ok), Shown::rows, numbers, int(numbers.size()) - 1);
     }
 
 private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
+        return withDrawnRank(level.choices, rng, [&](int rank) { return makeRows(level, difficulty, rank, rng, pictures); });
+    }
+
+    std::optional<Item> makeRows(const LevelSettings& level, int difficulty, int rank, Rng& rng, PictureSet& pictures) const
+    {
         const int s = scaleFor(level);
         const int tier = difficulty::numberRuleTier(level.grade, difficulty);
         std::function<int(int, int)> f;
         QString rule;
+        // The last row's answer with the rule half done: the constant left out or taken the wrong
+        // way, the numbers swapped, one of them left out.
+        std::function<QList<int>(int, int)> halfDone = [](int, int) { return QList<int>{}; };
         int high = 9 + s;
         const int k = (rng.chance(50) ? 1 : -1) * rng.between(1, 3);
         const QString plusOrMinus = k > 0 ? QStringLiteral("add %1").arg(k) : QStringLiteral("take away %1").arg(-k);
         const bool pick = rng.chance(50);
         switch (tier) {
         case 1: f = [](int a, int b) { return a + b; }; rule = QStringLiteral("add the two numbers"); break;
-        case 2: f = [](int a, int b) { return a - b; }; rule = QStringLiteral("take the second number away from the first"); break;
+        case 2:
+            f = [](int a, int b) { return a - b; };
+            rule = QStringLiteral("take the second number away from the first");
+            halfDone = [](int a, int b) { return QList<int>{a, b}; };
+            break;
         case 3: f = [](int a, int b) { return a * b; }; rule = QStringLiteral("multiply the two numbers"); high = 9; break;
         case 4:
             if (pick) {
                 f = [k](int a, int b) { return a + b + k; };
                 rule = QStringLiteral("add the two numbers, then %1").arg(plusOrMinus);
+                halfDone = [k](int a, int b) { return QList<int>{a + b - k, a + b + 2 * k}; };
             } else {
                 f = [](int a, int b) { return 2 * a + b; };
                 rule = QStringLiteral("double the first number, then add the second");
+                halfDone = [](int a, int b) { return QList<int>{a + 2 * b, 2 * a, 2 * (a + b)}; };
             }
             break;
         case 5:
             f = [k](int a, int b) { return a * b + k; };
             rule = QStringLiteral("multiply the two numbers, then %1").arg(plusOrMinus);
+            halfDone = [k](int a, int b) { return QList<int>{a * b - k, a + b + k}; };
             high = 9;
             break;
-        case 6: f = [](int a, int b) { return (a + b) * 2; }; rule = QStringLiteral("add the two numbers, then double"); break;
+        case 6:
+            f = [](int a, int b) { return (a + b) * 2; };
+            rule = QStringLiteral("add the two numbers, then double");
+            halfDone = [](int a, int b) { return QList<int>{2 * a + b, a + 2 * b, 2 * a * b}; };
+            break;
         default:
             if (pick) {
                 f = [](int a, int b) { return a * b + a + b; };
                 rule = QStringLiteral("multiply the two numbers, then add both of them");
+                halfDone = [](int a, int b) { return QList<int>{a * b + a, a * b + b}; };
                 high = 9;
             } else {
                 f = [k](int a, int b) { return (a + b) * 2 + k; };
                 rule = QStringLiteral("add the two numbers, double, then %1").arg(plusOrMinus);
+                halfDone = [k](int a, int b) { return QList<int>{(a + b) * 2 - k, a + b + k}; };
             }
             break;
         }
@@ -1217,8 +1406,24 @@ private:
         for (const auto& r : rows)
             if (r[2] < 0)
                 return std::nullopt;
-        auto options = numberOptions(answerValue, {a + b, a * b, std::abs(a - b), answerValue + 1, answerValue - k}, level.choices, rng);
-        if (!options)
+        // Rows that follow a second rule of the same kind as well (3, 1 → 3 multiplies and keeps the
+        // first number) have no single answer.
+        if (rowRule(rows, a, b) != answerValue)
+            return std::nullopt;
+        // Besides the rule half done: the two numbers added, multiplied or taken apart (the wrong
+        // operation), the answer of the row above. Then a rule read from one row alone, a digit slip.
+        QList<int> likely = halfDone(a, b);
+        likely << a + b << a * b << std::abs(a - b) << rows.last()[2];
+        QList<int> numbers;
+        for (const auto& r : rows)
+            numbers << r[0] << r[1] << r[2];
+        numbers << a << b << answerValue;
+        QList<int> spare = valuesFromOneExample(Shown::rows, numbers);
+        rng.shuffle(spare);
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, spare + digitSlips(answerValue),
+                                           wrongUnderEveryReading(Shown::rows, numbers, int(numbers.size()) - 1), rng,
+                                           lowestFor(numbers), 999);
+        if (!choices)
             return std::nullopt;
         QList<std::array<std::optional<int>, 3>> shown;
         for (const auto& r : rows)
@@ -1226,8 +1431,8 @@ private:
         shown.append({a, b, std::nullopt});
         Item item;
         item.assets = {pictures.add(arrowRowsSvg(shown), arrowRowsWidth, arrowRowsHeight(int(shown.size())), QStringLiteral("-stem"))};
-        item.choices = textChoices(options->first);
-        item.answer = letter(options->second);
+        item.choices = textChoices(*choices);
+        item.answer = letter(int(choices->indexOf(answerValue)));
         item.stem.text = QStringLiteral("What number goes in place of the question mark?");
         item.explanation = explanation(
             QStringLiteral("The rule is: %1. It works %2 too. So %3 and %4 make %5.")
@@ -1243,7 +1448,7 @@ private:
         for (const auto& r : rows)
             rowList.push_back(Json::array({r[0], r[1], r[2]}));
         item.extra["model"] = Json{{"kind", "rows"}, {"rows", rowList}, {"last", Json::array({a, b})},
-                                   {"choices", intsJson(options->first)}};
+                                   {"choices", intsJson(*choices)}};
         return item;
     }
 };
