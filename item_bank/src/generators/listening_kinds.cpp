@@ -144,7 +144,7 @@ QString auralStem(const QStringList& clues)
 class AuralReasoningKind final : public DrawnKind {
 public:
     AuralReasoningKind()
-        : DrawnKind(QStringLiteral("aural_reasoning"), QStringLiteral("Aural Reasoning"), 3)
+        : DrawnKind(QStringLiteral("aural_reasoning"), QStringLiteral("Aural Reasoning"), 4)
     {
     }
 
@@ -327,7 +327,7 @@ Fact completes(const Frame& frame, const ObjectInfo* subject, const ObjectInfo& 
 class SentenceCompletionKind final : public Kind {
 public:
     QString key() const override { return QStringLiteral("sentence_completion"); }
-    int version() const override { return 4; }
+    int version() const override { return 5; }
     QString name() const override { return QStringLiteral("Sentence Completion"); }
     QString measures() const override
     {
