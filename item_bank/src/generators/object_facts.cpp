@@ -102,6 +102,9 @@ QSet<QString> featuresOf(const ObjectInfo& o)
         features.insert(QStringLiteral("home:kitchen?"));
     if (o.home == u"ice" && o.swim == Fact::yes)
         features.insert(QStringLiteral("home:sea?"));
+    // Birds of the open sky nest in trees as well.
+    if (o.home == u"sky" && o.category == u"animal")
+        features.insert(QStringLiteral("home:forest?"));
     return features;
 }
 
@@ -251,10 +254,15 @@ QString mightBeLinked(Link link, const ObjectInfo& a, const ObjectInfo& b)
         return {};
     case Link::eats: {
         // Food, or an animal some animal eats, might be eaten unless the animal plainly eats the
-        // other kind: meat for a rabbit, a carrot for a lion.
-        if ((b.edible == Fact::no && !eatenBySome(b)) || a.eats.contains(b.name))
+        // other kind: meat for a rabbit, a carrot for a lion. An animal that eats meat might eat
+        // any animal, one that eats plants any plant.
+        if (a.eats.contains(b.name))
             return {};
         const Diet diet = dietOf(a);
+        if ((b.category == u"animal" && diet != Diet::plants) || (b.category == u"plant" && diet != Diet::meat))
+            return QStringLiteral("%1 might eat %2").arg(withArticle(a.name), withArticle(b.name));
+        if (b.edible == Fact::no && !eatenBySome(b))
+            return {};
         if ((diet == Diet::meat && !meatFood(b)) || (diet == Diet::plants && meatFood(b)))
             return {};
         return QStringLiteral("%1 might eat %2").arg(withArticle(a.name), withArticle(b.name));
@@ -329,6 +337,47 @@ QString linkSentence(Link link, const ObjectInfo& a, const ObjectInfo& b)
         return QStringLiteral("%1 %2 with %3.").arg(capital(bare(a.name)), many(a.name) ? QStringLiteral("go") : QStringLiteral("goes"), bare(b.name));
     }
     return {};
+}
+
+namespace {
+
+QHash<QString, int> kindCounts(const QStringList& names)
+{
+    QHash<QString, int> counts;
+    for (const auto& n : names)
+        if (const ObjectInfo* o = objectNamed(n))
+            ++counts[o->category];
+    return counts;
+}
+
+} // namespace
+
+bool kindsEven(const QStringList& names)
+{
+    const QHash<QString, int> counts = kindCounts(names);
+    if (counts.isEmpty())
+        return true;
+    const int first = counts.constBegin().value();
+    return std::all_of(counts.constBegin(), counts.constEnd(), [&](int c) { return c == first; });
+}
+
+bool canBeEven(const QStringList& names, int total)
+{
+    const QHash<QString, int> counts = kindCounts(names);
+    const int left = total - int(names.size());
+    for (int each = 1; each <= total; ++each) {
+        if (total % each)
+            continue;
+        int toFill = 0;
+        bool fits = true;
+        for (int c : counts) {
+            fits = fits && c <= each;
+            toFill += each - c;
+        }
+        if (fits && toFill <= left && (left - toFill) % each == 0)
+            return true;
+    }
+    return false;
 }
 
 QList<const ObjectInfo*> objectsWhere(const std::function<bool(const ObjectInfo&)>& test)

@@ -44,6 +44,15 @@ enum class Link { group, eats, from, makes, becomes, livesIn, with };
 /** "A cat eats fish." */
 [[nodiscard]] QString linkSentence(Link link, const ObjectInfo& a, const ObjectInfo& b);
 
+/**
+ * Whether every kind of thing among the pictures comes as often as every other (all alike, all
+ * different, two and two): a child who sees two animals and a car may otherwise guess among the
+ * animals, or pick the car.
+ */
+[[nodiscard]] bool kindsEven(const QStringList& names);
+/** Whether pictures chosen so far can still be made even with `total` choices in all. */
+[[nodiscard]] bool canBeEven(const QStringList& names, int total);
+
 /** Objects of the vocabulary that meet a test. */
 [[nodiscard]] QList<const ObjectInfo*> objectsWhere(const std::function<bool(const ObjectInfo&)>& test);
 

@@ -216,7 +216,7 @@ teddy bear|1f9f8|toy|toy|bedroom||hug|||cloth|brown|2||||ears
 kite|1fa81|toy|toy|park||fly|||paper|red|3||spring|fly?|tail,string
 balloon|1f388|toy|party|party||play|||rubber|red|2|||fly?|string
 yo-yo|1fa80|toy|toy|park||play|||plastic|blue|1||||string
-gift|1f381|toy|party|party||give|||paper|red|2||||bow
+gift|1f381|party|present|party||give|||paper|red|2||||bow
 doll|1fa86|toy|toy|bedroom||play|||wood|red|1||||
 dice|1f3b2|toy|game|house||play|||plastic|white|1||||dots
 puzzle|1f9e9|toy|game|house||play|||cardboard|green|1||||
@@ -237,7 +237,7 @@ star|2b50|nature|sky|sky||||||yellow|5||||points
 cloud|2601|nature|weather|sky||||||white|5||||
 rain|1f327|nature|weather|sky||||cloud||grey|5||spring||
 snowflake|2744|nature|weather|sky||||||blue|1||winter||
-snowman|26c4|toy|winter|park||||||white|4||winter||hat,nose
+snowman|26c4|nature|winter|park||||||white|4||winter||hat,nose
 rainbow|1f308|nature|weather|sky||||||red|5||||colours
 lightning|26a1|nature|weather|sky||||||yellow|5||||
 fire|1f525|nature|fire|house||||||orange|2||||flames

@@ -61,44 +61,6 @@ bool pictureNearMiss(Link link, const ObjectInfo& c, const ObjectInfo& x)
     return link != Link::livesIn && link != Link::with && !groupKey(c).isEmpty() && groupKey(x) == groupKey(c);
 }
 
-// The choices by kind of thing: a child who sees two animals and a car may guess among the animals,
-// so every kind among the choices comes as often as every other (all alike, all different, or two
-// and two).
-QHash<QString, int> kindCounts(const QStringList& names)
-{
-    QHash<QString, int> counts;
-    for (const auto& n : names)
-        ++counts[objectNamed(n)->category];
-    return counts;
-}
-
-bool kindsEven(const QStringList& names)
-{
-    const QHash<QString, int> counts = kindCounts(names);
-    const int first = counts.constBegin().value();
-    return std::all_of(counts.constBegin(), counts.constEnd(), [&](int c) { return c == first; });
-}
-
-// Whether choices so far can still be made even with `total` choices in all.
-bool canBeEven(const QStringList& names, int total)
-{
-    const QHash<QString, int> counts = kindCounts(names);
-    const int left = total - int(names.size());
-    for (int each = 1; each <= total; ++each) {
-        if (total % each)
-            continue;
-        int toFill = 0;
-        bool fits = true;
-        for (int c : counts) {
-            fits = fits && c <= each;
-            toFill += each - c;
-        }
-        if (fits && toFill <= left && (left - toFill) % each == 0)
-            return true;
-    }
-    return false;
-}
-
 class PictureAnalogyKind final : public DrawnKind {
 public:
     PictureAnalogyKind()
@@ -359,7 +321,11 @@ public:
                     return QStringLiteral("%1 might belong too").arg(withArticle(option));
             fits.append(has.contains(shared));
         }
-        return checkOneFits(item, fits);
+        if (auto problem = checkOneFits(item, fits); !problem.isEmpty())
+            return problem;
+        if (!kindsEven(options))
+            return QStringLiteral("one kind of thing comes more often than another among the choices");
+        return {};
     }
 
 private:
@@ -417,14 +383,21 @@ private:
                 return !has.contains(shared) && (o.category == answerKind) == sameKind;
             });
         };
-        const int nearWanted = difficulty::classificationNearMisses(level.grade, difficulty, int(level.choices) - 1);
+        // The kinds of thing among the choices come evenly (kindsEven), or a child guesses among
+        // the animals: with three choices no near miss or two, with four none, one (the other two
+        // of one kind) or three.
+        int nearWanted = difficulty::classificationNearMisses(level.grade, difficulty, int(level.choices) - 1);
+        if (level.choices == 3 && nearWanted == 1)
+            nearWanted = 0;
+        if (level.choices == 4 && nearWanted == 2)
+            nearWanted = 3;
         QStringList options{answerName};
         for (const bool sameKind : {true, false}) {
             const QList<const ObjectInfo*> pool = wrongWhere(sameKind);
             const int until = sameKind ? 1 + nearWanted : int(level.choices);
-            for (int tries = 0; options.size() < until && !pool.isEmpty() && tries < 60; ++tries) {
+            for (int tries = 0; options.size() < until && !pool.isEmpty() && tries < 80; ++tries) {
                 const QString name = rng.pick(pool)->name;
-                if (!options.contains(name))
+                if (!options.contains(name) && canBeEven(options + QStringList{name}, level.choices))
                     options.append(name);
             }
             if (options.size() < until)
@@ -444,12 +417,14 @@ private:
             named.append(withArticle(name));
         const QString phrase = featurePhrase(rule);
         QString tail;
+        // "the blueberries" are many: "so do", "are too".
+        const bool many = withArticle(answerName).startsWith(QStringLiteral("some ")) && answerName.endsWith(u's');
         if (phrase.startsWith(QStringLiteral("can all")))
             tail = QStringLiteral("and so can %1").arg(theName(answerName));
         else if (phrase.startsWith(QStringLiteral("all belong")))
-            tail = QStringLiteral("and so does %1").arg(theName(answerName));
+            tail = QStringLiteral("and so %1 %2").arg(many ? QStringLiteral("do") : QStringLiteral("does"), theName(answerName));
         else
-            tail = QStringLiteral("and %1 is one too").arg(theName(answerName));
+            tail = many ? QStringLiteral("and %1 are too").arg(theName(answerName)) : QStringLiteral("and %1 is one too").arg(theName(answerName));
         item.explanation = explanation(QStringLiteral("%1 %2, %3.").arg(capitalised(joinedPhrases(named)), phrase, tail), item.answer);
         item.extra["layout"] = Json{{"type", "row"}, {"cells", cellList}};
         item.extra["model"] = Json{{"kind", "picture_classification"}, {"rule", rule.toStdString()},
