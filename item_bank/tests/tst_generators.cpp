@@ -839,8 +839,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("choices");
         // Part of the checker's complaint; empty for a sound item. The answer is choice A.
         QTest::addColumn<QString>("problem");
-        QTest::newRow("sound, with a neighbouring category") << "member" << "robin" << QStringList{"bird", "fish", "tree"} << "";
-        QTest::newRow("sound, with a synonym of the word") << "opposite" << "big" << QStringList{"small", "large", "sour"} << "";
+        QTest::newRow("sound, with a neighbouring category") << "member" << "robin" << QStringList{"bird", "fish", "insect"} << "";
+        QTest::newRow("sound, with a milder form of the word") << "opposite" << "hot" << QStringList{"cold", "warm", "sour"} << "";
+        // The word's own meaning is the answer's opposite: the pair points at itself.
+        QTest::newRow("a synonym of the word") << "opposite" << "big" << QStringList{"small", "large", "sour"} << "opposites";
+        QTest::newRow("a thing among kinds of animal") << "member" << "robin" << QStringList{"bird", "fish", "tree"} << "another sort";
         QTest::newRow("category holding the answer") << "member" << "violin" << QStringList{"strings", "instrument", "fish"} << "holds";
         QTest::newRow("tied to the word another way") << "member" << "frog" << QStringList{"amphibian", "tadpole", "fish"} << "tied to";
         QTest::newRow("milder form of the answer") << "opposite" << "hot" << QStringList{"cold", "cool", "happy"} << "close to the answer";
@@ -865,6 +868,251 @@ private Q_SLOTS:
         item.extra["model"] = Json{{"kind", "written_completion"}, {"relation", relation.toStdString()},
                                    {"word", word.toStdString()}, {"choices", textsJson(choices)}};
         const QString found = kindFor(QStringLiteral("sentence_completion"))->problemWith(item, PictureSet());
+        if (problem.isEmpty())
+            QCOMPARE(found, QString());
+        else
+            QVERIFY2(found.contains(problem), qPrintable(found));
+    }
+
+    // The rules on choices read each word's sort: every word the relations and families use has one.
+    void everyWordHasASort()
+    {
+        QStringList words;
+        for (const auto& relation : wordRelations())
+            for (const auto& [a, b] : wordPairs(relation, 7))
+                words << a << b;
+        for (const auto& group : wordGroups(7))
+            words += group.words;
+        QVERIFY(words.size() > 600);
+        for (const auto& w : words)
+            QVERIFY2(!wordSorts(w).isEmpty(), qPrintable(w));
+        QCOMPARE(wordSorts(QStringLiteral("hot")), QStringList{QStringLiteral("adjective")});
+        QVERIFY(wordSorts(QStringLiteral("house")).contains(QStringLiteral("place")));
+    }
+
+    // The choices of a word question alone must not point at the key: a word of the question offered
+    // again (also as a plural), two wrong words that mean nearly the same (both out), two opposites
+    // when an opposite is asked (one would be the question's word), two of one family when a family
+    // is asked, a word of another sort than the key. The key is choice A.
+    void wordChoicesGiveNothingAway_data()
+    {
+        QTest::addColumn<QString>("kind");
+        // An analogy's three words, an antonym's word, a classification's three words.
+        QTest::addColumn<QStringList>("question");
+        QTest::addColumn<QStringList>("choices");
+        // Part of the checker's complaint; empty for a sound item.
+        QTest::addColumn<QString>("problem");
+        const QStringList keyboard{"key", "keyboard", "page"};
+        QTest::newRow("analogy, sound") << "part" << keyboard << QStringList{"book", "car", "shoe", "shirt", "door"} << "";
+        QTest::newRow("analogy, a word of the question") << "part" << keyboard << QStringList{"book", "keyboard", "shoe", "shirt", "door"}
+                                                         << "repeats a word of the question";
+        QTest::newRow("analogy, a plural of the question") << "part" << keyboard << QStringList{"book", "keys", "shoe", "shirt", "door"}
+                                                           << "repeats a word of the question";
+        QTest::newRow("analogy, a thing among kinds") << "member" << QStringList{"robin", "bird", "salmon"}
+                                                      << QStringList{"fish", "insect", "mammal", "reptile", "eagle"} << "names no kind";
+        const QStringList hot{"hot"};
+        QTest::newRow("antonym, sound") << "antonyms" << hot << QStringList{"cold", "happy", "loud", "early", "thick"} << "";
+        QTest::newRow("antonym, two wrong words of one meaning") << "antonyms" << hot << QStringList{"cold", "big", "large", "early", "thick"}
+                                                                 << "mean nearly the same";
+        QTest::newRow("antonym, a milder and a stronger word") << "antonyms" << hot << QStringList{"cold", "small", "tiny", "early", "thick"}
+                                                               << "mean nearly the same";
+        QTest::newRow("antonym, two opposites") << "antonyms" << hot << QStringList{"cold", "happy", "sad", "early", "thick"} << "opposites";
+        QTest::newRow("antonym, a thing among describing words") << "antonyms" << hot << QStringList{"cold", "happy", "loud", "early", "elephant"}
+                                                                 << "another sort of word";
+        const QStringList fruits{"apple", "pear", "grape"};
+        QTest::newRow("classification, sound") << "verbal_classification" << fruits
+                                               << QStringList{"peach", "carrot", "candy", "peanut", "ham"} << "";
+        QTest::newRow("classification, two of one family") << "verbal_classification" << fruits
+                                                           << QStringList{"peach", "carrot", "potato", "peanut", "ham"} << "of one family";
+        QTest::newRow("classification, a thing among foods") << "verbal_classification" << fruits
+                                                             << QStringList{"peach", "carrot", "candy", "peanut", "hammer"} << "another sort of word";
+    }
+
+    void wordChoicesGiveNothingAway()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, question);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, problem);
+        Item item;
+        item.choices = textChoices(choices);
+        item.answer = QStringLiteral("A");
+        item.explanation = explanation(QStringLiteral("It belongs."), item.answer);
+        QString key = kind;
+        if (kind == u"antonyms") {
+            item.stem.text = QStringLiteral("Which word means the opposite of %1?").arg(question[0].toUpper());
+            item.extra["model"] = Json{{"kind", "antonym"}, {"word", question[0].toStdString()}, {"choices", textsJson(choices)}};
+        } else if (kind == u"verbal_classification") {
+            item.stem.text = QStringLiteral("%1, %2, %3. Which word belongs with them?").arg(question[0], question[1], question[2]);
+            item.extra["model"] = Json{{"kind", "verbal_classification"}, {"cells", textsJson(question)}, {"choices", textsJson(choices)}};
+        } else {
+            key = QStringLiteral("verbal_analogies");
+            item.stem.text = QStringLiteral("%1 is to %2 as %3 is to ____.").arg(capitalised(question[0]), question[1], question[2]);
+            item.extra["model"] = Json{{"kind", "verbal_analogy"}, {"relation", kind.toStdString()},
+                                       {"cells", textsJson(question)}, {"choices", textsJson(choices)}};
+        }
+        const QString found = kindFor(key)->problemWith(item, PictureSet());
+        if (problem.isEmpty())
+            QCOMPARE(found, QString());
+        else
+            QVERIFY2(found.contains(problem), qPrintable(found));
+    }
+
+    // What a thing always has stands out from the choices alone when it alone is said another way
+    // ("a seat" among plurals), and a wrong choice the list knows to be always true as well (of the
+    // kind the thing is) makes two keys.
+    void logicalSelectionChoicesAlike_data()
+    {
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("sound") << "chair" << QStringList{"a seat", "a cushion", "an armrest", "a headrest", "a footrest"} << "";
+        QTest::newRow("the key alone with an article") << "chair" << QStringList{"a seat", "cushions", "armrests", "headrests", "footrests"}
+                                                       << "said another way";
+        QTest::newRow("the key alone without one") << "river" << QStringList{"water", "ice", "mud", "sand", "boats"} << "said another way";
+        QTest::newRow("true of every bird") << "eagle" << QStringList{"talons", "nests", "chicks", "feathers", "mountains"} << "always has feathers too";
+    }
+
+    void logicalSelectionChoicesAlike()
+    {
+        QFETCH(QString, thing);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, problem);
+        Item item;
+        item.stem.text = QStringLiteral("%1 always has ____.").arg(capitalised((QStringLiteral("aeiou").contains(thing[0]) ? QStringLiteral("an ") : QStringLiteral("a ")) + thing));
+        item.choices = textChoices(choices);
+        item.answer = QStringLiteral("A");
+        item.explanation = explanation(QStringLiteral("Every one has it."), item.answer);
+        item.extra["model"] = Json{{"kind", "logical_selection"}, {"thing", thing.toStdString()}, {"choices", textsJson(choices)}};
+        const QString found = kindFor(QStringLiteral("logical_selection"))->problemWith(item, PictureSet());
+        if (problem.isEmpty())
+            QCOMPARE(found, QString());
+        else
+            QVERIFY2(found.contains(problem), qPrintable(found));
+    }
+
+    // A sentence may be put in order another fair way: a "because" clause in front, a closing
+    // phrase or an adverb moved. An item is refused when such an order puts another offered word in
+    // the asked place.
+    void arrangementTriesOtherOrders_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<int>("place");
+        // The key first.
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("problem");
+        const QString kai = QStringLiteral("Kai wore sunglasses because the glare from the snow was blinding");
+        QTest::newRow("the reason in front") << kai << 9 << QStringList{"was", "wore", "snow", "glare", "Kai"} << "wore also comes tenth";
+        QTest::newRow("the reason in front, no other word offered") << kai << 9 << QStringList{"was", "snow", "glare", "Kai", "blinding"} << "";
+        QTest::newRow("the tool in front") << QStringLiteral("Marco explored the dark cave with a flashlight") << 7
+                                           << QStringList{"flashlight", "cave", "dark", "explored", "Marco"} << "cave also comes last";
+        QTest::newRow("an adverb before the verb")
+            << QStringLiteral("Priya checked her answers twice because the test was extremely important") << 1
+            << QStringList{"checked", "twice", "answers", "test", "important"} << "twice also comes second";
+    }
+
+    void arrangementTriesOtherOrders()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(int, place);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, problem);
+        const Kind& kind = *kindFor(QStringLiteral("sentence_arrangement"));
+        const QStringList words = sentence.split(u' ');
+        QStringList shown = words;
+        std::reverse(shown.begin(), shown.end());
+        const QString placeName = place == words.size() - 1 ? QStringLiteral("last")
+                                  : QStringList{"first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth"}.value(place);
+        Item item;
+        item.stem.text = QStringLiteral("Put these words in order to make a sentence: %1. Which word would come %2?")
+                             .arg(shown.join(QStringLiteral(" / ")), placeName);
+        item.choices = textChoices(choices);
+        item.answer = QStringLiteral("A");
+        item.explanation = explanation(QStringLiteral("The sentence is: it."), item.answer);
+        item.extra["model"] = Json{{"kind", "sentence_arrangement"}, {"sentence", json::fromQStringList(words)},
+                                   {"shown", json::fromQStringList(shown)}, {"place", place}, {"choices", json::fromQStringList(choices)}};
+        const QString found = kind.problemWith(item, PictureSet());
+        if (problem.isEmpty())
+            QCOMPARE(found, QString());
+        else
+            QVERIFY2(found.contains(problem), qPrintable(found));
+    }
+
+    // The other fair orders themselves: what moves and what stays.
+    void otherSentenceOrders_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<bool>("fair");
+        QTest::newRow("a reason in front") << "Mia opened the window because the room was hot"
+                                           << "because the room was hot Mia opened the window" << true;
+        QTest::newRow("a clause about a thing stays") << "Tess described the enormous whale that she had seen"
+                                                      << "that she had seen Tess described the enormous whale" << false;
+        QTest::newRow("a phrase of place in front") << "Hana repaired the leaky faucet in the kitchen"
+                                                    << "in the kitchen Hana repaired the leaky faucet" << true;
+        QTest::newRow("how it was done, before the verb") << "Mia closed the door quietly" << "Mia quietly closed the door" << true;
+        QTest::newRow("how much stays by its word") << "Mia closed the extremely heavy door" << "Mia extremely closed the heavy door" << false;
+        QTest::newRow("so before a describing word opens no clause") << "Omar wore gloves because the snow was so cold"
+                                                                     << "so cold Omar wore gloves because the snow was" << false;
+    }
+
+    void otherSentenceOrders()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, order);
+        QFETCH(bool, fair);
+        QCOMPARE(gen::otherSentenceOrders(sentence.split(u' ')).contains(order.split(u' ')), fair);
+    }
+
+    // A picture analogy joins its pairs one way (eats, gives, becomes, lives in, is used on); a pair
+    // of one family is a classification in disguise. A wrong picture that a child could defend from
+    // what they know is refused, judged from the facts, and so are choices where one kind of thing
+    // comes more often than another. The key is choice A.
+    void pictureAnalogyRelations_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("two of one family") << "group" << QStringList{"paper", "scissors", "deer"} << QStringList{"bear", "caterpillar", "car"}
+                                           << "classification";
+        QTest::newRow("a caterpillar might eat lettuce") << "eats" << QStringList{"monkey", "banana", "caterpillar"}
+                                                         << QStringList{"leaf", "lettuce", "car"} << "might eat";
+        QTest::newRow("a hen gives us chicks too") << "makes" << QStringList{"cow", "milk", "hen"} << QStringList{"egg", "chick", "car"}
+                                                   << "comes from a hen";
+        QTest::newRow("an owl lives in a tree too") << "livesIn" << QStringList{"fish", "sea", "owl"} << QStringList{"nest", "tree", "car"}
+                                                    << "both fit";
+        QTest::newRow("a knife cuts paper too") << "with" << QStringList{"key", "lock", "knife"} << QStringList{"bread", "paper", "ball"}
+                                                << "can cut";
+        QTest::newRow("two foods and a car") << "eats" << QStringList{"cat", "fish", "rabbit"} << QStringList{"carrot", "meat", "car"}
+                                             << "one kind of thing";
+        QTest::newRow("a picture of the question again") << "eats" << QStringList{"cat", "fish", "rabbit"} << QStringList{"carrot", "cat", "ball"}
+                                                         << "picture of the question";
+        QTest::newRow("sound") << "eats" << QStringList{"cat", "fish", "rabbit"} << QStringList{"carrot", "lion", "car"} << "";
+        QTest::newRow("sound, lives in") << "livesIn" << QStringList{"dog", "house", "camel"} << QStringList{"desert", "nest", "ball"} << "";
+    }
+
+    void pictureAnalogyRelations()
+    {
+        QFETCH(QString, link);
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, problem);
+        if (!objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        PictureSet pictures;
+        Item item;
+        item.choices = objectChoices(pictures, choices);
+        item.answer = QStringLiteral("A");
+        item.explanation = explanation(QStringLiteral("They go together the same way."), item.answer);
+        Json shown = Json::array();
+        for (const auto& name : cells)
+            shown.push_back(addObject(pictures, name).toStdString());
+        shown.push_back(nullptr);
+        item.extra["layout"] = Json{{"type", "matrix2x2"}, {"cells", shown}};
+        item.extra["model"] = Json{{"kind", "picture_analogy"}, {"link", link.toStdString()},
+                                   {"cells", json::fromQStringList(cells)}, {"choices", json::fromQStringList(choices)}};
+        const QString found = kindFor(QStringLiteral("picture_analogies"))->problemWith(item, pictures);
         if (problem.isEmpty())
             QCOMPARE(found, QString());
         else

@@ -158,10 +158,127 @@ int clausesOf(const QStringList& words)
     return clauses;
 }
 
+// Words that open a clause that may also stand in front of the sentence: "Because the room was
+// hot, Mia opened the window."
+bool frontableJoin(const QStringList& words, int i)
+{
+    static const QStringList joins{"because", "when", "after", "before", "if", "although", "though", "until",
+                                   "unless", "since", "while", "once", "whenever"};
+    if (joins.contains(words[i]))
+        return true;
+    // "so that …", "so he could …" say what for and may lead too; "so cold" does not.
+    static const QStringList clauseStarts{"that", "the", "a", "he", "she", "it", "they", "we", "everyone", "his", "her", "their"};
+    return words[i] == u"so" && i + 1 < words.size() && clauseStarts.contains(words[i + 1]);
+}
+
+// Words that open a clause about a thing: it stays behind its thing.
+bool relativeJoin(const QString& word)
+{
+    static const QStringList joins{"that", "whose", "who", "which", "where"};
+    return joins.contains(word);
+}
+
+bool preposition(const QString& word)
+{
+    static const QStringList words{"with",   "without", "in",    "on",     "at",   "near",   "along",  "beneath",
+                                   "under",  "below",   "above", "across", "into", "onto",   "for",    "from",
+                                   "during", "over",    "through", "up",   "around", "behind", "inside", "to",
+                                   "toward", "by",      "past",  "beside", "between", "down"};
+    return words.contains(word);
+}
+
+// Words that show a phrase holds a verb of its own, so it is a clause rather than a phrase that moves.
+bool holdsAVerb(const QStringList& words)
+{
+    static const QStringList helpers{"was", "were", "is", "are", "had", "has", "have", "could", "would", "can",
+                                     "will", "did", "does", "do", "should", "might"};
+    return std::any_of(words.begin(), words.end(), [](const QString& w) { return helpers.contains(w); });
+}
+
+// Adverbs that may stand before the verb or in front as well as after it: "Priya twice checked".
+bool movableAdverb(const QStringList& words, int i)
+{
+    static const QStringList adverbs{"twice", "once", "often", "always", "never", "sometimes", "usually", "soon",
+                                     "again", "later", "then", "finally", "suddenly", "yesterday", "today"};
+    if (adverbs.contains(words[i]))
+        return true;
+    // "-ly" at the end of its clause or before a phrase says how; before a describing word
+    // ("extremely dark") it says how much, and stays.
+    if (!words[i].endsWith(QStringLiteral("ly")) || i == 0)
+        return false;
+    static const QStringList nextAllowed{"the", "a", "an", "his", "her", "their", "its"};
+    return i + 1 == words.size() || preposition(words[i + 1]) || nextAllowed.contains(words[i + 1])
+           || frontableJoin(words, i + 1);
+}
+
+// The ways of reading the main clause: as it is, a closing phrase moved to the front ("With a
+// ruler, Kai measured the table"), an adverb moved before the verb or to the front.
+QList<QStringList> mainClauseOrders(const QStringList& main)
+{
+    QList<QStringList> out{main};
+    for (int p = 2; p < main.size(); ++p)
+        if (preposition(main[p]) && !holdsAVerb(main.mid(p)))
+            out.append(main.mid(p) + main.mid(0, p));
+    for (int q = 2; q < main.size(); ++q)
+        if (movableAdverb(main, q)) {
+            QStringList rest = main;
+            const QString adverb = rest.takeAt(q);
+            for (int at : {1, 0}) {
+                QStringList moved = rest;
+                moved.insert(at, adverb);
+                out.append(moved);
+            }
+        }
+    return out;
+}
+
+} // namespace
+
+QList<QStringList> otherSentenceOrders(const QStringList& words)
+{
+    // The main clause runs to the first word that opens another clause.
+    int cut = int(words.size());
+    for (int i = 2; i < words.size(); ++i)
+        if ((frontableJoin(words, i) || relativeJoin(words[i])) && !(words[i] == u"that" && words[i - 1] == u"so")) {
+            cut = i;
+            break;
+        }
+    const QStringList main = words.mid(0, cut);
+    const QStringList tail = words.mid(cut);
+    // The clauses that may lead: from any word that opens one to the end, with a closing phrase of
+    // its own moved to its front as another way ("because across the pass the forecast …").
+    QList<std::pair<QStringList, QStringList>> leads; // the clause, what stays behind in the tail
+    for (int j = 0; j < tail.size(); ++j) {
+        if (!frontableJoin(tail, j) || (j > 0 && tail[j] == u"that" && tail[j - 1] == u"so"))
+            continue;
+        const QStringList clause = tail.mid(j);
+        leads.append({clause, tail.mid(0, j)});
+        for (int p = 2; p < clause.size(); ++p)
+            if (preposition(clause[p]) && !holdsAVerb(clause.mid(p)))
+                leads.append({clause.mid(0, 1) + clause.mid(p) + clause.mid(1, p - 1), tail.mid(0, j)});
+    }
+    QList<QStringList> out;
+    const auto add = [&](const QStringList& order) {
+        if (order != words && !out.contains(order))
+            out.append(order);
+    };
+    for (const auto& m : mainClauseOrders(main)) {
+        add(m + tail);
+        for (const auto& [clause, rest] : leads) {
+            add(clause + m + rest);
+            // The same clause in its own place, with its phrase moved.
+            add(m + rest + clause);
+        }
+    }
+    return out;
+}
+
+namespace {
+
 class SentenceArrangementKind final : public DrawnKind {
 public:
     SentenceArrangementKind()
-        : DrawnKind(QStringLiteral("sentence_arrangement"), QStringLiteral("Sentence Arrangement"), 2)
+        : DrawnKind(QStringLiteral("sentence_arrangement"), QStringLiteral("Sentence Arrangement"), 3)
     {
     }
 
@@ -210,16 +327,18 @@ public:
         if (shown == words)
             return std::nullopt;
         // Wrong choices: harder items offer the words next to the asked one, which a child who
-        // orders only part of the sentence might pick.
+        // orders only part of the sentence might pick. Never a word that another fair order of the
+        // sentence puts in the asked place.
+        const QStringList elsewhere = wordsInPlaceElsewhere(words, place);
         QStringList distinct;
         for (const auto& w : words)
-            if (!distinct.contains(w) && w != words[place])
+            if (!distinct.contains(w) && w != words[place] && !elsewhere.contains(w))
                 distinct.append(w);
         rng.shuffle(distinct);
         QStringList options{words[place]};
         if (difficulty >= 3)
             for (int i : {place - 1, place + 1})
-                if (i > 0 && i < n && !options.contains(words[i]))
+                if (i > 0 && i < n && !options.contains(words[i]) && !elsewhere.contains(words[i]))
                     options.append(words[i]);
         for (const auto& w : distinct)
             if (options.size() < level.choices && !options.contains(w))
@@ -282,7 +401,22 @@ public:
                 return QStringLiteral("%1 is not in the sentence").arg(options[i]);
             fits.append(options[i] == words[place]);
         }
-        return checkOneFits(item, fits);
+        if (auto problem = checkOneFits(item, fits); !problem.isEmpty())
+            return problem;
+        for (const auto& order : otherSentenceOrders(words))
+            if (order[place] != words[place] && options.contains(order[place]))
+                return QStringLiteral("%1 also comes %2 in \"%3\"").arg(order[place], placeName(place, int(words.size())), order.join(u' '));
+        return {};
+    }
+
+private:
+    static QStringList wordsInPlaceElsewhere(const QStringList& words, int place)
+    {
+        QStringList out;
+        for (const auto& order : otherSentenceOrders(words))
+            if (order[place] != words[place] && !out.contains(order[place]))
+                out.append(order[place]);
+        return out;
     }
 };
 

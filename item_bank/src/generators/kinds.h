@@ -39,6 +39,11 @@ std::unique_ptr<Kind> makeWordLetterMatrixKind();
 std::unique_ptr<Kind> makeLogicalSelectionKind();
 std::unique_ptr<Kind> makeInferenceKind();
 std::unique_ptr<Kind> makeSentenceArrangementKind();
+/**
+ * The other orders in which a child may fairly put a sentence's words: a clause such as "because …"
+ * or "before …" in front, a closing phrase ("with a ruler") or an adverb ("twice") moved.
+ */
+[[nodiscard]] QList<QStringList> otherSentenceOrders(const QStringList& words);
 /** The reading form of sentence completion: a sentence with a gap and word choices. */
 [[nodiscard]] QString writtenCompletionStem(const QString& relation, const QString& word);
 std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int difficulty, Rng& rng);

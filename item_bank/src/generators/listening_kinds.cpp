@@ -145,7 +145,7 @@ QString auralStem(const QStringList& clues)
 class AuralReasoningKind final : public DrawnKind {
 public:
     AuralReasoningKind()
-        : DrawnKind(QStringLiteral("aural_reasoning"), QStringLiteral("Aural Reasoning"), 3)
+        : DrawnKind(QStringLiteral("aural_reasoning"), QStringLiteral("Aural Reasoning"), 4)
     {
     }
 
@@ -173,7 +173,14 @@ public:
         if (sure.size() < clueCount)
             return std::nullopt;
         rng.shuffle(sure);
-        QStringList clues = sure.mid(0, clueCount);
+        // Two facts said the same way ("lives in the sea") are one clue.
+        QStringList clues;
+        for (const auto& c : sure)
+            if (clues.size() < clueCount
+                && std::none_of(clues.begin(), clues.end(), [&](const QString& d) { return cluePhrase(d) == cluePhrase(c); }))
+                clues.append(c);
+        if (clues.size() < clueCount)
+            return std::nullopt;
         // A family already says the kind of thing; saying both is no clue.
         if (clues.size() > 1 && clues.contains(QStringLiteral("category:") + target.category)
             && std::any_of(clues.begin(), clues.end(), [](const QString& c) { return c.startsWith(QStringLiteral("group:")); }))
@@ -201,12 +208,15 @@ public:
         });
         rng.shuffle(nearMisses);
         rng.shuffle(misses);
-        for (const auto* o : nearMisses.mid(0, difficulty >= 4 ? level.choices - 1 : 1))
-            options.append(o->name);
-        for (const auto* o : misses)
-            if (options.size() < level.choices && !options.contains(o->name))
+        // The kinds of thing among the pictures come evenly (kindsEven).
+        const int nearWanted = difficulty >= 4 ? level.choices - 1 : 1;
+        for (const auto* o : nearMisses)
+            if (options.size() <= nearWanted && canBeEven(options + QStringList{o->name}, level.choices))
                 options.append(o->name);
-        if (options.size() < level.choices)
+        for (const auto* o : misses)
+            if (options.size() < level.choices && !options.contains(o->name) && canBeEven(options + QStringList{o->name}, level.choices))
+                options.append(o->name);
+        if (options.size() < level.choices || !kindsEven(options))
             return std::nullopt;
         rng.shuffle(options);
 
@@ -259,7 +269,15 @@ public:
             }
             fits.append(all);
         }
-        return checkOneFits(item, fits);
+        if (auto problem = checkOneFits(item, fits); !problem.isEmpty())
+            return problem;
+        for (int i = 0; i < clues.size(); ++i)
+            for (int j = 0; j < i; ++j)
+                if (cluePhrase(clues[i]) == cluePhrase(clues[j]))
+                    return QStringLiteral("two clues say the same");
+        if (!kindsEven(options))
+            return QStringLiteral("one kind of thing comes more often than another among the pictures");
+        return {};
     }
 };
 
@@ -312,8 +330,11 @@ QString completionStem(const Frame& frame, const QString& subject)
 Fact completes(const Frame& frame, const ObjectInfo* subject, const ObjectInfo& o)
 {
     const QString key = QString::fromLatin1(frame.key);
+    // What the animal might eat as well, by what it eats (meat or plants), is no wrong picture.
     if (key == u"eats")
-        return subject->eats.contains(o.name) ? Fact::yes : o.edible == Fact::no ? Fact::no : Fact::unsure;
+        return subject->eats.contains(o.name)                        ? Fact::yes
+               : !mightBeLinked(Link::eats, *subject, o).isEmpty() ? Fact::unsure
+                                                                    : Fact::no;
     if (key == u"from")
         return subject->from == o.name ? Fact::yes : o.category == u"animal" && o.sub == objectNamed(subject->from)->sub ? Fact::unsure : Fact::no;
     if (key == u"winter")
@@ -328,7 +349,7 @@ Fact completes(const Frame& frame, const ObjectInfo* subject, const ObjectInfo& 
 class SentenceCompletionKind final : public Kind {
 public:
     QString key() const override { return QStringLiteral("sentence_completion"); }
-    int version() const override { return 4; }
+    int version() const override { return 5; }
     QString name() const override { return QStringLiteral("Sentence Completion"); }
     QString measures() const override
     {
@@ -366,8 +387,13 @@ public:
                 return std::nullopt;
             const ObjectInfo* answer = rng.pick(right);
             // Near misses: wrong pictures of the answer's own kind, as many as the difficulty
-            // asks (see difficulty.h); the rest of other kinds.
-            const int nearWanted = difficulty::pictureNearMisses(level.grade, difficulty, level.choices - 1);
+            // asks (see difficulty.h); the rest of other kinds. The kinds of thing among the
+            // pictures come evenly (kindsEven), so with three pictures no near miss or two.
+            int nearWanted = difficulty::pictureNearMisses(level.grade, difficulty, level.choices - 1);
+            if (level.choices == 3 && nearWanted == 1)
+                nearWanted = 0;
+            if (level.choices == 4 && nearWanted == 2)
+                nearWanted = 3;
             QList<const ObjectInfo*> near;
             QList<const ObjectInfo*> far;
             for (const ObjectInfo* o : objectsWhere([&](const ObjectInfo& o) {
@@ -382,9 +408,9 @@ public:
             for (int i = 0; i < nearWanted; ++i)
                 options.append(near[i]->name);
             for (const ObjectInfo* o : far)
-                if (options.size() < level.choices)
+                if (options.size() < level.choices && canBeEven(options + QStringList{o->name}, level.choices))
                     options.append(o->name);
-            if (options.size() < level.choices)
+            if (options.size() < level.choices || !kindsEven(options))
                 return std::nullopt;
             rng.shuffle(options);
 
@@ -457,7 +483,11 @@ public:
                 return QStringLiteral("%1 might finish the sentence too").arg(withArticle(option));
             fits.append(fact == Fact::yes && option != subjectName);
         }
-        return checkOneFits(item, fits);
+        if (auto problem = checkOneFits(item, fits); !problem.isEmpty())
+            return problem;
+        if (!kindsEven(options))
+            return QStringLiteral("one kind of thing comes more often than another among the pictures");
+        return {};
     }
 };
 

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace quorla::gen {
 
 namespace {
@@ -100,6 +102,9 @@ QSet<QString> featuresOf(const ObjectInfo& o)
         features.insert(QStringLiteral("home:kitchen?"));
     if (o.home == u"ice" && o.swim == Fact::yes)
         features.insert(QStringLiteral("home:sea?"));
+    // Birds of the open sky nest in trees as well.
+    if (o.home == u"sky" && o.category == u"animal")
+        features.insert(QStringLiteral("home:forest?"));
     return features;
 }
 
@@ -125,6 +130,9 @@ QString linkName(Link link)
     case Link::group: return QStringLiteral("group");
     case Link::eats: return QStringLiteral("eats");
     case Link::from: return QStringLiteral("from");
+    case Link::makes: return QStringLiteral("makes");
+    case Link::becomes: return QStringLiteral("becomes");
+    case Link::livesIn: return QStringLiteral("livesIn");
     case Link::with: return QStringLiteral("with");
     }
     return {};
@@ -132,7 +140,7 @@ QString linkName(Link link)
 
 std::optional<Link> linkNamed(const QString& name)
 {
-    for (Link link : {Link::group, Link::eats, Link::from, Link::with})
+    for (Link link : {Link::group, Link::eats, Link::from, Link::makes, Link::becomes, Link::livesIn, Link::with})
         if (linkName(link) == name)
             return link;
     return std::nullopt;
@@ -146,9 +154,143 @@ bool linked(Link link, const ObjectInfo& a, const ObjectInfo& b)
     case Link::group: return !groupKey(a).isEmpty() && groupKey(a) == groupKey(b);
     case Link::eats: return a.eats.contains(b.name);
     case Link::from: return a.from == b.name;
+    case Link::makes: return b.from == a.name;
+    case Link::becomes: return a.becomes.contains(b.name);
+    case Link::livesIn: return a.livesIn.contains(b.name);
     case Link::with: return a.with.contains(b.name);
     }
     return false;
+}
+
+namespace {
+
+// What a tool is plainly used on, with the sentence that says so: one way, a tool and its thing.
+struct UsedOn {
+    const char* tool;
+    const char* thing;
+    const char* sentence;
+};
+const UsedOn usedOnPairs[] = {
+    {"key", "lock", "A key is used to open a lock."},
+    {"scissors", "paper", "Scissors are used to cut paper."},
+    {"pencil", "paper", "A pencil is used to write on paper."},
+    {"crayon", "paper", "A crayon is used to draw on paper."},
+    {"knife", "bread", "A knife is used to cut bread."},
+    {"pan", "egg", "A pan is used to cook an egg."},
+    {"needle", "thread", "A needle is used with thread."},
+    {"paintbrush", "palette", "A paintbrush is used with a palette of paint."},
+    {"saw", "wood", "A saw is used to cut wood."},
+    {"toothbrush", "tooth", "A toothbrush is used to brush a tooth."},
+    {"sunglasses", "sun", "Sunglasses are used against the sun."},
+};
+
+const UsedOn* usedOn(const QString& tool, const QString& thing)
+{
+    for (const auto& p : usedOnPairs)
+        if (tool == QLatin1String(p.tool) && thing == QLatin1String(p.thing))
+            return &p;
+    return nullptr;
+}
+
+// What an animal eats, as a young child sorts it: meat and fish, or plants.
+enum class Diet { anything, meat, plants };
+bool meatFood(const ObjectInfo& food)
+{
+    return food.category == u"animal" || food.name == u"meat" || food.name == u"bone";
+}
+
+Diet dietOf(const ObjectInfo& animal)
+{
+    // Animals that will eat almost anything a child offers them.
+    static const QStringList anything{"dog", "pig", "hamster", "mouse", "bear", "fly"};
+    if (anything.contains(animal.name))
+        return Diet::anything;
+    bool meat = false, plants = false;
+    for (const auto& food : animal.eats)
+        if (const ObjectInfo* f = objectNamed(food); f && food != u"cheese")
+            (meatFood(*f) ? meat : plants) = true;
+    return meat == plants ? Diet::anything : meat ? Diet::meat : Diet::plants;
+}
+
+// Whether some animal of the list eats it: a mouse is food to an owl.
+bool eatenBySome(const ObjectInfo& x)
+{
+    for (const auto& animal : objectVocabulary())
+        if (animal.eats.contains(x.name))
+            return true;
+    return false;
+}
+
+// The things reached from `from` in one or two steps of the links that make or grow one thing from
+// another: a cow gives milk, milk gives cheese; an egg becomes a chick, a chick a hen.
+QStringList madeOrGrownFrom(const ObjectInfo& from)
+{
+    QStringList reached{from.name};
+    for (int i = 0; i < reached.size() && i < 12; ++i) {
+        const ObjectInfo* at = objectNamed(reached[i]);
+        if (!at)
+            continue;
+        for (const auto& o : objectVocabulary())
+            if ((o.from == at->name || at->becomes.contains(o.name) || at->young == o.name) && !reached.contains(o.name))
+                reached.append(o.name);
+    }
+    reached.removeFirst();
+    return reached;
+}
+
+} // namespace
+
+bool plainlyUsedOn(const ObjectInfo& tool, const ObjectInfo& thing)
+{
+    return usedOn(tool.name, thing.name) && tool.with.contains(thing.name);
+}
+
+QString mightBeLinked(Link link, const ObjectInfo& a, const ObjectInfo& b)
+{
+    if (a.name == b.name)
+        return {};
+    switch (link) {
+    case Link::group:
+        return {};
+    case Link::eats: {
+        // Food, or an animal some animal eats, might be eaten unless the animal plainly eats the
+        // other kind: meat for a rabbit, a carrot for a lion. An animal that eats meat might eat
+        // any animal, one that eats plants any plant.
+        if (a.eats.contains(b.name))
+            return {};
+        const Diet diet = dietOf(a);
+        if ((b.category == u"animal" && diet != Diet::plants) || (b.category == u"plant" && diet != Diet::meat))
+            return QStringLiteral("%1 might eat %2").arg(withArticle(a.name), withArticle(b.name));
+        if (b.edible == Fact::no && !eatenBySome(b))
+            return {};
+        if ((diet == Diet::meat && !meatFood(b)) || (diet == Diet::plants && meatFood(b)))
+            return {};
+        return QStringLiteral("%1 might eat %2").arg(withArticle(a.name), withArticle(b.name));
+    }
+    case Link::from:
+        // Cheese comes from a cow too, through milk.
+        if (madeOrGrownFrom(b).contains(a.name))
+            return QStringLiteral("%1 comes from %2 too").arg(withArticle(a.name), withArticle(b.name));
+        return {};
+    case Link::makes:
+    case Link::becomes:
+        // A hen gives us chicks as well as eggs; an egg becomes a hen in the end.
+        if (madeOrGrownFrom(a).contains(b.name))
+            return QStringLiteral("%1 comes from %2 too").arg(withArticle(b.name), withArticle(a.name));
+        return {};
+    case Link::livesIn:
+        return {};
+    case Link::with:
+        // Used the other way round (a door with its key), or a tool that does the same job: a
+        // knife cuts paper as scissors do.
+        if (b.with.contains(a.name))
+            return QStringLiteral("%1 is used with %2 too").arg(withArticle(a.name), withArticle(b.name));
+        for (const auto& other : objectVocabulary())
+            if (other.name != a.name && !a.use.isEmpty() && other.use == a.use && other.with.contains(b.name))
+                return QStringLiteral("the %1 can %2 the %3 as the %4 can").arg(a.name, a.use, b.name, other.name);
+        return {};
+    }
+    return {};
 }
 
 QString linkSentence(Link link, const ObjectInfo& a, const ObjectInfo& b)
@@ -162,6 +304,8 @@ QString linkSentence(Link link, const ObjectInfo& a, const ObjectInfo& b)
     const auto many = [](const QString& name) {
         return withArticle(name).startsWith(QStringLiteral("some ")) && name.endsWith(u's');
     };
+    // "eggs", "milk": what a thing gives is said of many.
+    const auto plenty = [](const ObjectInfo& o) { return withArticle(o.name).startsWith(QStringLiteral("some ")) ? o.name : pluralOf(o.name); };
     const auto capital = [](QString s) {
         s[0] = s[0].toUpper();
         return s;
@@ -171,13 +315,69 @@ QString linkSentence(Link link, const ObjectInfo& a, const ObjectInfo& b)
         return QStringLiteral("%1 and %2 are both %3.").arg(capital(withArticle(a.name)), withArticle(b.name), groupWord(a));
     case Link::eats: {
         const bool drink = b.sub == u"drink";
-        const QString food = withArticle(b.name).startsWith(QStringLiteral("some ")) ? b.name : pluralOf(b.name);
-        return QStringLiteral("%1 %2 %3.").arg(capital(withArticle(a.name)), drink ? QStringLiteral("drinks") : QStringLiteral("eats"), food);
+        return QStringLiteral("%1 %2 %3.").arg(capital(withArticle(a.name)), drink ? QStringLiteral("drinks") : QStringLiteral("eats"), plenty(b));
     }
     case Link::from: return QStringLiteral("%1 %2 from %3.").arg(capital(bare(a.name)), many(a.name) ? QStringLiteral("come") : QStringLiteral("comes"), bare(b.name));
-    case Link::with: return QStringLiteral("%1 %2 with %3.").arg(capital(bare(a.name)), many(a.name) ? QStringLiteral("go") : QStringLiteral("goes"), bare(b.name));
+    case Link::makes:
+        if (a.category == u"animal" || a.category == u"plant")
+            return QStringLiteral("%1 gives us %2.").arg(capital(withArticle(a.name)), plenty(b));
+        return QStringLiteral("%1 comes from %2.").arg(capital(bare(b.name)), bare(a.name));
+    case Link::becomes:
+        return QStringLiteral("%1 %2 into %3.").arg(capital(withArticle(a.name)), a.name == u"egg" ? QStringLiteral("hatches") : QStringLiteral("grows"),
+                                                  withArticle(b.name));
+    case Link::livesIn: {
+        static const QHash<QString, QString> where{{"nest", "in a nest"}, {"tree", "in a tree"}, {"web", "on a web"},
+                                                   {"sea", "in the sea"}, {"desert", "in the desert"}, {"ice", "on the ice"},
+                                                   {"house", "in a house"}};
+        return QStringLiteral("%1 lives %2.").arg(capital(withArticle(a.name)), where.value(b.name, QStringLiteral("in ") + withArticle(b.name)));
+    }
+    case Link::with:
+        if (const UsedOn* pair = usedOn(a.name, b.name))
+            return QString::fromLatin1(pair->sentence);
+        return QStringLiteral("%1 %2 with %3.").arg(capital(bare(a.name)), many(a.name) ? QStringLiteral("go") : QStringLiteral("goes"), bare(b.name));
     }
     return {};
+}
+
+namespace {
+
+QHash<QString, int> kindCounts(const QStringList& names)
+{
+    QHash<QString, int> counts;
+    for (const auto& n : names)
+        if (const ObjectInfo* o = objectNamed(n))
+            ++counts[o->category];
+    return counts;
+}
+
+} // namespace
+
+bool kindsEven(const QStringList& names)
+{
+    const QHash<QString, int> counts = kindCounts(names);
+    if (counts.isEmpty())
+        return true;
+    const int first = counts.constBegin().value();
+    return std::all_of(counts.constBegin(), counts.constEnd(), [&](int c) { return c == first; });
+}
+
+bool canBeEven(const QStringList& names, int total)
+{
+    const QHash<QString, int> counts = kindCounts(names);
+    const int left = total - int(names.size());
+    for (int each = 1; each <= total; ++each) {
+        if (total % each)
+            continue;
+        int toFill = 0;
+        bool fits = true;
+        for (int c : counts) {
+            fits = fits && c <= each;
+            toFill += each - c;
+        }
+        if (fits && toFill <= left && (left - toFill) % each == 0)
+            return true;
+    }
+    return false;
 }
 
 QList<const ObjectInfo*> objectsWhere(const std::function<bool(const ObjectInfo&)>& test)

@@ -216,7 +216,7 @@ teddy bear|1f9f8|toy|toy|bedroom||hug|||cloth|brown|2||||ears
 kite|1fa81|toy|toy|park||fly|||paper|red|3||spring|fly?|tail,string
 balloon|1f388|toy|party|party||play|||rubber|red|2|||fly?|string
 yo-yo|1fa80|toy|toy|park||play|||plastic|blue|1||||string
-gift|1f381|toy|party|party||give|||paper|red|2||||bow
+gift|1f381|party|present|party||give|||paper|red|2||||bow
 doll|1fa86|toy|toy|bedroom||play|||wood|red|1||||
 dice|1f3b2|toy|game|house||play|||plastic|white|1||||dots
 puzzle|1f9e9|toy|game|house||play|||cardboard|green|1||||
@@ -235,9 +235,9 @@ sun|2600|nature|sky|sky||||||yellow|5||summer||
 moon|1f319|nature|sky|sky||||||yellow|5||||
 star|2b50|nature|sky|sky||||||yellow|5||||points
 cloud|2601|nature|weather|sky||||||white|5||||
-rain|1f327|nature|weather|sky||||||grey|5||spring||
+rain|1f327|nature|weather|sky||||cloud||grey|5||spring||
 snowflake|2744|nature|weather|sky||||||blue|1||winter||
-snowman|26c4|toy|winter|park||||||white|4||winter||hat,nose
+snowman|26c4|nature|winter|park||||||white|4||winter||hat,nose
 rainbow|1f308|nature|weather|sky||||||red|5||||colours
 lightning|26a1|nature|weather|sky||||||yellow|5||||
 fire|1f525|nature|fire|house||||||orange|2||||flames
@@ -248,6 +248,44 @@ school|1f3eb|building|town|town||||||red|5||||
 hospital|1f3e5|building|town|town||||||white|5||||
 nest|1faba|building|home|tree||||||brown|2||spring||eggs
 shell|1f41a|nature|beach|beach||||||pink|1||summer||
+web|1f578|nature|home|||||||grey|3||||threads
+sea|1f30a|nature|water|||||||blue|5|||swim?|waves
+desert|1f3dc|nature|land|||||||yellow|5||summer||sand
+ice|1f9ca|nature|water|||||||blue|1||winter|eat?|
+tooth|1f9b7|body|mouth|||||||white|1||||
+wood|1fab5|nature|material|||||||brown|3||||
+)";
+
+// Where animals live and what young things become, for the picture analogies: each list holds every
+// pictured home or grown form a young child would give, so that a wrong picture can be checked
+// against it.
+extern const char* const objectLinkTable;
+const char* const objectLinkTable = R"(
+livesIn|dove|nest,tree
+livesIn|eagle|nest,tree
+livesIn|owl|nest,tree
+livesIn|parrot|nest,tree
+livesIn|squirrel|tree,nest
+livesIn|monkey|tree
+livesIn|koala|tree
+livesIn|sloth|tree
+livesIn|spider|web,house
+livesIn|fish|sea
+livesIn|tropical fish|sea
+livesIn|shark|sea
+livesIn|whale|sea
+livesIn|dolphin|sea
+livesIn|octopus|sea
+livesIn|seal|sea,ice
+livesIn|penguin|ice,sea
+livesIn|polar bear|ice,sea
+livesIn|camel|desert
+livesIn|dog|house
+livesIn|cat|house
+livesIn|hamster|house
+becomes|egg|chick
+becomes|chick|hen,rooster
+becomes|caterpillar|butterfly
 )";
 
 } // namespace quorla::gen

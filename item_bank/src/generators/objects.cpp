@@ -12,6 +12,7 @@
 namespace quorla::gen {
 
 extern const char* const objectTable;
+extern const char* const objectLinkTable;
 
 namespace {
 
@@ -57,6 +58,14 @@ QList<ObjectInfo> parseTable()
         o.edible = factOf(flags, QStringLiteral("eat"));
         o.parts = listOf(f[15]);
         list.append(o);
+    }
+    // The links that have no column of their own: "livesIn|animal|home,home", "becomes|young|grown".
+    for (const QString& line : QString::fromUtf8(objectLinkTable).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(u'|');
+        const auto object = std::find_if(list.begin(), list.end(), [&](const ObjectInfo& o) { return f.size() == 3 && o.name == f[1]; });
+        if (object == list.end() || (f[0] != u"livesIn" && f[0] != u"becomes"))
+            throw std::logic_error("object link line that names no object or no link: " + line.toStdString());
+        (f[0] == u"livesIn" ? object->livesIn : object->becomes) += listOf(f[2]);
     }
     return list;
 }

@@ -45,6 +45,10 @@ struct ObjectInfo {
     Fact swim = Fact::no;
     Fact edible = Fact::no;
     QStringList parts;
+    /** Pictured homes an animal lives in: every one a child would name, so that none is offered as wrong. */
+    QStringList livesIn;
+    /** What it grows or hatches into: an egg becomes a chick. */
+    QStringList becomes;
 };
 
 [[nodiscard]] const QList<ObjectInfo>& objectVocabulary();

@@ -10,6 +10,8 @@
 #include "generators/text_items.h"
 #include "json_read.h"
 
+#include <QHash>
+
 namespace quorla::gen {
 
 namespace {
@@ -30,85 +32,47 @@ Json namesJson(const QStringList& names)
 // ---------------------------------------------------------------------------------------------
 // Picture analogies
 
-// "Goes with" read one way only, a tool and what it works on, so that a five-year-old sees the
-// same tie in both pairs: a key and its lock, scissors and paper.
-bool clearWith(const ObjectInfo& a, const ObjectInfo& b)
-{
-    static const QList<std::pair<QString, QString>> pairs{
-        {"key", "lock"},     {"scissors", "paper"}, {"pencil", "paper"},       {"crayon", "paper"},
-        {"knife", "bread"},  {"pan", "egg"},        {"umbrella", "rain"},      {"needle", "thread"},
-        {"paintbrush", "palette"}, {"socks", "shoe"},
-    };
-    return pairs.contains({a.name, b.name}) && linked(Link::with, a, b);
-}
-
-// Whether the pair shows its link plainly.
+// Whether the pair shows its link plainly, read the one way: a tool only with the thing it is
+// plainly used on (a key on a lock, not a lock on a key).
 bool clearLink(Link link, const ObjectInfo& a, const ObjectInfo& b)
 {
-    return link == Link::with ? clearWith(a, b) : linked(link, a, b);
-}
-
-// What an animal eats, as a five-year-old sorts it: meat and fish, or plants.
-enum class Diet { none, meat, plants, both };
-bool meatFood(const ObjectInfo& food)
-{
-    return food.category == u"animal" || food.name == u"meat" || food.name == u"bone";
-}
-
-Diet dietOf(const ObjectInfo& animal)
-{
-    // Animals that will eat almost anything a child offers them.
-    static const QStringList anything{"dog", "pig", "hamster", "mouse", "bear", "fly"};
-    if (anything.contains(animal.name))
-        return Diet::none;
-    bool meat = false, plants = false;
-    for (const auto& food : animal.eats) {
-        const ObjectInfo* f = objectNamed(food);
-        if (!f)
-            continue;
-        if (food != u"cheese")
-            (meatFood(*f) ? meat : plants) = true;
-    }
-    return meat && plants ? Diet::both : meat ? Diet::meat : plants ? Diet::plants : Diet::none;
-}
-
-// A near miss of a picture analogy: a wrong choice that tempts. The first pair's answer (a cat's
-// fish offered for a rabbit), things of the third picture's own family, and things of the
-// answer's kind that plainly do not fit (meat for an animal that eats only plants).
-bool pictureNearMiss(Link link, const ObjectInfo& b, const ObjectInfo& c, const ObjectInfo& d, const ObjectInfo& x)
-{
-    if (&x == &b || x.name == b.name)
-        return true;
-    if (!groupKey(c).isEmpty() && groupKey(x) == groupKey(c))
-        return true;
     if (link == Link::group)
-        return x.category == d.category;
-    if (link == Link::eats) {
-        const Diet diet = dietOf(c);
-        bool eatenBySome = false;
-        Diet kind = Diet::none;
-        for (const auto& animal : objectVocabulary())
-            if (animal.eats.contains(x.name) && x.name != u"cheese") {
-                eatenBySome = true;
-                kind = meatFood(x) ? Diet::meat : Diet::plants;
-            }
-        return eatenBySome && ((diet == Diet::meat && kind == Diet::plants) || (diet == Diet::plants && kind == Diet::meat));
-    }
+        return false;
+    return link == Link::with ? plainlyUsedOn(a, b) : linked(link, a, b);
+}
+
+// The answers of the link's other pairs: other animals' food, other animals' homes, what other
+// things give or become, what other tools are used on.
+bool answerOfAnotherPair(Link link, const ObjectInfo& c, const ObjectInfo& x)
+{
+    for (const auto& y : objectVocabulary())
+        if (y.name != c.name && clearLink(link, y, x))
+            return true;
     return false;
+}
+
+// A near miss of a picture analogy: a wrong choice that tempts. The answer of another pair of the
+// same link (meat, a lion's food, offered for a rabbit), or a thing of the third picture's own family
+// where the link joins it to something of another kind (a bee for what a caterpillar becomes).
+bool pictureNearMiss(Link link, const ObjectInfo& c, const ObjectInfo& x)
+{
+    if (answerOfAnotherPair(link, c, x))
+        return true;
+    return link != Link::livesIn && link != Link::with && !groupKey(c).isEmpty() && groupKey(x) == groupKey(c);
 }
 
 class PictureAnalogyKind final : public DrawnKind {
 public:
     PictureAnalogyKind()
-        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"), 5)
+        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"), 6)
     {
     }
 
     QString measures() const override
     {
-        return QStringLiteral("Seeing how two things go together (what an animal eats, what belongs with "
-                              "what, which family things are in) and finding a pair that goes together "
-                              "the same way.");
+        return QStringLiteral("Seeing how two things go together, one way round (what an animal eats, where it "
+                              "lives, what something gives us or grows into, what a tool is used on) and "
+                              "finding a pair that goes together the same way.");
     }
     QString directions(const LevelSettings&) const override
     {
@@ -130,8 +94,7 @@ public:
             if (item.choices[i].id == item.answer)
                 right = options[i];
         for (const auto& o : options)
-            near += o != right && !right.isEmpty()
-                    && pictureNearMiss(*link, *objectNamed(cells[1]), *objectNamed(cells[2]), *objectNamed(right), *objectNamed(o));
+            near += o != right && !right.isEmpty() && pictureNearMiss(*link, *objectNamed(cells[2]), *objectNamed(o));
         return {{QStringLiteral("nearMisses"), near}};
     }
 
@@ -141,6 +104,8 @@ public:
         const auto link = linkNamed(json::requiredString(model, "link"));
         if (!link)
             return QStringLiteral("unknown link");
+        if (*link == Link::group)
+            return QStringLiteral("two things of one family are a classification, not a link that goes one way");
         const QStringList cells = objectNames(json::requiredList(model, "cells"));
         const QStringList options = objectNames(json::requiredList(model, "choices"));
         if (cells.size() != 3)
@@ -172,7 +137,20 @@ public:
         for (int i = 0; i < options.size(); ++i)
             if (fits[i] && !clearLink(*link, c, *objectNamed(options[i])))
                 return QStringLiteral("the third picture and the answer do not plainly go together");
-        return checkOneFits(item, fits);
+        if (auto problem = checkOneFits(item, fits); !problem.isEmpty())
+            return problem;
+        // Wrong pictures a child could defend from what they know, though the facts do not list them.
+        for (int i = 0; i < options.size(); ++i)
+            if (!fits[i])
+                if (auto why = mightBeLinked(*link, c, *objectNamed(options[i])); !why.isEmpty())
+                    return why;
+        // What the choices alone show: no picture of the question again, kinds of thing evenly.
+        for (const auto& option : options)
+            if (cells.contains(option))
+                return QStringLiteral("%1 is a picture of the question again").arg(withArticle(option));
+        if (!kindsEven(options))
+            return QStringLiteral("one kind of thing comes more often than another among the choices");
+        return {};
     }
 
 private:
@@ -180,10 +158,10 @@ private:
     {
         QList<Link> links;
         switch (difficulty) {
-        case 1: links = {Link::group}; break;
-        case 2: links = {Link::group, Link::eats}; break;
-        case 3: links = {Link::eats, Link::with, Link::from}; break;
-        default: links = {Link::group, Link::eats, Link::with, Link::from}; break;
+        case 1: links = {Link::eats, Link::makes}; break;
+        case 2: links = {Link::eats, Link::makes, Link::livesIn}; break;
+        case 3: links = {Link::livesIn, Link::becomes, Link::from, Link::with}; break;
+        default: links = {Link::eats, Link::from, Link::becomes, Link::livesIn, Link::with}; break;
         }
         const Link link = rng.pick(links);
         QList<std::pair<const ObjectInfo*, const ObjectInfo*>> pairs;
@@ -197,44 +175,35 @@ private:
         const auto [c, d] = rng.pick(pairs);
         if (c == a || c == b || d == a || d == b)
             return std::nullopt;
-        if (link == Link::group && groupKey(*a) == groupKey(*c))
-            return std::nullopt;
         if (linked(link, *a, *d) || linked(link, *c, *b))
             return std::nullopt; // the pairs would blur into one another
 
         // Wrong choices: near misses first (pictureNearMiss), more of them as the difficulty
-        // grows; the rest are things that plainly do not go with the third picture.
+        // grows; the rest are things that plainly do not go with the third picture. None shows a
+        // picture of the question, none might go with the third picture as well (mightBeLinked),
+        // and the kinds of thing among the choices come evenly (kindsEven).
         const auto fair = [&](const ObjectInfo& x) {
-            if (&x == a || &x == c || &x == d || linked(link, *c, x))
-                return false;
-            if (link == Link::group)
-                return !groupKey(x).isEmpty() && groupKey(x) != groupKey(*d);
-            return true;
+            return &x != a && &x != b && &x != c && &x != d && !linked(link, *c, x) && mightBeLinked(link, *c, x).isEmpty();
         };
-        const QList<const ObjectInfo*> near = objectsWhere([&](const ObjectInfo& x) {
-            return fair(x) && pictureNearMiss(link, *b, *c, *d, x);
-        });
-        const QList<const ObjectInfo*> pool = objectsWhere([&](const ObjectInfo& x) {
-            if (!fair(x) || pictureNearMiss(link, *b, *c, *d, x))
-                return false;
-            // What an animal might eat, what a thing might come from or go with, is wide open
-            // among things of the answer's own kind; keep to other kinds.
-            return link == Link::group
-                   || (x.category != d->category && x.category != u"food" && x.edible == Fact::no);
-        });
-        const int nearWanted = difficulty::pictureNearMisses(level.grade, difficulty, int(level.choices) - 1);
-        QStringList options{d->name};
-        for (int tries = 0; options.size() <= nearWanted && !near.isEmpty() && tries < 50; ++tries) {
-            const ObjectInfo* x = rng.pick(near);
-            if (!options.contains(x->name))
-                options.append(x->name);
+        QList<const ObjectInfo*> near = objectsWhere([&](const ObjectInfo& x) { return fair(x) && pictureNearMiss(link, *c, x); });
+        QList<const ObjectInfo*> pool = objectsWhere([&](const ObjectInfo& x) { return fair(x) && !pictureNearMiss(link, *c, x); });
+        const int nearWanted = std::min(int(near.size()), difficulty::pictureNearMisses(level.grade, difficulty, int(level.choices) - 1));
+        QStringList options;
+        for (int tries = 0; tries < 40 && options.isEmpty(); ++tries) {
+            rng.shuffle(near);
+            rng.shuffle(pool);
+            QStringList chosen{d->name};
+            for (const ObjectInfo* x : near)
+                if (chosen.size() <= nearWanted && canBeEven(chosen + QStringList{x->name}, level.choices))
+                    chosen.append(x->name);
+            // Fill with things of kinds that keep the choices even.
+            for (const ObjectInfo* x : pool)
+                if (chosen.size() < level.choices && canBeEven(chosen + QStringList{x->name}, level.choices))
+                    chosen.append(x->name);
+            if (chosen.size() == level.choices && kindsEven(chosen))
+                options = chosen;
         }
-        for (int tries = 0; options.size() < level.choices && !pool.isEmpty() && tries < 50; ++tries) {
-            const ObjectInfo* x = rng.pick(pool);
-            if (!options.contains(x->name))
-                options.append(x->name);
-        }
-        if (options.size() < level.choices)
+        if (options.isEmpty())
             return std::nullopt;
         rng.shuffle(options);
         const int answer = int(options.indexOf(d->name));
@@ -249,10 +218,9 @@ private:
         item.answer = letter(answer);
         item.stem.text = QStringLiteral("The top two pictures go together. Which picture goes with the %1 in the same way?")
                              .arg(c->name);
+        const QString second = linkSentence(link, *c, *d);
         item.explanation = explanation(
-            QStringLiteral("%1 In the same way, %2").arg(linkSentence(link, *a, *b), linkSentence(link, *c, *d).left(1).toLower()
-                                                                                      + linkSentence(link, *c, *d).mid(1)),
-            item.answer);
+            QStringLiteral("%1 In the same way, %2").arg(linkSentence(link, *a, *b), second.left(1).toLower() + second.mid(1)), item.answer);
         item.extra["layout"] = Json{{"type", "matrix2x2"}, {"cells", layoutCells}};
         item.extra["model"] = Json{{"kind", "picture_analogy"},
                                    {"link", linkName(link).toStdString()},
@@ -281,8 +249,8 @@ QSet<QString> sharedFeatures(const QStringList& names)
 class PictureClassificationKind final : public DrawnKind {
 public:
     PictureClassificationKind()
-        // 3: the rule and the near misses grow with the grade as well as the difficulty
-        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"), 3)
+        // 4: pictures of where animals live and what tools work on join the wrong choices
+        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"), 4)
     {
     }
 
@@ -353,7 +321,11 @@ public:
                     return QStringLiteral("%1 might belong too").arg(withArticle(option));
             fits.append(has.contains(shared));
         }
-        return checkOneFits(item, fits);
+        if (auto problem = checkOneFits(item, fits); !problem.isEmpty())
+            return problem;
+        if (!kindsEven(options))
+            return QStringLiteral("one kind of thing comes more often than another among the choices");
+        return {};
     }
 
 private:
@@ -411,14 +383,21 @@ private:
                 return !has.contains(shared) && (o.category == answerKind) == sameKind;
             });
         };
-        const int nearWanted = difficulty::classificationNearMisses(level.grade, difficulty, int(level.choices) - 1);
+        // The kinds of thing among the choices come evenly (kindsEven), or a child guesses among
+        // the animals: with three choices no near miss or two, with four none, one (the other two
+        // of one kind) or three.
+        int nearWanted = difficulty::classificationNearMisses(level.grade, difficulty, int(level.choices) - 1);
+        if (level.choices == 3 && nearWanted == 1)
+            nearWanted = 0;
+        if (level.choices == 4 && nearWanted == 2)
+            nearWanted = 3;
         QStringList options{answerName};
         for (const bool sameKind : {true, false}) {
             const QList<const ObjectInfo*> pool = wrongWhere(sameKind);
             const int until = sameKind ? 1 + nearWanted : int(level.choices);
-            for (int tries = 0; options.size() < until && !pool.isEmpty() && tries < 60; ++tries) {
+            for (int tries = 0; options.size() < until && !pool.isEmpty() && tries < 80; ++tries) {
                 const QString name = rng.pick(pool)->name;
-                if (!options.contains(name))
+                if (!options.contains(name) && canBeEven(options + QStringList{name}, level.choices))
                     options.append(name);
             }
             if (options.size() < until)
@@ -438,12 +417,14 @@ private:
             named.append(withArticle(name));
         const QString phrase = featurePhrase(rule);
         QString tail;
+        // "the blueberries" are many: "so do", "are too".
+        const bool many = withArticle(answerName).startsWith(QStringLiteral("some ")) && answerName.endsWith(u's');
         if (phrase.startsWith(QStringLiteral("can all")))
             tail = QStringLiteral("and so can %1").arg(theName(answerName));
         else if (phrase.startsWith(QStringLiteral("all belong")))
-            tail = QStringLiteral("and so does %1").arg(theName(answerName));
+            tail = QStringLiteral("and so %1 %2").arg(many ? QStringLiteral("do") : QStringLiteral("does"), theName(answerName));
         else
-            tail = QStringLiteral("and %1 is one too").arg(theName(answerName));
+            tail = many ? QStringLiteral("and %1 are too").arg(theName(answerName)) : QStringLiteral("and %1 is one too").arg(theName(answerName));
         item.explanation = explanation(QStringLiteral("%1 %2, %3.").arg(capitalised(joinedPhrases(named)), phrase, tail), item.answer);
         item.extra["layout"] = Json{{"type", "row"}, {"cells", cellList}};
         item.extra["model"] = Json{{"kind", "picture_classification"}, {"rule", rule.toStdString()},

@@ -25,7 +25,7 @@ QString withA(const QString& word)
 QString subjectPhrase(const QString& word)
 {
     static const QStringList bare{"iron", "copper", "granite", "limestone", "oxygen", "helium", "democracy",
-                                  "monarchy", "milk", "juice", "Jupiter", "Saturn"};
+                                  "monarchy", "milk", "juice", "Jupiter", "Saturn", "ham", "bacon"};
     return bare.contains(word) ? word : withA(word);
 }
 
@@ -63,10 +63,10 @@ const QList<QStringList>& neighbouringCategories()
     static const QList<QStringList> sets{
         {"bird", "fish", "insect", "mammal", "reptile", "amphibian"},
         {"tree", "flower", "vegetable", "fruit"},
-        {"tool", "instrument", "vehicle"},
-        {"metal", "rock", "gas"},
+        {"tool", "instrument", "vehicle", "toy", "furniture"},
+        {"vegetable", "fruit", "drink", "meat", "nut"},
+        {"metal", "rock", "gas", "planet", "star", "comet"},
         {"poem", "novel", "essay", "fable"},
-        {"planet", "star", "comet"},
     };
     return sets;
 }
@@ -123,14 +123,27 @@ QString secondReading(const QString& relation, const QString& word, const QStrin
     return {};
 }
 
+WordChoiceRules completionRules(const QString& relation)
+{
+    WordChoiceRules rules;
+    // An opposite pair points at itself whether an opposite or a word of one meaning is asked: the
+    // usual trap for "another word for" is the word's opposite, the key's opposite too.
+    rules.noOpposites = relation == u"opposite" || relation == u"synonym";
+    // Kinds of thing may each be of another sort: "bird, tree, vegetable, tool, shape".
+    rules.sortsApart = relation == u"member";
+    return rules;
+}
+
 } // namespace
 
 bool writtenCompletionNearMiss(const QString& relation, const QString& word, const QString& answer, const QString& w)
 {
     if (w == word || w == answer)
         return false;
+    // A word that means the same or a milder or stronger form of it ("warm" for the opposite of hot),
+    // or one it brings to mind.
     if (relation == u"opposite")
-        return wordsRelated(QStringLiteral("synonym"), word, w) || wordsAssociated(word, w);
+        return nearSynonyms(word, w) || wordsAssociated(word, w);
     // Its opposite, or what the opposite brings to mind ("another word for frugal is garbage",
     // through wasteful); not what the word itself brings to mind, which is often near enough in
     // meaning to defend ("another word for novice is trainee").
@@ -171,7 +184,7 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
     }
     const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
     // The older bands hold only three young animals each: they would come round too often.
-    if (band > 3 && difficulty > 1)
+    if (band > 3)
         relations.removeAll(QStringLiteral("young"));
     const QString relation = rng.pick(relations);
     QList<std::pair<QString, QString>> pairs;
@@ -186,9 +199,15 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
     rng.shuffle(pairs);
     QString word;
     QString answer;
+    // The first pair whose wrong words hold as many near misses as the difficulty asks, else the
+    // one of the first few that holds the most: a word has few that keep the choices from pointing
+    // at the key, and always taking the richest would ask the same few questions.
     QStringList options;
+    QString optionsWord;
+    int optionsNear = -1;
     const int nearWanted = difficulty::nearMisses(level.grade, difficulty, level.choices - 1);
-    for (int tried = 0; tried < std::min(int(pairs.size()), 12) && options.isEmpty(); ++tried) {
+    for (int tried = 0; tried < std::min(int(pairs.size()), 12) && optionsNear < nearWanted && (tried < 3 || options.isEmpty());
+         ++tried) {
         word = pairs[tried].first;
         answer = pairs[tried].second;
         // Opposites and words of one meaning read either way round.
@@ -204,7 +223,7 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
         for (const auto& w : wordsUpTo(band))
             if (writtenCompletionNearMiss(relation, word, answer, w) && fitsWrong(w))
                 near.append(w);
-        if (near.size() < nearWanted)
+        if (near.size() <= optionsNear)
             continue;
         QStringList plain;
         for (const auto& [a, b] : wordPairs(relation, band)) {
@@ -215,14 +234,38 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
         }
         rng.shuffle(near);
         rng.shuffle(plain);
-        QStringList chosen{answer};
-        chosen += near.mid(0, nearWanted);
-        chosen += plain.mid(0, level.choices - int(chosen.size()));
-        if (chosen.size() == level.choices)
-            options = chosen;
+        // Built as a set with the answer, so that the choices alone point nowhere (joinsWordChoices).
+        // Where the near misses asked for leave too few words to go with them (every kind of
+        // animal is a near miss of "mammal"), more of them, else fewer.
+        const QStringList question = wordsOfText(writtenCompletionStem(relation, word));
+        QList<int> tries;
+        for (int k = nearWanted; k < level.choices; ++k)
+            tries.append(k);
+        for (int k = nearWanted - 1; k >= 0; --k)
+            tries.append(k);
+        for (int wanted : tries) {
+            if (wanted <= optionsNear)
+                continue;
+            QStringList chosen{answer};
+            for (const auto& w : near)
+                if (chosen.size() <= wanted && joinsWordChoices(question, chosen, w, completionRules(relation)))
+                    chosen.append(w);
+            const int nearTaken = int(chosen.size()) - 1;
+            for (const auto& w : plain)
+                if (chosen.size() < level.choices && joinsWordChoices(question, chosen, w, completionRules(relation)))
+                    chosen.append(w);
+            if (chosen.size() == level.choices && nearTaken > optionsNear) {
+                options = chosen;
+                optionsWord = word;
+                optionsNear = nearTaken;
+                break;
+            }
+        }
     }
     if (options.isEmpty())
         return std::nullopt;
+    word = optionsWord;
+    answer = options.first();
     rng.shuffle(options);
     Item item;
     item.stem.text = writtenCompletionStem(relation, word);
@@ -255,7 +298,7 @@ QString checkWrittenCompletion(const Item& item)
         if (o != answer)
             if (auto problem = secondReading(relation, word, answer, o); !problem.isEmpty())
                 return problem;
-    return {};
+    return wordChoicesGiveAway(wordsOfText(*item.stem.text), options, int(fits.indexOf(true)), completionRules(relation));
 }
 
 std::map<QString, double> measureWrittenCompletion(const Item& item)
@@ -279,10 +322,71 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Logical selection: "A tree always has ____."
 
+// How a phrase is said: "one" (a seat), "number" (four sides), "many" (wheels) or "much" (water). A
+// choice said unlike all the others is the odd one out, whatever it means.
+QString phraseForm(const QString& phrase)
+{
+    const QStringList words = phrase.toLower().split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return {};
+    static const QStringList numbers{"two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"};
+    if (words.first() == u"a" || words.first() == u"an")
+        return QStringLiteral("one");
+    if (numbers.contains(words.first()))
+        return QStringLiteral("number");
+    // The head word comes before a phrase that says where or what for: "things for sale".
+    static const QStringList after{"for", "on", "in", "of", "behind", "with", "at"};
+    QString head = words.last();
+    for (int i = 1; i < words.size(); ++i)
+        if (after.contains(words[i])) {
+            head = words[i - 1];
+            break;
+        }
+    static const QStringList sameInPlural{"people", "teeth", "feet", "children", "mice", "geese", "cacti", "dice", "deer",
+                                          "fish", "sheep"};
+    const bool many = sameInPlural.contains(head)
+                      || (head.endsWith(u's') && !head.endsWith(QStringLiteral("ss")) && !head.endsWith(QStringLiteral("us")));
+    return many ? QStringLiteral("many") : QStringLiteral("much");
+}
+
+// What the list knows to be always true of a thing: its own, and that of every kind it is ("a whale
+// is a kind of mammal": a whale always has lungs).
+QStringList alwaysTrueOf(const QString& thing)
+{
+    QStringList out;
+    QStringList kinds{thing};
+    for (int i = 0; i < kinds.size(); ++i) {
+        if (const Essential* e = essentialOf(kinds[i]))
+            out.append(e->always);
+        for (const auto& [a, b] : wordPairs(QStringLiteral("member"), 7))
+            if (a == kinds[i] && !kinds.contains(b))
+                kinds.append(b);
+    }
+    return out;
+}
+
+// Whether two phrases name one thing: "a scale" and "scales".
+bool samePhrase(const QString& a, const QString& b)
+{
+    const auto bare = [](const QString& p) {
+        QStringList words = p.toLower().split(u' ', Qt::SkipEmptyParts);
+        if (!words.isEmpty() && (words.first() == u"a" || words.first() == u"an"))
+            words.removeFirst();
+        return words;
+    };
+    const QStringList x = bare(a), y = bare(b);
+    if (x.size() != y.size() || x.isEmpty())
+        return false;
+    for (int i = 0; i < x.size(); ++i)
+        if (!sameWord(x[i], y[i]))
+            return false;
+    return true;
+}
+
 class LogicalSelectionKind final : public DrawnKind {
 public:
     LogicalSelectionKind()
-        : DrawnKind(QStringLiteral("logical_selection"), QStringLiteral("Logical Selection"), 4)
+        : DrawnKind(QStringLiteral("logical_selection"), QStringLiteral("Logical Selection"), 5)
     {
     }
 
@@ -315,7 +419,9 @@ public:
         QStringList wrong = e.sometimes;
         rng.shuffle(wrong);
         QStringList options{e.always};
-        options += wrong.mid(0, level.choices - 1);
+        for (const auto& w : wrong)
+            if (options.size() < level.choices && choiceProblem(e, w, false).isEmpty())
+                options.append(w);
         if (options.size() < level.choices)
             return std::nullopt;
         rng.shuffle(options);
@@ -349,6 +455,9 @@ public:
             return QStringLiteral("the sentence does not match its description");
         if (auto problem = checkTextChoices(item, options); !problem.isEmpty())
             return problem;
+        for (const auto& o : options)
+            if (auto problem = choiceProblem(*e, o, o == e->always); !problem.isEmpty())
+                return problem;
         QList<bool> fits;
         for (const auto& o : options) {
             if (o != e->always && !e->sometimes.contains(o))
@@ -356,6 +465,23 @@ public:
             fits.append(o == e->always);
         }
         return checkOneFits(item, fits);
+    }
+
+private:
+    // Why a choice would point at the key, or be a second key, without the question being read:
+    // said another way than the key (the odd one out), repeating the question's thing, or (for a
+    // wrong choice) always true of the thing as the list knows it.
+    static QString choiceProblem(const Essential& e, const QString& choice, bool key)
+    {
+        if (phraseForm(choice) != phraseForm(e.always))
+            return QStringLiteral("%1 is said another way than the answer %2").arg(choice, e.always);
+        if (echoesQuestion(choice, wordsOfText(stem(e.thing))))
+            return QStringLiteral("%1 repeats a word of the question").arg(choice);
+        if (!key)
+            for (const auto& always : alwaysTrueOf(e.thing))
+                if (samePhrase(choice, always))
+                    return QStringLiteral("%1 always has %2 too").arg(withA(e.thing), choice);
+        return {};
     }
 };
 

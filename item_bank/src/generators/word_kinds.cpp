@@ -8,6 +8,8 @@
 #include "generators/words.h"
 #include "json_read.h"
 
+#include <QSet>
+
 namespace quorla::gen {
 
 namespace {
@@ -16,7 +18,7 @@ QString withA(const QString& word)
 {
     // Stuff rather than things takes no article: "copper is a kind of metal".
     static const QStringList mass{"iron", "copper", "granite", "limestone", "oxygen", "helium", "democracy",
-                                  "monarchy", "milk", "juice", "Jupiter", "Saturn"};
+                                  "monarchy", "milk", "juice", "Jupiter", "Saturn", "bread", "ham", "bacon"};
     if (mass.contains(word))
         return word;
     static const QString vowels = QStringLiteral("aeiouAEIOU");
@@ -112,6 +114,20 @@ const QList<std::pair<QString, QString>>& nearFamilies()
         {"musical instruments", "tools"},  {"metals", "containers"},
         {"units of length", "shapes"},     {"forms of government", "jobs"},
         {"feelings", "ways of speaking"},  {"colors", "metals"},
+        {"fruits", "nuts"},                {"fruits", "drinks"},
+        {"fruits", "sweet treats"},        {"vegetables", "meats"},
+        {"birds", "insects"},              {"fish", "mammals"},
+        {"fish", "reptiles"},              {"reptiles", "mammals"},
+        {"toys", "tools"},                 {"vehicles", "toys"},
+        {"tastes", "feelings"},            {"tastes", "words for how things feel"},
+        {"rooms", "kinds of homes"},       {"rooms", "pieces of furniture"},
+        {"drinks", "sweet treats"},        {"nuts", "vegetables"},
+        {"ways of eating", "ways of speaking"}, {"ways of looking", "ways of walking"},
+        {"ways of holding", "ways of eating"},  {"objects in space", "kinds of weather"},
+        {"kinds of writing", "ways of speaking"}, {"solid shapes", "units of length"},
+        {"parts of a book", "kinds of writing"}, {"parts of a book", "punctuation marks"},
+        {"kinds of music", "kinds of writing"},  {"kinds of music", "musical instruments"},
+        {"branches of science", "jobs"},         {"branches of science", "objects in space"},
     };
     return pairs;
 }
@@ -146,21 +162,55 @@ QStringList nearFamilyWords(const QStringList& cells, int band)
     return out;
 }
 
-// Wrong choices: words of the level that do not stand in the relation to `c`; `nearWanted` near
-// misses first (see nearMiss: they tempt), then answers of other pairs of the same relation that
-// have nothing to do with the question's words. Neither kind may be a kind of the answer.
-QStringList wrongWords(const QString& relation, const QString& c, const QStringList& avoid, int band, int wanted,
-                       int nearWanted, Rng& rng, const QString& answer = QString(), const QStringList& stemWords = {})
+// Whether w names a kind of thing, as the answer of "a robin is a kind of ___" does.
+bool namesAKind(const QString& w)
 {
-    // The question's other words are the plainest trap: "kitten is to dog".
-    QStringList tempting = stemWords;
+    static const QSet<QString> kinds = [] {
+        QSet<QString> out;
+        for (const auto& [a, b] : wordPairs(QStringLiteral("member"), 7))
+            out.insert(b);
+        return out;
+    }();
+    return kinds.contains(w);
+}
+
+// A near miss of a verbal analogy: see nearMiss; for "is a kind of", a neighbouring kind of the
+// answer as well (fish for bird).
+bool analogyNearMiss(const QString& relation, const QString& c, const QString& answer, const QString& w)
+{
+    return nearMiss(relation, c, answer, w)
+           || (relation == u"member" && writtenCompletionNearMiss(relation, c, answer, w));
+}
+
+WordChoiceRules rulesFor(const QString& relation)
+{
+    WordChoiceRules rules;
+    // An opposite pair points at itself whether an opposite or a word of one meaning is asked: the
+    // usual trap for a word of one meaning is the word's opposite, the key's opposite too.
+    rules.noOpposites = relation == u"opposite" || relation == u"synonym";
+    // Kinds of thing may each be of another sort: "bird, tree, vegetable, tool, shape".
+    rules.sortsApart = relation == u"member";
+    return rules;
+}
+
+// Wrong choices, built as a set with the answer: words of the level that do not stand in the
+// relation to `c`; `nearWanted` near misses first (see analogyNearMiss: they tempt), then answers
+// of other pairs of the same relation that have nothing to do with the question's words. None is
+// a kind of the answer; none repeats a word of the question or means nearly what another choice
+// means, and all are the answer's sort of word (joinsWordChoices), so that the choices alone point
+// nowhere. Where the answer names a kind of thing, so does every choice.
+QStringList wrongWords(const QString& relation, const QString& c, const QStringList& questionWords, int band, int wanted,
+                       int nearWanted, Rng& rng, const QString& answer)
+{
+    const bool kinds = relation == u"member";
+    QStringList tempting;
     QStringList others;
     for (const auto& x : wordsUpTo(band))
-        if (nearMiss(relation, c, answer, x) && !standsForAnswer(answer, x))
+        if (analogyNearMiss(relation, c, answer, x) && !standsForAnswer(answer, x) && (!kinds || namesAKind(x)))
             tempting.append(x);
     for (const auto& [a, b] : wordPairs(relation, band)) {
         (void)a;
-        if (!standsForAnswer(answer, b) && !nearMiss(relation, c, answer, b) && !stemWords.contains(b))
+        if (!standsForAnswer(answer, b) && !analogyNearMiss(relation, c, answer, b) && !others.contains(b))
             others.append(b);
     }
     rng.shuffle(tempting);
@@ -173,24 +223,33 @@ QStringList wrongWords(const QString& relation, const QString& c, const QStringL
             if (wordsRelated(relation, c, y) || (relation == u"synonym" && y == c))
                 answers.append(y);
     const auto nearAnswer = [&](const QString& x) {
-        for (const auto& y : answers) {
-            if (wordsRelated(QStringLiteral("synonym"), x, y) || wordsRelated(QStringLiteral("degree"), x, y)
-                || wordsRelated(QStringLiteral("degree"), y, x))
-                return true;
-        }
-        return false;
+        return std::any_of(answers.begin(), answers.end(), [&](const QString& y) { return x == y || nearSynonyms(x, y); });
     };
-    QStringList out;
-    int near = 0;
-    for (const QStringList* pool : {&tempting, &others})
-        for (const auto& x : *pool)
-            if (out.size() < wanted && (pool != &tempting || near < nearWanted) && !out.contains(x) && !avoid.contains(x)
-                && x != c && !wordsRelated(relation, c, x) && wordBand(x) <= band
-                && ((relation != u"opposite" && relation != u"synonym") || !nearAnswer(x))) {
-                out.append(x);
-                near += pool == &tempting ? 1 : 0;
-            }
-    return out;
+    const WordChoiceRules rules = rulesFor(relation);
+    // Where the near misses asked for leave too few words to go with them (every kind of animal is
+    // a near miss of "mammal"), more of them, else fewer.
+    QList<int> tries;
+    for (int k = nearWanted; k <= wanted; ++k)
+        tries.append(k);
+    for (int k = nearWanted - 1; k >= 0; --k)
+        tries.append(k);
+    QStringList chosen;
+    for (const int nearAllowed : tries) {
+        if (chosen.size() > wanted)
+            break;
+        chosen = {answer};
+        int near = 0;
+        for (const QStringList* pool : {&tempting, &others})
+            for (const auto& x : *pool)
+                if (chosen.size() <= wanted && (pool != &tempting || near < nearAllowed) && x != c
+                    && !wordsRelated(relation, c, x) && wordBand(x) <= band
+                    && ((relation != u"opposite" && relation != u"synonym") || !nearAnswer(x))
+                    && joinsWordChoices(questionWords, chosen, x, rules)) {
+                    chosen.append(x);
+                    near += pool == &tempting ? 1 : 0;
+                }
+    }
+    return chosen.mid(1);
 }
 
 // The highest word band of the question's words and its answer: what the child must know.
@@ -221,7 +280,7 @@ std::pair<QStringList, QString> wrongAndRight(const Item& item, const QStringLis
 class VerbalAnalogiesKind final : public DrawnKind {
 public:
     VerbalAnalogiesKind()
-        : DrawnKind(QStringLiteral("verbal_analogies"), QStringLiteral("Verbal Analogies"), 4)
+        : DrawnKind(QStringLiteral("verbal_analogies"), QStringLiteral("Verbal Analogies"), 5)
     {
     }
 
@@ -244,7 +303,9 @@ public:
         case 1: relations = {"opposite", "young"}; break;
         case 2: relations = {"member", "part", "synonym"}; break;
         case 3: relations = {"tool", "degree", "sequence", "part"}; break;
-        default: relations = {"cause", "degree", "tool", "member", "synonym", "sequence"}; break;
+        // A worker's tool has no near miss a child could not defend ("a doctor uses a needle"): the
+        // hardest items ask for the relations whose near misses are fair.
+        default: relations = {"cause", "degree", "member", "synonym", "sequence"}; break;
         }
         // The hardest word of the question comes from the difficulty's band (see difficulty.h).
         const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
@@ -258,14 +319,15 @@ public:
             return std::nullopt;
         if (a == c || a == d || b == c || b == d || wordsRelated(relation, c, b))
             return std::nullopt;
+        const QString stem = QStringLiteral("%1 is to %2 as %3 is to ____.").arg(capitalised(a), b, c);
         QStringList options{d};
-        options += wrongWords(relation, c, {d}, band, level.choices - 1,
-                              difficulty::nearMisses(level.grade, difficulty, level.choices - 1), rng, d, {a, b});
+        options += wrongWords(relation, c, wordsOfText(stem), band, level.choices - 1,
+                              difficulty::nearMisses(level.grade, difficulty, level.choices - 1), rng, d);
         if (options.size() < level.choices)
             return std::nullopt;
         rng.shuffle(options);
         Item item;
-        item.stem.text = QStringLiteral("%1 is to %2 as %3 is to ____.").arg(capitalised(a), b, c);
+        item.stem.text = stem;
         item.choices = textChoices(options);
         item.answer = letter(int(options.indexOf(d)));
         // The second sentence goes on after a comma: small letter first, unless it starts with a
@@ -290,7 +352,7 @@ public:
         const auto [wrong, right] = wrongAndRight(item, options);
         int near = 0;
         for (const auto& w : wrong)
-            near += cells.size() == 3 && (cells.mid(0, 2).contains(w) || nearMiss(relation, cells[2], right, w)) ? 1 : 0;
+            near += cells.size() == 3 && analogyNearMiss(relation, cells[2], right, w) ? 1 : 0;
         return {{QStringLiteral("wordTier"), wordTier(cells + QStringList{right})}, {QStringLiteral("nearMisses"), near}};
     }
 
@@ -311,7 +373,16 @@ public:
         QList<bool> fits;
         for (const auto& o : options)
             fits.append(wordsRelated(relation, cells[2], o));
-        return checkOneFits(item, fits);
+        if (auto problem = checkOneFits(item, fits); !problem.isEmpty())
+            return problem;
+        if (auto problem = wordChoicesGiveAway(wordsOfText(*item.stem.text), options, int(fits.indexOf(true)), rulesFor(relation));
+            !problem.isEmpty())
+            return problem;
+        if (relation == u"member")
+            for (const auto& o : options)
+                if (!namesAKind(o))
+                    return QStringLiteral("%1 names no kind of thing, as the answer does").arg(o);
+        return {};
     }
 };
 
@@ -320,7 +391,7 @@ public:
 class AntonymsKind final : public DrawnKind {
 public:
     AntonymsKind()
-        : DrawnKind(QStringLiteral("antonyms"), QStringLiteral("Antonyms"), 4)
+        : DrawnKind(QStringLiteral("antonyms"), QStringLiteral("Antonyms"), 5)
     {
     }
 
@@ -352,7 +423,7 @@ public:
         if (rng.chance(50))
             std::swap(c, d);
         QStringList options{d};
-        options += wrongWords(QStringLiteral("opposite"), c, {d}, band, level.choices - 1,
+        options += wrongWords(QStringLiteral("opposite"), c, wordsOfText(stem(c)), band, level.choices - 1,
                               difficulty::nearMisses(level.grade, difficulty, level.choices - 1), rng, d);
         if (options.size() < level.choices)
             return std::nullopt;
@@ -397,7 +468,10 @@ public:
                     && (wordsRelated(QStringLiteral("degree"), options[i], options[j])
                         || wordsRelated(QStringLiteral("degree"), options[j], options[i])))
                     return QStringLiteral("%1 is close to the answer %2").arg(options[j], options[i]);
-        return checkOneFits(item, fits);
+        if (auto problem = checkOneFits(item, fits); !problem.isEmpty())
+            return problem;
+        return wordChoicesGiveAway(wordsOfText(*item.stem.text), options, int(fits.indexOf(true)),
+                                   rulesFor(QStringLiteral("opposite")));
     }
 };
 
@@ -406,7 +480,7 @@ public:
 class VerbalClassificationKind final : public DrawnKind {
 public:
     VerbalClassificationKind()
-        : DrawnKind(QStringLiteral("verbal_classification"), QStringLiteral("Verbal Classification"), 4)
+        : DrawnKind(QStringLiteral("verbal_classification"), QStringLiteral("Verbal Classification"), 5)
     {
     }
 
@@ -449,15 +523,18 @@ public:
             if (neighbours.contains(w) || std::any_of(cells.begin(), cells.end(), [&](const QString& c) { return tied(c, w); }))
                 near.append(w);
         rng.shuffle(near);
+        // Built as a set with the answer: no two of one family (both would belong or neither), no
+        // word meaning what another means, all of the answer's sort (joinsWordChoices).
+        const QStringList question = wordsOfText(stem(cells));
+        // A family has few neighbours and each gives one near miss at most: as many as it has, up to
+        // what the difficulty asks.
         QStringList options{answer};
         const int nearWanted = difficulty::nearMisses(level.grade, difficulty, level.choices - 1);
         for (const auto& w : near)
-            if (options.size() <= nearWanted)
+            if (options.size() <= nearWanted && joinsWordChoices(question, options, w, familyRules()))
                 options.append(w);
-        if (options.size() <= nearWanted)
-            return std::nullopt;
         for (const auto& w : pool)
-            if (options.size() < level.choices && !options.contains(w))
+            if (options.size() < level.choices && joinsWordChoices(question, options, w, familyRules()))
                 options.append(w);
         if (options.size() < level.choices)
             return std::nullopt;
@@ -503,7 +580,18 @@ public:
                 return QStringLiteral("a choice repeats a word of the group");
             fits.append(oneFamily(cells + QStringList{o}));
         }
-        return checkOneFits(item, fits);
+        if (auto problem = checkOneFits(item, fits); !problem.isEmpty())
+            return problem;
+        return wordChoicesGiveAway(wordsOfText(*item.stem.text), options, int(fits.indexOf(true)), familyRules());
+    }
+
+private:
+    static WordChoiceRules familyRules()
+    {
+        WordChoiceRules rules;
+        rules.noFamilies = true;
+        rules.sortsApart = true;
+        return rules;
     }
 };
 

@@ -6,9 +6,14 @@
 //                       of b), tool (a worker uses b), young (a grows into b), cause (a brings b),
 //                       degree (a, and more so b), sequence (b comes after a)
 //   group|band|name|w1,w2,...   words of one family; "name" is how the family is said
-//   always|band|thing|what it always has|things it only sometimes has
+//   always|band|thing|what it always has|things it only sometimes has, each said the way the
+//                       first is said ("a seat": "a cushion", "wheels": "baskets", "water": "mud")
 //   assoc|band|word|w1,w2,...   things the word brings to mind (not its opposite, not the same
 //                       meaning): tempting wrong choices when a question asks about the word
+//   sort|name|w1,w2,...  the sort of word: a part of speech (adjective, verb, adverb) or for a noun
+//                       the sort of thing it names (animal, plant, person, food, body, object, place,
+//                       nature, time, happening, idea, writing, shape); every word of the other lines
+//                       has at least one, so that the choices of a question can all be of one sort
 // Every pair has been read for one clear answer: no word of a relation also fits it with a second
 // word of the same kind unless both are listed.
 namespace quorla::gen {
@@ -138,7 +143,6 @@ synonym|7|meager|scanty
 synonym|7|diligent|hardworking
 synonym|7|candid|frank
 synonym|7|feeble|weak
-synonym|7|vivid|bright
 synonym|7|prudent|wise
 synonym|7|tranquil|calm
 synonym|7|ponder|consider
@@ -184,6 +188,14 @@ member|3|milk|drink
 member|3|juice|drink
 member|3|circle|shape
 member|3|square|shape
+member|3|doll|toy
+member|3|kite|toy
+member|3|chair|furniture
+member|3|bed|furniture
+member|3|ham|meat
+member|3|bacon|meat
+member|3|peanut|nut
+member|3|walnut|nut
 member|5|whale|mammal
 member|5|bat|mammal
 member|5|snake|reptile
@@ -322,6 +334,24 @@ group|7|kinds of writing|poem,novel,essay,biography,fable,sonnet
 group|7|solid shapes|cube,sphere,cylinder,cone,pyramid,prism
 group|7|punctuation marks|comma,colon,semicolon,hyphen,apostrophe
 group|7|forms of government|democracy,monarchy,dictatorship,republic,oligarchy
+group|7|ways of looking|glance,stare,peer,gaze,squint,glimpse
+group|5|ways of eating|nibble,gobble,munch,chew,gulp,devour
+group|7|ways of holding|grasp,clutch,grip,clasp,cradle
+group|7|parts of a book|chapter,index,glossary,preface,appendix,prologue
+group|7|kinds of music|symphony,concerto,sonata,overture,waltz,minuet
+group|7|branches of science|biology,chemistry,physics,geology,astronomy,ecology
+group|3|tastes|sweet,sour,salty,bitter,spicy
+group|3|words for how things feel|rough,smooth,bumpy,fuzzy,prickly,silky
+group|3|drinks|milk,juice,water,tea,cocoa,lemonade
+group|3|sweet treats|candy,cookie,cake,pie,cupcake,fudge
+group|3|meats|ham,bacon,sausage,beef,pork
+group|3|nuts|peanut,walnut,almond,pecan,cashew
+group|3|insects|ant,bee,beetle,moth,grasshopper,ladybug
+group|3|fish|salmon,shark,trout,tuna,goldfish,cod
+group|5|reptiles|snake,lizard,turtle,crocodile,alligator,iguana
+group|3|toys|ball,doll,kite,yo-yo,puzzle,blocks
+group|3|vehicles|car,bus,truck,train,boat,bicycle
+group|5|rooms|kitchen,bedroom,bathroom,attic,hallway,basement
 assoc|3|hot|fire,summer,oven
 assoc|3|cold|snow,winter,ice
 assoc|3|happy|smile,party,laugh
@@ -447,162 +477,253 @@ assoc|7|benefit|reward,profit,bonus
 assoc|7|harm|injury,poison,danger
 assoc|7|obedient|rule,soldier,command
 assoc|7|defiant|protest,rebel,argue
-always|3|tree|roots|leaves,fruit,flowers,nests,swings
-always|3|book|pages|pictures,maps,jokes,stickers
-always|3|shoe|a sole|laces,buckles,socks,stripes
-always|3|river|water|fish,boats,bridges,ducks
-always|3|triangle|corners|colors,dots,equal sides,stripes
-always|3|bicycle|wheels|bells,baskets,lights,riders
-always|3|game|rules|balls,dice,cards,prizes
-always|3|house|a roof|garden,chimney,garage,fence
-always|5|island|water|trees,beaches,people,mountains
-always|5|circle|a center|colors,stripes,numbers,dots
-always|5|bird|feathers|nests,songs,eggs,flight
-always|5|garden|plants|fences,ponds,benches,statues
-always|5|shadow|light|sun,trees,people,night
-always|5|library|books|computers,stairs,windows,cafes
-always|7|election|candidates|posters,debates,parades,speeches
-always|7|orchestra|musicians|violins,drums,audience,stage
-always|7|desert|little rain|sand,camels,cacti,heat
-always|7|recipe|ingredients|oven,sugar,pictures,spices
-always|7|debate|sides|judges,microphones,audience,trophies
-always|3|sandwich|bread|cheese,ham,lettuce,butter
-always|3|farm|land|cows,tractors,barns,horses
-always|3|zoo|animals|lions,gift shops,trains,ponds
-always|3|fire|heat|smoke,sparks,logs,fireplaces
-always|3|snowman|snow|hats,scarves,carrots,buttons
-always|3|pizza|crust|cheese,mushrooms,pepperoni,olives
-always|3|school|students|buses,gyms,lockers,playgrounds
-always|5|museum|exhibits|paintings,dinosaurs,guides,statues
-always|5|hospital|patients|helicopters,gardens,elevators,parking lots
-always|5|storm|wind|lightning,snow,hail,rainbows
-always|5|ocean|salt water|icebergs,ships,islands,coral
-always|5|sentence|words|commas,names,numbers,questions
-always|7|country|borders|coastlines,mountains,kings,rivers
-always|7|biography|a real person|photographs,maps,dialogue,an index
-always|7|planet|an orbit|moons,rings,oceans,life
-always|7|contract|an agreement|lawyers,stamps,deadlines,witnesses
-always|7|trial|a judge|juries,witnesses,reporters,cameras
-always|3|chair|a seat|arms,cushions,wheels,stripes
-always|3|car|wheels|a sunroof,a roof rack,stripes,a trailer
-always|3|square|four sides|colors,dots,stripes,shading
-always|3|rectangle|four corners|four equal sides,dots,stripes,colors
-always|3|week|seven days|holidays,birthdays,rain,snow
-always|3|year|twelve months|a leap day,snow,a vacation,a party
-always|3|fish|gills|whiskers,stripes,spots,sharp teeth
-always|3|spider|eight legs|a fuzzy body,stripes,spots,a red mark
-always|3|insect|six legs|wings,stingers,spots,stripes
-always|3|kite|a string|a tail,bows,stripes,a picture
-always|3|mountain|a top|snow,caves,trails,a flag
-always|3|calendar|dates|pictures,holidays,stickers,notes
-always|3|coin|two sides|a hole,an eagle,a ridged edge,a gold color
-always|3|team|members|a coach,uniforms,a mascot,a captain
-always|3|race|a finish line|medals,a crowd,prizes,horses
-always|3|store|things for sale|carts,a bakery,a parking lot,toys
-always|3|umbrella|a handle|stripes,polka dots,a hook,a button
-always|3|turtle|a shell|flippers,spots,stripes,a long neck
-always|3|horse|hooves|spots,a saddle,horseshoes,a braided mane
-always|3|apple|skin|worms,stickers,spots,a leaf
-always|3|orange|a peel|seeds,a sticker,spots,a leaf
-always|3|piano|keys|pictures,a bench,candles,stickers
-always|3|television|a screen|a remote,legs,stickers,a stand
-always|3|toothbrush|bristles|stripes,batteries,a cap,a rubber grip
-always|3|comb|teeth|a handle,sparkles,a case,stripes
-always|3|meal|food|dessert,candles,soup,guests
-always|3|restaurant|food|waiters,tablecloths,music,a patio
-always|3|castle|walls|a moat,a flag,a drawbridge,a dungeon
-always|3|backpack|straps|a water bottle,patches,wheels,a lunchbox
-always|3|tricycle|three wheels|a bell,a basket,streamers,a horn
-always|3|skateboard|wheels|stickers,lights,painted flames,a rider
-always|3|sailboat|a sail|a motor,oars,a flag,a cabin
-always|3|hammer|a handle|a claw,a rubber grip,paint spots,a red color
-always|3|swing|a seat|chains,ropes,a tire,a child
-always|3|wagon|wheels|a handle,toys,stripes,a cover
-always|3|mitten|a thumb|stripes,snowflakes,a string,fur
-always|3|teapot|a spout|flowers,tea,a crack,a gold rim
-always|3|bookcase|shelves|toys,doors,glass,wheels
-always|3|sandbox|sand|toys,a lid,buckets,shovels
-always|3|zebra|stripes|a foal,mud,a herd,birds on its back
-always|3|elephant|a trunk|tusks,a calf,mud,a rider
-always|3|sofa|a seat|pillows,a blanket,a cat,stripes
-always|3|candle|a wick|a scent,stripes,glitter,a holder
-always|3|octopus|eight arms|spots,stripes,a red color,a den
-always|3|crab|claws|spots,barnacles,stripes,a blue color
-always|3|bus|seats|an upper deck,a bike rack,advertisements,passengers
-always|3|picnic|food|ants,a basket,a blanket,lemonade
-always|5|lake|water|boats,fish,docks,swans
-always|5|airplane|wings|propellers,passengers,a logo,stripes
-always|5|snake|scales|stripes,rattles,spots,fangs
-always|5|city|people|buses,a subway,a river,skyscrapers
-always|5|forest|trees|deer,bears,paths,streams
-always|5|igloo|snow|a tunnel,dogs,a lamp,furs
-always|5|pen|ink|a cap,a clip,a button,glitter
-always|5|pond|water|frogs,fish,ducks,lily pads
-always|5|penguin|feathers|an egg,a chick,a fish in its beak,a yellow crest
-always|5|boat|a hull|sails,oars,a motor,a flag
-always|5|ladder|rungs|wheels,hooks,paint,a shelf
-always|5|cave|an opening|bats,water,paintings,crystals
-always|5|whale|a blowhole|teeth,barnacles,stripes,spots
-always|5|dictionary|words|pictures,maps,a ribbon,tabs
-always|5|poem|lines|rhymes,pictures,a title,a chorus
-always|5|newspaper|articles|comics,crosswords,pictures,coupons
-always|5|hexagon|six sides|equal sides,dots,stripes,colors
-always|5|pentagon|five sides|equal sides,dots,stripes,colors
-always|5|mammal|lungs|fur,hooves,tails,stripes
-always|5|reptile|scales|legs,shells,spikes,stripes
-always|5|hurricane|strong winds|flooding,hail,lightning,tornadoes
-always|5|tornado|spinning air|hail,rain,lightning,dust
-always|5|waterfall|falling water|rainbows,fish,ice,a cave behind it
-always|5|iceberg|ice|penguins,seals,caves,arches
-always|5|harbor|water|lighthouses,cranes,ferries,seals
-always|5|choir|singers|robes,a piano,solos,a conductor
-always|5|concert|music|fireworks,dancers,tickets,encores
-always|5|airport|a runway|a train station,helicopters,gift shops,moving walkways
-always|5|rocket|an engine|astronauts,fins,a flag,stripes
-always|5|aquarium|water|sharks,turtles,a tunnel,jellyfish
-always|5|atlas|maps|pictures,flags,charts,a ribbon
-always|5|paragraph|sentences|quotations,questions,numbers,names
-always|5|thunderstorm|lightning|hail,tornadoes,power cuts,rainbows
-always|5|blizzard|snow|thunder,icicles,school closings,snowplows
-always|5|rainforest|trees|jaguars,monkeys,waterfalls,sloths
-always|5|swamp|water|alligators,cypress trees,boardwalks,herons
-always|5|lighthouse|a light|a keeper,stripes,a foghorn,a bell
-always|5|windmill|blades|a door,stripes,a millstone,a balcony
-always|5|keyboard|keys|lights,a cord,a number pad,batteries
-always|5|password|characters|numbers,capital letters,symbols,spaces
-always|5|wheelbarrow|a wheel|dirt,leaves,rust,bricks
-always|5|helicopter|rotor blades|wheels,a searchlight,stripes,a rope ladder
-always|5|marathon|runners|medals,rain,costumes,wheelchairs
-always|5|bakery|ovens|a bell on the door,a cafe,donuts,a delivery van
-always|5|envelope|a flap|a stamp,a window,a letter,an address
-always|7|cube|six faces|dots,numbers,colors,stripes
-always|7|mirror|a shiny surface|a frame,a handle,cracks,lights
-always|7|staircase|steps|a railing,carpet,a landing,a window
-always|7|orchard|trees|apples,cherries,ladders,bees
-always|7|earthquake|shaking|cracks,tsunamis,landslides,fires
-always|7|meadow|grass|sheep,a stream,picnic blankets,fences
-always|7|interview|questions|cameras,microphones,a job offer,handshakes
-always|7|volcano|a vent|lava,smoke,snow,a crater lake
-always|7|glacier|ice|crevasses,caves,penguins,lakes
-always|7|peninsula|water on three sides|beaches,cities,cliffs,lighthouses
-always|7|canyon|steep walls|a river,caves,cacti,bridges
-always|7|monarchy|a monarch|a parliament,castles,a royal yacht,colonies
-always|7|democracy|voting|a king,a president,political parties,a senate
-always|7|invention|an inventor|a patent,a motor,batteries,wires
-always|7|auction|bidders|paintings,cars,antiques,cameras
-always|7|tournament|competitors|trophies,referees,spectators,medals
-always|7|ecosystem|living things|trees,fish,snow,mountains
-always|7|government|leaders|a king,a president,a parliament,elections
-always|7|novel|characters|illustrations,a map,a dragon,a happy ending
-always|7|fable|a moral|talking animals,kings,foxes,magic
-always|7|encyclopedia|facts|photographs,maps,diagrams,timelines
-always|7|equation|an equals sign|fractions,letters,decimals,negative numbers
-always|7|vertebrate|a backbone|fur,feathers,scales,wings
-always|7|continent|land|rainforests,kangaroos,penguins,glaciers
-always|7|polygon|straight sides|right angles,equal sides,parallel sides,dots
-always|7|parallelogram|parallel sides|right angles,four equal sides,dots,stripes
-always|7|magnet|two poles|a hole,a horseshoe shape,stripes,paint
-always|7|octagon|eight sides|equal sides,dots,stripes,colors
+assoc|5|ancient|dusty,royal
+assoc|5|modern|shiny,electric
+assoc|5|generous|kind,rich
+assoc|5|selfish|spoiled,jealous
+assoc|5|brave|strong,proud
+assoc|5|cowardly|shy,sneaky
+assoc|5|permanent|solid,official
+assoc|5|temporary|new,cheap
+assoc|5|rare|precious,valuable
+assoc|5|common|plain,cheap
+assoc|5|shallow|sandy,clear
+assoc|5|deep|dark,cold
+assoc|5|polite|quiet,kind
+assoc|5|rude|loud,angry
+assoc|5|visible|bright,colorful
+assoc|5|invisible|secret,tiny
+assoc|5|innocent|young,sweet
+assoc|5|guilty|sorry,nervous
+assoc|5|private|secret,quiet
+assoc|5|public|busy,noisy
+assoc|7|abundant|fertile,green
+assoc|7|scarce|dry,expensive
+assoc|7|hostile|angry,dangerous
+assoc|7|friendly|cheerful,kind
+assoc|7|reluctant|slow,nervous
+assoc|7|eager|hungry,busy
+assoc|7|humble|shy,poor
+assoc|7|arrogant|rich,loud
+assoc|7|transparent|clean,thin
+assoc|7|opaque|dark,thick
+assoc|7|vague|sleepy,distant
+assoc|7|precise|sharp,neat
+assoc|7|frugal|careful,poor
+assoc|7|wasteful|messy,rich
+assoc|7|tranquil|sleepy,green
+assoc|7|chaotic|loud,busy
+assoc|7|obedient|quiet,polite
+assoc|7|defiant|loud,angry
+always|3|tree|roots|flowers,nests,cones,acorns,apples
+always|3|book|pages|pictures,maps,chapters,jokes,poems
+always|3|shoe|a sole|a buckle,a zipper,a bow,a logo,a strap
+always|3|river|water|ice,mud,sand,foam,litter
+always|3|triangle|corners|equal sides,right angles,labels,arrows,shaded parts
+always|3|bicycle|wheels|bells,baskets,lights,riders,kickstands
+always|3|game|rules|balls,dice,cards,prizes,teams,boards
+always|3|house|a roof|a garden,a chimney,a garage,a fence,a porch,a basement
+always|3|sandwich|bread|cheese,ham,lettuce,butter,mustard
+always|3|farm|land|hay,corn,wheat,mud,cotton
+always|3|zoo|animals|lions,gift shops,trains,ponds,penguins
+always|3|fire|heat|smoke,ash,wood,coal,soot
+always|3|pizza|crust|cheese,pepperoni,sausage,ham,pineapple,spinach
+always|3|school|students|buses,gyms,lockers,playgrounds,computers
+always|3|chair|a seat|a cushion,an armrest,a headrest,a footrest,a rocker
+always|3|car|wheels|roof racks,car seats,passengers,spoilers,bumper stickers
+always|3|fish|gills|whiskers,sharp teeth,spots,stripes,spines
+always|3|kite|a string|a tail,a bow,a picture,a face,a ribbon
+always|3|mountain|a top|a cave,a trail,a lake,a flag,a cabin
+always|3|calendar|dates|photos,holidays,notes,birthdays,jokes
+always|3|team|members|coaches,uniforms,mascots,captains,fans
+always|3|race|a finish line|a crowd,a prize,a trophy,a timer,a referee
+always|3|store|things for sale|carts,toys,parking lots,bakeries,escalators
+always|3|umbrella|a handle|a hook,a button,a strap,a pattern,a cover
+always|3|turtle|a shell|a long neck,a pond,a spotted head,a red stripe,an egg
+always|3|horse|hooves|spots,saddles,horseshoes,riders,blankets
+always|3|apple|a core|a worm,a sticker,a leaf,a bruise,a bite
+always|3|orange|a peel|a sticker,a leaf,a seed,a bruise,a stem
+always|3|piano|keys|benches,candles,music books,photographs,wheels
+always|3|television|a screen|a remote,a stand,a sticker,an antenna,a wall mount
+always|3|toothbrush|bristles|stripes,batteries,caps,rubber grips,lights
+always|3|comb|teeth|handles,sparkles,cases,stripes,jewels
+always|3|meal|food|dessert,soup,bread,salad,music
+always|3|restaurant|food|music,pizza,coffee,seafood,candlelight
+always|3|castle|walls|moats,flags,drawbridges,dungeons,knights
+always|3|backpack|straps|water bottles,patches,wheels,lunchboxes,key chains
+always|3|skateboard|wheels|stickers,lights,painted flames,riders,scratches
+always|3|sailboat|a sail|a motor,a flag,a cabin,a paddle,a dog
+always|3|hammer|a handle|a claw,a rubber grip,a red color,a price tag,a loop
+always|3|swing|a seat|a chain,a rope,a tire,a child,a canopy
+always|3|wagon|wheels|toys,covers,puppies,blankets,stickers
+always|3|mitten|a thumb|a string,a snowflake,a stripe,a pom-pom,a hole
+always|3|teapot|a spout|a crack,a gold rim,a flower,a chip,a cozy
+always|3|bookcase|shelves|toys,doors,wheels,photos,plants
+always|3|zebra|stripes|foals,ticks,birds on its back,scars,flies
+always|3|elephant|a trunk|a calf,a rider,a tusk,a muddy back,a blanket
+always|3|sofa|a seat|a pillow,a blanket,a cat,a stain,a footrest
+always|3|candle|a wick|a scent,a holder,a flame,a ribbon,a glass jar
+always|3|crab|claws|spots,barnacles,stripes,bumps,eggs
+always|3|bus|seats|upper decks,bike racks,advertisements,passengers,bells
+always|3|picnic|food|lemonade,watermelon,sunshine,music,rain
+always|3|bed|a mattress|a pillow,a blanket,a headboard,a canopy,a teddy bear
+always|3|pencil|lead|wood,paint,rubber,glitter,metal
+always|3|soup|liquid|meat,rice,cream,cheese,corn
+always|3|song|a tune|a chorus,a rhyme,a dance,a drum beat,a guitar part
+always|5|island|water|sand,grass,snow,ice,wildlife
+always|5|circle|a center|a label,a dot,a shadow,a pattern,a number
+always|5|bird|feathers|nests,songs,eggs,crests,chicks
+always|5|eagle|talons|nests,chicks,fish,feathers,mountains
+always|5|garden|plants|fences,ponds,benches,statues,gnomes
+always|5|shadow|light|sunshine,moonlight,grass,water,snow
+always|5|library|books|computers,stairs,cafes,globes,puppets
+always|5|museum|exhibits|paintings,dinosaurs,guides,statues,gift shops
+always|5|hospital|patients|helicopters,gardens,elevators,parking lots,fountains
+always|5|storm|wind|lightning,snow,hail,thunder,rain
+always|5|ocean|salt water|coral,seaweed,ice,oil,foam
+always|5|sentence|words|commas,names,numbers,adjectives,quotation marks
+always|5|lake|water|ice,mud,algae,sand,seaweed
+always|5|airplane|wings|propellers,passengers,logos,stripes,movies
+always|5|snake|scales|stripes,rattles,spots,fangs,hoods
+always|5|city|people|buses,subways,rivers,skyscrapers,bridges
+always|5|forest|trees|deer,bears,paths,streams,cabins
+always|5|pen|ink|glitter,metal,rubber,gold,fur
+always|5|pond|water|ice,mud,algae,duckweed,trash
+always|5|penguin|feathers|eggs,chicks,yellow crests,scars,fish
+always|5|boat|a hull|a sail,an oar,a motor,a flag,a cabin
+always|5|ladder|rungs|wheels,hooks,shelves,rubber feet,paint drips
+always|5|cave|an opening|a bat,a stream,a painting,a crystal,a bear
+always|5|whale|a blowhole|a calf,a scar,a barnacle,a spot,a tooth
+always|5|dictionary|words|illustrations,maps,ribbons,tabs,stickers
+always|5|poem|lines|rhymes,pictures,titles,choruses,animals
+always|5|newspaper|articles|comics,crosswords,cartoons,coupons,weather maps
+always|5|mammal|lungs|hooves,tails,stripes,horns,whiskers
+always|5|reptile|scales|legs,shells,spikes,stripes,frills
+always|5|hurricane|strong winds|floods,hailstones,tornadoes,power cuts,rainbows
+always|5|tornado|spinning air|hail,rain,lightning,dust,smoke
+always|5|waterfall|falling water|ice,moss,sunlight,mud,foam
+always|5|iceberg|ice|snow,slush,algae,sunlight,dirt
+always|5|harbor|water|fog,ice,oil,seaweed,traffic
+always|5|choir|singers|robes,pianos,solos,conductors,microphones
+always|5|concert|music|singing,dancing,confetti,popcorn,rain
+always|5|airport|a runway|a train station,a helicopter,a gift shop,a moving walkway,a hotel
+always|5|rocket|an engine|an astronaut,a fin,a flag,a stripe,a window
+always|5|aquarium|water|sand,coral,seaweed,gravel,salt
+always|5|atlas|maps|globes,flags,charts,ribbons,photographs
+always|5|paragraph|sentences|quotations,questions,numbers,names,exclamation marks
+always|5|thunderstorm|lightning|hail,sleet,flooding,snow,sunshine
+always|5|blizzard|snow|thunder,ice,sleet,hail,lightning
+always|5|rainforest|trees|jaguars,monkeys,waterfalls,sloths,rivers
+always|5|swamp|water|moss,fog,ice,duckweed,litter
+always|5|lighthouse|a light|a keeper,a stripe,a foghorn,a bell,a flag
+always|5|windmill|blades|stripes,millstones,balconies,flags,flowers
+always|5|keyboard|keys|lights,cords,number pads,batteries,stickers
+always|5|password|characters|numbers,capital letters,symbols,spaces,dashes
+always|5|wheelbarrow|a wheel|a brick,a shovel,a rusty spot,a pile of leaves,a flat tire
+always|5|helicopter|rotor blades|wheels,searchlights,stripes,rope ladders,passengers
+always|5|marathon|runners|medals,costumes,wheelchairs,crowds,water stations
+always|5|bakery|ovens|bells,cafes,donuts,delivery vans,cakes
+always|5|envelope|a flap|a stamp,a window,a letter,an address,a sticker
+always|7|election|candidates|posters,debates,parades,speeches,recounts
+always|7|orchestra|musicians|violins,drums,audiences,stages,soloists
+always|7|desert|little rain|sand,heat,snow,dust,oil
+always|7|recipe|ingredients|photos,spices,eggs,timers,nuts
+always|7|debate|sides|judges,microphones,audiences,trophies,timers
+always|7|country|borders|coastlines,mountains,kings,rivers,deserts
+always|7|biography|a real person|a photograph,a map,an index,a timeline,a family tree
+always|7|planet|an orbit|a moon,a ring,an ocean,a volcano,a storm
+always|7|contract|an agreement|a lawyer,a stamp,a deadline,a witness,a seal
+always|7|trial|a judge|a jury,a witness,a reporter,a camera,an audience
+always|7|mirror|a shiny surface|a frame,a handle,a crack,a light,a smudge
+always|7|staircase|steps|railings,landings,windows,carpets,paintings
+always|7|orchard|trees|apples,cherries,ladders,bees,scarecrows
+always|7|earthquake|shaking|flooding,fire,dust,panic,rain
+always|7|meadow|grass|clover,snow,hay,mud,heather
+always|7|interview|questions|cameras,microphones,job offers,handshakes,notes
+always|7|volcano|a vent|a crater lake,a lava flow,a snowcap,a plume of smoke,a village
+always|7|glacier|ice|snow,meltwater,dirt,algae,slush
+always|7|peninsula|water on three sides|sand,forest,farmland,snow,traffic
+always|7|canyon|steep walls|rivers,caves,cacti,bridges,trails
+always|7|monarchy|a monarch|a parliament,a castle,a royal yacht,a colony,a palace guard
+always|7|democracy|elections|kings,presidents,political parties,senates,parades
+always|7|invention|an inventor|a patent,a motor,a battery,a wire,a prize
+always|7|auction|bidders|paintings,cars,antiques,cameras,jewels
+always|7|tournament|competitors|trophies,referees,spectators,medals,mascots
+always|7|ecosystem|living things|trees,fish,mountains,rivers,birds
+always|7|government|leaders|kings,presidents,parliaments,elections,palaces
+always|7|novel|characters|illustrations,maps,dragons,happy endings,footnotes
+always|7|fable|a moral|a talking animal,a king,a fox,a spell,a castle
+always|7|encyclopedia|facts|photographs,maps,diagrams,timelines,indexes
+always|7|equation|an equals sign|a fraction,a letter,a decimal,a negative number,a square root
+always|7|vertebrate|a backbone|a tail,a shell,a beak,a mane,a pair of wings
+always|7|continent|land|rainforest,desert,farmland,snow,oil
+always|7|polygon|straight sides|right angles,equal sides,parallel sides,labels,diagonals
+always|7|parallelogram|parallel sides|right angles,equal sides,labels,shaded parts,arrows
+sort|adjective|abundant,afraid,amiable,ancient,angry,arrogant,asleep,awake,beautiful,big,bitter,blameless,blue,brave,bright,brown,bumpy,calm
+sort|adjective|candid,chaotic,chilly,clean,clever,closed,cold,common,conceited,content,cool,courageous,courteous,cowardly,damp,dark,deep,defiant
+sort|adjective|diligent,dirty,disorderly,drenched,dry,eager,early,easy,ecstatic,empty,enormous,exact,exhausted,extravagant,fast,feeble,first,frank
+sort|adjective|freezing,friendly,frugal,full,furious,fuzzy,generous,glad,good,great,greedy,green,guilty,happy,hard,hardworking,hostile,hot
+sort|adjective|huge,humble,hungry,ill,impolite,innocent,invisible,keen,large,last,lasting,late,little,lonely,loud,mad,meager,modern
+sort|adjective|modest,moist,noisy,obedient,old,opaque,open,ordinary,permanent,plentiful,polite,precise,pretty,prickly,private,proud,prudent,public
+sort|adjective|purple,quick,quiet,rapid,rare,rebellious,red,reluctant,rich,rough,rude,sad,salty,scanty,scarce,scared,second,selfish
+sort|adjective|shallow,short,shut,sick,silent,silky,simple,skinny,slow,small,smart,smooth,soft,sour,sparse,spicy,starving,sweet
+sort|adjective|tall,temporary,terrified,thick,thin,thrifty,tiny,tired,tranquil,transparent,unclear,uncommon,unfriendly,unhappy,unwilling,vague,visible,vivid
+sort|adjective|warm,wasteful,weak,wealthy,weary,wet,wise,yellow,young
+sort|writing|index,glossary,preface,appendix,symphony,concerto,sonata,overture,waltz,minuet
+sort|idea|biology,chemistry,physics,geology,astronomy,ecology
+sort|food|meat
+sort|adjective|dusty,royal,shiny,electric,kind,spoiled,jealous,strong,shy,sneaky,solid,official,new,cheap,precious,valuable,plain,sandy,clear,bright,colorful,secret,sorry,nervous,busy,fertile,expensive,dangerous,cheerful,sleepy,distant,sharp,neat,careful,messy,poor
+sort|object|furniture
+sort|verb|glance,stare,peer,gaze,squint,glimpse,nibble,gobble,munch,chew,gulp,devour,grasp,clutch,grip,clasp,cradle
+sort|verb|accept,argue,arrive,ascend,attack,begin,boast,bow,buy,carry,climb,collect,compliment,conceal,consider,criticize,cry,damage
+sort|verb|decline,decrease,delay,depart,descend,disclose,discover,dislike,dive,end,enlarge,exclaim,exclude,expand,fail,find,finish,fix
+sort|verb|float,forget,gather,give,grab,grow,guess,hesitate,hide,hoard,hold,hurry,include,increase,insult,interrupt,invite,jump
+sort|verb|keep,laugh,leap,leave,like,loathe,lose,love,march,measure,mend,murmur,mutter,pause,play,ponder,praise,protest
+sort|verb|pull,purchase,push,rebel,reduce,refuse,remember,repair,reveal,run,saunter,sell,share,shout,shrink,sink,speak,spill
+sort|verb|stammer,start,stretch,stride,stroll,succeed,surrender,take,talk,tickle,tremble,trudge,unwrap,wade,walk,wander,wash,weep
+sort|verb|whisper,win,worry,yell
+sort|adverb|above,always,below,inside,never,outside
+sort|animal|alligator,amphibian,ant,bat,bee,beetle,bird,butterfly,calf,cat,caterpillar,chick,cod,cow,crocodile,crow,cygnet,deer
+sort|animal|dog,duck,duckling,eagle,eaglet,elephant,fawn,fish,foal,frog,giraffe,goldfish,goose,gosling,grasshopper,hen,horse,iguana
+sort|animal|insect,joey,kangaroo,kitten,ladybug,lamb,larva,lion,lizard,mammal,moth,mouse,owl,owlet,parrot,pig,piglet,pupa
+sort|animal|puppy,rabbit,reptile,robin,rooster,salamander,salmon,shark,sheep,snail,snake,sparrow,swan,tadpole,trout,tuna,turtle,whale
+sort|plant|bark,branch,daisy,flower,grass,maple,oak,petal,rose,seed,sprout,tree
+sort|person|army,astronomer,baby,baker,beginner,biologist,carpenter,champion,child,clown,conductor,critic,crowd,doctor,enemy,expert,farmer,foe
+sort|person|friend,gardener,ghost,giant,grandpa,hero,infant,judge,knight,loser,neighbor,novice,nurse,optimist,painter,pal,pessimist,photographer
+sort|person|pilot,plumber,professor,rebel,scientist,servant,soldier,specialist,student,tailor,teacher,toddler,trainee,visitor,volunteer,writer
+sort|food|almond,apple,bacon,banana,bean,beef,bread,cake,candy,carrot,cashew,cherry,cocoa,coffee,cookie,corn,crust,cupcake
+sort|food|drink,egg,feast,fruit,fudge,grape,ham,honey,juice,leftovers,lemon,lemonade,lettuce,lime,milk,noodle,nut,onion
+sort|food|pea,peach,peanut,pear,pecan,pickle,pie,plum,pork,potato,sausage,soup,sugar,tea,vegetable,walnut,water,yolk
+sort|body|ankle,arm,cell,elbow,fin,finger,foot,frown,hand,jaw,knee,leg,molar,nucleus,smile,tears,toe,wing
+sort|body|wrinkles,wrist
+sort|object|airplane,alarm,anchor,apartment,apron,bag,ball,balloon,bandage,barrel,basket,bath,bathtub,baton,bed,bicycle,blanket,blocks
+sort|object|boat,book,bottle,bowl,box,brick,brush,bubble,bucket,bus,cabin,camera,cane,car,cart,cello,chair,clock
+sort|object|coat,computer,cottage,cotton,coupon,crate,crown,cup,curtain,desk,diamond,disguise,doll,door,dresser,drill,drum,elevator
+sort|object|flute,garbage,gate,gem,gift,glass,glasses,guitar,hammer,hinge,house,hut,igloo,ink,instrument,jacket,jar,keel
+sort|object|key,keyboard,keys,kite,lace,ladder,laundry,lens,lid,lock,mansion,marker,mask,medal,microscope,mirror,money,mop
+sort|object|needle,oven,paper,parachute,pen,pencil,penny,piano,pillow,plate,pliers,present,prize,puzzle,raft,rake,robot,roof
+sort|object|rope,ruler,sandpaper,saw,scarf,screwdriver,ship,shirt,shoe,shorts,sign,silk,skyscraper,sleeve,soap,sock,socks,sofa
+sort|object|staircase,stairs,stethoscope,stool,string,strings,sweater,swing,table,tattoo,telescope,tent,ticket,tool,towel,tower,toy,train
+sort|object|treasure,trophy,truck,trumpet,vehicle,violin,wagon,wall,wheel,window,wrench,yo-yo
+sort|place|airport,attic,basement,bathroom,bedroom,border,canyon,cliff,club,court,creek,desert,entrance,entry,exit,floor,garden,ground
+sort|place|hallway,hill,home,house,kitchen,lake,library,market,meadow,mountain,ocean,orchard,park,plateau,pond,pool,river,road
+sort|place|room,ruins,shop,station,store,stream,street,valley,well,yard
+sort|nature|air,aluminum,asteroid,breeze,cloud,comet,copper,downpour,drizzle,dust,fire,fog,fossil,galaxy,gale,gas,gold,granite
+sort|nature|hail,helium,ice,iron,Jupiter,light,limestone,metal,meteor,moon,mud,oxygen,pebble,planet,puddle,rain,rock,sand
+sort|nature|Saturn,silver,sky,sleet,smoke,snow,star,stars,stone,storm,sun,sunshine,sweat,thunder,tin,tsunami,water,wind
+sort|nature|wood
+sort|time|afternoon,bedtime,birthday,breakfast,dawn,day,February,January,lunch,Monday,morning,night,noon,November,October,spring,summer,today
+sort|time|Tuesday,winter,yesterday
+sort|happening|applause,attack,award,battle,charity,command,complaint,crime,danger,defeat,donation,drought,earthquake,effort,erosion,excitement,exercise,famine
+sort|happening|fight,game,germ,goal,greeting,harvest,homework,improvement,infection,injury,joke,laughter,lesson,magic,mistake,party,practice,protest
+sort|happening|race,review,surrender,test,traffic,trial,triumph,victory
+sort|idea|advantage,benefit,bonus,budget,democracy,dictatorship,discount,government,grade,guess,harm,hope,insult,invitation,less,list,manners,mastery
+sort|idea|monarchy,more,music,name,offer,oligarchy,please,poison,price,profit,republic,reward,rule,rumor,savings,secret,sight,story
+sort|idea|team,thanks,worry
+sort|writing|apostrophe,biography,chapter,chorus,colon,comma,diary,draft,epilogue,essay,fable,haiku,hyphen,novel,page,play,poem,prologue
+sort|writing|revision,scene,semicolon,song,sonnet,stanza
+sort|shape|centimeter,circle,cone,cube,cylinder,foot,inch,line,meter,mile,oval,prism,pyramid,rectangle,shape,sphere,square,triangle
+sort|shape|yard
 )";
 
 } // namespace quorla::gen

@@ -2,6 +2,7 @@
 #include "generators/words.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <stdexcept>
@@ -26,6 +27,8 @@ struct WordList {
     /** What each word brings to mind. */
     QHash<QString, QStringList> associations;
     QHash<QString, int> bands;
+    /** Each word's sorts: parts of speech, or for nouns the sort of thing. */
+    QHash<QString, QStringList> sorts;
     /** Each word's family of words meaning the same; the family's first word names it. */
     QHash<QString, QString> family;
 
@@ -43,6 +46,12 @@ const WordList& list()
         };
         for (const QString& line : QString::fromUtf8(wordTable).split(u'\n', Qt::SkipEmptyParts)) {
             const QStringList f = line.split(u'|');
+            if (f[0] == u"sort" && f.size() == 3) {
+                for (const auto& w : f[2].split(u','))
+                    if (!l.sorts[w].contains(f[1]))
+                        l.sorts[w].append(f[1]);
+                continue;
+            }
             if (f.size() < 4)
                 throw std::logic_error("word table line with a wrong number of fields: " + line.toStdString());
             const int band = f[1].toInt();
@@ -271,6 +280,134 @@ bool wordsAssociated(const QString& a, const QString& b)
 bool shareGroup(const QString& a, const QString& b)
 {
     return a != b && oneFamily({a, b});
+}
+
+QStringList wordSorts(const QString& word)
+{
+    return list().sorts.value(word);
+}
+
+namespace {
+
+bool pluralOf(const QString& many, const QString& one)
+{
+    static const QHash<QString, QString> irregular{
+        {"mouse", "mice"}, {"foot", "feet"},   {"tooth", "teeth"}, {"child", "children"}, {"goose", "geese"},
+        {"person", "people"}, {"man", "men"}, {"woman", "women"}, {"cactus", "cacti"},  {"ox", "oxen"},
+    };
+    if (irregular.value(one) == many)
+        return true;
+    if (many == one + u's' || many == one + QStringLiteral("es"))
+        return true;
+    if (one.endsWith(u'y') && many == one.chopped(1) + QStringLiteral("ies"))
+        return true;
+    if (one.endsWith(u'f') && many == one.chopped(1) + QStringLiteral("ves"))
+        return true;
+    return one.endsWith(QStringLiteral("fe")) && many == one.chopped(2) + QStringLiteral("ves");
+}
+
+} // namespace
+
+bool sameWord(const QString& a, const QString& b)
+{
+    const QString x = a.toLower(), y = b.toLower();
+    return x == y || pluralOf(x, y) || pluralOf(y, x);
+}
+
+QStringList wordsOfText(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+(?:'[a-z]+)?"));
+    QStringList words;
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        words.append(it.next().captured().toLower());
+    return words;
+}
+
+bool echoesQuestion(const QString& choice, const QStringList& questionWords)
+{
+    const QStringList words = wordsOfText(choice);
+    return !words.isEmpty() && std::all_of(words.begin(), words.end(), [&](const QString& w) {
+        return std::any_of(questionWords.begin(), questionWords.end(), [&](const QString& q) { return sameWord(w, q); });
+    });
+}
+
+bool nearSynonyms(const QString& a, const QString& b)
+{
+    return a != b
+           && (wordsRelated(QStringLiteral("synonym"), a, b) || wordsRelated(QStringLiteral("degree"), a, b)
+               || wordsRelated(QStringLiteral("degree"), b, a));
+}
+
+namespace {
+
+// Whether the words all name things, and no two the same sort of thing.
+bool sortsAllApart(const QStringList& words)
+{
+    static const QStringList notThings{"adjective", "verb", "adverb"};
+    for (int i = 0; i < words.size(); ++i) {
+        const QStringList mine = wordSorts(words[i]);
+        if (mine.isEmpty() || std::any_of(mine.begin(), mine.end(), [](const QString& s) { return notThings.contains(s); }))
+            return false;
+        for (int j = 0; j < i; ++j)
+            if (std::any_of(mine.begin(), mine.end(), [&](const QString& s) { return wordSorts(words[j]).contains(s); }))
+                return false;
+    }
+    return true;
+}
+
+// Why two choices cannot stand side by side; empty when they can.
+QString pairProblem(const QString& a, const QString& b, const WordChoiceRules& rules)
+{
+    if (sameWord(a, b))
+        return QStringLiteral("%1 and %2 are one word").arg(a, b);
+    if (nearSynonyms(a, b))
+        return QStringLiteral("%1 and %2 mean nearly the same, so neither can be the answer").arg(a, b);
+    if (rules.noOpposites && wordsRelated(QStringLiteral("opposite"), a, b))
+        return QStringLiteral("%1 and %2 are opposites, so one would be the question's own word").arg(a, b);
+    if (rules.noFamilies && shareGroup(a, b))
+        return QStringLiteral("%1 and %2 are of one family, so both would belong or neither").arg(a, b);
+    return {};
+}
+
+} // namespace
+
+QString wordChoicesGiveAway(const QStringList& questionWords, const QStringList& options, int key, const WordChoiceRules& rules)
+{
+    if (key < 0 || key >= options.size())
+        return QStringLiteral("the answer is not among the choices");
+    for (const auto& o : options)
+        if (echoesQuestion(o, questionWords))
+            return QStringLiteral("%1 repeats a word of the question").arg(o);
+    for (int i = 0; i < options.size(); ++i)
+        for (int j = i + 1; j < options.size(); ++j)
+            if (auto problem = pairProblem(options[i], options[j], rules); !problem.isEmpty())
+                return problem;
+    const QStringList keySorts = wordSorts(options[key]);
+    if (keySorts.isEmpty())
+        return QStringLiteral("%1 is no sort of word the list knows").arg(options[key]);
+    for (const auto& sort : keySorts)
+        if (std::all_of(options.begin(), options.end(), [&](const QString& o) { return wordSorts(o).contains(sort); }))
+            return {};
+    if (rules.sortsApart && sortsAllApart(options))
+        return {};
+    for (const auto& o : options)
+        if (!wordSorts(o).contains(keySorts.first()))
+            return QStringLiteral("%1 is another sort of word than the answer %2").arg(o, options[key]);
+    return QStringLiteral("the choices are not all one sort of word");
+}
+
+bool joinsWordChoices(const QStringList& questionWords, const QStringList& chosen, const QString& word, const WordChoiceRules& rules)
+{
+    if (chosen.contains(word) || echoesQuestion(word, questionWords))
+        return false;
+    QStringList common = wordSorts(word);
+    for (const auto& c : chosen) {
+        if (!pairProblem(c, word, rules).isEmpty())
+            return false;
+        const QStringList theirs = wordSorts(c);
+        common.removeIf([&](const QString& s) { return !theirs.contains(s); });
+    }
+    return !common.isEmpty() || (rules.sortsApart && sortsAllApart(chosen + QStringList{word}));
 }
 
 } // namespace quorla::gen

@@ -61,4 +61,63 @@ struct Essential {
 /** Every word of the list up to a band, sorted. */
 [[nodiscard]] QStringList wordsUpTo(int maxBand);
 
+/**
+ * The sorts of word a word is: a part of speech ("adjective", "verb", "adverb") or, for a noun, the
+ * sort of thing it names ("animal", "plant", "person", "food", "body", "object", "place", "nature",
+ * "time", "happening", "idea", "writing", "shape"). A word with several uses has several; a word the
+ * list does not sort has none.
+ */
+[[nodiscard]] QStringList wordSorts(const QString& word);
+
+// What a child who reads only the choices can use. The rules read the word source through the
+// functions above, so they hold for any list of words that says how words are related and sorted.
+
+/** Whether two words are one word, one of them perhaps a plural of the other: finger and fingers, cherry and cherries, leaf and leaves. */
+[[nodiscard]] bool sameWord(const QString& a, const QString& b);
+
+/** Whether the choice repeats the question: every word of it stands in the question, also as a plural or singular. */
+[[nodiscard]] bool echoesQuestion(const QString& choice, const QStringList& questionWords);
+
+/** The words of a text, in lower case. */
+[[nodiscard]] QStringList wordsOfText(const QString& text);
+
+/** Whether two different words mean nearly the same: one family of words that mean the same, or one a milder or stronger form of the other. */
+[[nodiscard]] bool nearSynonyms(const QString& a, const QString& b);
+
+/** What else a set of word choices must avoid, by what the question asks. */
+struct WordChoiceRules {
+    /**
+     * The question asks for an opposite or for a word of the same meaning: two choices opposite to
+     * each other point at themselves (one is the key, the other the trap of the word's opposite).
+     */
+    bool noOpposites = false;
+    /**
+     * The question asks which word joins a family: two choices of one family would both join it or
+     * neither, so both are out.
+     */
+    bool noFamilies = false;
+    /**
+     * Names of things may instead each be of another sort ("galaxy, valley, sonnet, cube, democracy"):
+     * with no two alike, no sort stands out either. They stay one part of speech.
+     */
+    bool sortsApart = false;
+};
+
+/**
+ * Why a set of word choices points at its key without the question being read; empty when it does
+ * not. Refused: a choice that repeats a word of the question; two choices that mean nearly the same
+ * (both cannot be right); two opposites or two of one family where the rules say so; a choice of
+ * another sort of word than the key (the odd one out), unless the rules let every choice be of
+ * another sort.
+ */
+[[nodiscard]] QString wordChoicesGiveAway(const QStringList& questionWords, const QStringList& options, int key,
+                                          const WordChoiceRules& rules = {});
+
+/**
+ * Whether `word` may join choices already chosen (the key first) without breaking the rules of
+ * wordChoicesGiveAway; so a generator builds its wrong choices as a set.
+ */
+[[nodiscard]] bool joinsWordChoices(const QStringList& questionWords, const QStringList& chosen, const QString& word,
+                                    const WordChoiceRules& rules = {});
+
 } // namespace quorla::gen
