@@ -83,8 +83,8 @@ private Q_SLOTS:
             << Giveaway::questionWord << 0.2;
         // A row of red figures: the red choice looks most like it, but the rule is the shape.
         Item row = textItem(QStringLiteral("Which goes with the row?"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 1,
-                            Json{{"cells", Json::array({figure("circle", "red"), figure("circle", "red", 1), figure("circle", "red", 3)})},
-                                 {"choices", Json::array({figure("square", "red"), figure("circle", "blue"), figure("star", "green")})}});
+                            Json{{"cells", Json::array({figure("circle", "red"), figure("circle", "red"), figure("circle", "red")})},
+                                 {"choices", Json::array({figure("square", "red"), figure("circle", "blue", 3), figure("star", "green")})}});
         row.extra["layout"] = Json{{"type", "row"}};
         QTest::newRow("row look-alike is a near miss") << row << Giveaway::lookAlike << 0.0;
     }
@@ -101,24 +101,22 @@ private Q_SLOTS:
 
     void sectionTallyKeepsToABlindGuess()
     {
-        // Every draw points at the key: only one in five may be kept, plus the slack of one.
+        // Draws that point at the key, and draws whose pointer misses it: a pointing draw is kept
+        // only while the misses leave room for it, so the section ends at a blind guess's share.
         GiveawayTally tally;
         const std::map<Giveaway, double> pointing{{Giveaway::centre, 1.0}};
-        const std::map<Giveaway, double> blind{{Giveaway::centre, 0.2}};
+        const std::map<Giveaway, double> missing{{Giveaway::centre, 0.0}};
         int kept = 0;
-        for (int i = 0; i < 50; ++i) {
-            if (tally.admits(pointing, 5)) {
-                tally.add(pointing, 5);
-                ++kept;
-            }
-            tally.add(blind, 5);
-            tally.add(blind, 5);
-            tally.add(blind, 5);
-            tally.add(blind, 5);
+        for (int i = 0; i < 200; ++i) {
+            const auto& draw = i % 2 ? missing : pointing;
+            if (!tally.admits(draw, 5))
+                continue;
+            tally.add(draw, 5);
+            kept += i % 2 ? 0 : 1;
         }
-        const double percent = tally.percent().at(Giveaway::centre);
-        QCOMPARE_LE(percent, tally.chancePercent() + 2.0);
-        QVERIFY(kept > 5);
+        QVERIFY(tally.admits(missing, 5));
+        QCOMPARE(kept, 26); // (100 + kept) / 5, and the slack of one more draw's worth
+        QCOMPARE_LE(tally.percent().at(Giveaway::centre), tally.chancePercent() + 1.0);
     }
 
     // What each kind makes, before any draw is thrown out, at its youngest and oldest level.

@@ -172,6 +172,8 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
     QSet<QString> seen;
     QSet<QString> questions;
     constexpr int attemptsForANewQuestion = 150;
+    // A kind that builds its choices as a set passes within a few draws; past this, the draw stands.
+    constexpr int attemptsForAFairDraw = 40;
     const QList<int> plan = difficultyPlan(level.grade, count);
     const QString stream = level.slug + u'/' + kind.key();
     Rng keyRng(Rng::mix(seed, stream + QStringLiteral("/keys")));
@@ -207,7 +209,7 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
             // Over the section, no way of guessing from the choices alone may find the key more
             // often than a blind guess (within an item): a draw that would tip it is made again.
             const auto shares = giveawayShares(item);
-            if (!giveaways.admits(shares, int(item.choices.size())) && attempt < attemptsForANewQuestion) {
+            if (!giveaways.admits(shares, int(item.choices.size())) && attempt < attemptsForAFairDraw) {
                 ++out.givingAway;
                 continue;
             }
