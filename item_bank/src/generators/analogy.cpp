@@ -56,6 +56,9 @@ QString changeWords(Attr attr, const Figure& from, const Figure& to)
     case Attr::size:
         return to.size > from.size ? QStringLiteral("it gets bigger") : QStringLiteral("it gets smaller");
     case Attr::fill:
+        // A white shape filled in looks plain, not filled.
+        if (to.fill == Fill::solid && to.colour == Colour::white)
+            return QStringLiteral("its stripes go away");
         return QStringLiteral("it becomes %1").arg(fillWord(to.fill));
     case Attr::turn: {
         const int delta = ((to.turn - from.turn) % 360 + 360) % 360;

@@ -28,6 +28,11 @@ Figure randomFigure(const Palette& palette, Rng& rng, bool mustTurn)
     return f;
 }
 
+bool coloursTooClose(Colour a, Colour b)
+{
+    return (a == Colour::yellow && b == Colour::orange) || (a == Colour::orange && b == Colour::yellow);
+}
+
 int otherValue(Attr attr, const Figure& current, const Palette& palette, Rng& rng)
 {
     QList<int> options;
@@ -39,7 +44,7 @@ int otherValue(Attr attr, const Figure& current, const Palette& palette, Rng& rn
         break;
     case Attr::colour:
         for (Colour c : palette.colours)
-            if (c != current.colour && palette.allows(c, current.fill))
+            if (c != current.colour && !coloursTooClose(c, current.colour) && palette.allows(c, current.fill))
                 options.append(int(c));
         break;
     case Attr::fill:

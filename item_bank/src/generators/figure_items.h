@@ -15,7 +15,13 @@ namespace quorla::gen {
 /** A figure drawn at random from the palette: one copy, medium size, unturned unless asked. */
 [[nodiscard]] Figure randomFigure(const Palette& palette, Rng& rng, bool mustTurn = false);
 
-/** Picks a value of an attribute different from `current` that the palette allows; -1 when none. */
+/** Colours too hard to tell apart in a thin outline or a small stripe to be told apart by a child: yellow and orange. */
+[[nodiscard]] bool coloursTooClose(Colour a, Colour b);
+
+/**
+ * Picks a value of an attribute different from `current` that the palette allows; -1 when none.
+ * A colour is never one too close to the current one.
+ */
 [[nodiscard]] int otherValue(Attr attr, const Figure& current, const Palette& palette, Rng& rng);
 
 /** Words a child knows for shapes, colours and fills. */

@@ -203,7 +203,10 @@ private:
                         return std::nullopt; // the palette has fewer than three of these
                     if (value < 0)
                         return std::nullopt;
-                    if (!values.contains(value))
+                    if (!values.contains(value)
+                        && !(attr == Attr::colour && std::any_of(values.begin(), values.end(), [&](int v) {
+                                 return coloursTooClose(Colour(v), Colour(value));
+                             })))
                         values.append(value);
                     probe.set(attr, value);
                 }

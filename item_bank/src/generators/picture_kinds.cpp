@@ -714,8 +714,8 @@ private:
         for (const auto& s : more)
             consider(s);
         // Near misses show the row's own thing (difficulty::seriesNearMisses); the other wrong
-        // choices show another thing, plainly not the row's, in the key's amount or in a near
-        // miss's, so that they share their slips with the near misses and not only with the key.
+        // choices show another thing, plainly not the row's, in the key's number and size or in a
+        // near miss's, so that they share their slips with the near misses and not only with the key.
         const int nearWanted = difficulty::seriesNearMisses(level.grade, difficulty, int(level.choices) - 1);
         if (wrong.size() < nearWanted)
             return std::nullopt;
@@ -728,8 +728,9 @@ private:
                 continue;
             ++names;
             rng.shuffle(amounts);
+            // Upright and not tiny, so that the other thing is easy to name.
             for (const auto& amount : amounts.mid(0, 3))
-                if (Step s{other, amount.count, amount.size, amount.turn}; s.valid() && !pool.contains(s))
+                if (Step s{other, amount.count, std::max(2, amount.size), 0}; s.valid() && !pool.contains(s))
                     pool.append(s);
         }
         Json rowModel = Json::array();

@@ -181,7 +181,10 @@ private:
                 course.repeat.append(base.get(attr));
                 for (int i = 1; i < period; ++i) {
                     const int value = otherValue(attr, probe, palette, rng);
-                    if (value < 0 || course.repeat.contains(value))
+                    if (value < 0 || course.repeat.contains(value)
+                        || (attr == Attr::colour && std::any_of(course.repeat.begin(), course.repeat.end(), [&](int v) {
+                                return coloursTooClose(Colour(v), Colour(value));
+                            })))
                         return std::nullopt;
                     course.repeat.append(value);
                     probe.set(attr, value);
