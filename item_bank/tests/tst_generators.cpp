@@ -1161,7 +1161,8 @@ private Q_SLOTS:
         Rng rng(61);
         for (int n = 0; n < 20; ++n) {
             PictureSet pictures;
-            const Item item = kind.make(level, 1 + n % 5, rng, pictures);
+            const int difficulty = 1 + n % 5;
+            const Item item = kind.make(level, difficulty, rng, pictures);
             QCOMPARE(kind.problemWith(item, pictures), QString());
             const QList<Figure> cells = figuresFrom(item.extra["model"]["cells"]);
             const QList<Figure> options = figuresFrom(item.extra["model"]["choices"]);
@@ -1186,7 +1187,7 @@ private Q_SLOTS:
                 });
                 nearMiss = nearMiss || (i != right && misses == 1 && look(options[i]) > look(options[right]));
             }
-            QVERIFY2(nearMiss, qPrintable(QStringLiteral("d%1: %2").arg(item.difficulty).arg(QString::fromStdString(item.extra["model"].dump()))));
+            QVERIFY2(nearMiss, qPrintable(QStringLiteral("d%1: %2").arg(difficulty).arg(QString::fromStdString(item.extra["model"].dump()))));
         }
     }
 
@@ -1209,8 +1210,8 @@ private Q_SLOTS:
 
     // From grade 5 the hardest figure questions rest on two or more features at once: whatever
     // single feature of the key a child looks at (a figure's shape, colour, size, fill, turn or
-    // number; a piece's square), some wrong choice shows it too, so one feature alone never
-    // finds the key.
+    // number; a piece's square at one place), some wrong choice shows it too, so one feature alone
+    // never finds the key.
     void hardFiguresHangOnTwoFeatures()
     {
         QFETCH(QString, key);
@@ -1221,31 +1222,23 @@ private Q_SLOTS:
         Rng rng(67);
         for (int n = 0; n < 16; ++n) {
             PictureSet pictures;
-            const Item item = kind.make(level, 4 + n % 2, rng, pictures);
+            const int difficulty = 4 + n % 2;
+            const Item item = kind.make(level, difficulty, rng, pictures);
             QCOMPARE(kind.problemWith(item, pictures), QString());
             if (const auto measured = kind.measure(item); measured.count(QStringLiteral("attributes")))
                 QVERIFY(measured.at(QStringLiteral("attributes")) >= 2);
             const Json& choices = item.extra["model"]["choices"];
             const int right = answerIndex(item);
             const Json& answer = choices[std::size_t(right)];
-            QList<std::string> features;
-            if (answer.is_object())
-                for (const auto& [field, value] : answer.items())
-                    features.push_back(field);
-            const std::size_t places = answer.is_array() ? answer.size() : 0;
-            const auto alsoWrong = [&](const auto& same) {
+            QVERIFY(answer.is_object() && !answer.empty());
+            for (const auto& [feature, value] : answer.items()) {
+                bool alsoWrong = false;
                 for (std::size_t i = 0; i < choices.size(); ++i)
-                    if (int(i) != right && same(choices[i]))
-                        return true;
-                return false;
-            };
-            for (const std::string& field : features)
-                QVERIFY2(alsoWrong([&](const Json& c) { return c.at(field) == answer.at(field); }),
-                         qPrintable(QStringLiteral("d%1: only the key has its %2: %3").arg(item.difficulty).arg(QString::fromStdString(field), QString::fromStdString(choices.dump()))));
-            for (std::size_t k = 0; k < places; ++k)
-                QVERIFY2(alsoWrong([&](const Json& c) { return c.at(k) == answer.at(k); }),
-                         qPrintable(QStringLiteral("d%1: only the key has its square %2").arg(item.difficulty).arg(k)));
-            QVERIFY(!features.empty() || places > 0);
+                    alsoWrong = alsoWrong || (int(i) != right && choices[i].at(feature) == value);
+                QVERIFY2(alsoWrong, qPrintable(QStringLiteral("d%1: only the key has its %2: %3")
+                                                   .arg(difficulty)
+                                                   .arg(QString::fromStdString(feature), QString::fromStdString(choices.dump()))));
+            }
         }
     }
 
