@@ -1705,6 +1705,110 @@ private Q_SLOTS:
         }
     }
 
+    void figureClassificationNearMiss_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("slug");
+        QTest::newRow("grade 2, three choices") << "figure_classification" << "cogat-l8";
+        QTest::newRow("grade 2, four choices") << "figural_classification" << "olsat-c";
+        QTest::newRow("grade 5") << "figure_classification" << "cogat-l11";
+        QTest::newRow("grade 7") << "figure_classification" << "cogat-l13-14";
+        QTest::newRow("grade 6, five choices") << "figural_classification" << "olsat-f";
+    }
+
+    // From grade 2 a figure classification holds a wrong choice that shares more of the row's
+    // colour, size and fill than the key does and misses only one thing all the row shares, so
+    // that the look of the row never points at the key.
+    void figureClassificationNearMiss()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, slug);
+        const Kind& kind = *kindFor(key);
+        const LevelSettings level = planFor(slug)->settings();
+        Rng rng(61);
+        for (int n = 0; n < 20; ++n) {
+            PictureSet pictures;
+            const int difficulty = 1 + n % 5;
+            const Item item = kind.make(level, difficulty, rng, pictures);
+            QCOMPARE(kind.problemWith(item, pictures), QString());
+            const QList<Figure> cells = figuresFrom(item.extra["model"]["cells"]);
+            const QList<Figure> options = figuresFrom(item.extra["model"]["choices"]);
+            QList<Attr> shared;
+            for (Attr attr : allAttrs)
+                if (std::all_of(cells.begin(), cells.end(), [&](const Figure& f) {
+                        return f.canonical().get(attr) == cells[0].canonical().get(attr) && (attr != Attr::turn || showsTurn(f.shape));
+                    }))
+                    shared.append(attr);
+            const auto look = [&](const Figure& f) {
+                int same = 0;
+                for (const Figure& cell : cells)
+                    for (Attr attr : {Attr::colour, Attr::size, Attr::fill})
+                        same += f.get(attr) == cell.get(attr) ? 1 : 0;
+                return same;
+            };
+            const int right = answerIndex(item);
+            bool nearMiss = false;
+            for (int i = 0; i < options.size(); ++i) {
+                const auto misses = std::count_if(shared.begin(), shared.end(), [&](Attr attr) {
+                    return options[i].canonical().get(attr) != cells[0].canonical().get(attr) || (attr == Attr::turn && !showsTurn(options[i].shape));
+                });
+                nearMiss = nearMiss || (i != right && misses == 1 && look(options[i]) > look(options[right]));
+            }
+            QVERIFY2(nearMiss, qPrintable(QStringLiteral("d%1: %2").arg(difficulty).arg(QString::fromStdString(item.extra["model"].dump()))));
+        }
+    }
+
+    void hardFiguresHangOnTwoFeatures_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("slug");
+        QTest::newRow("figure matrices, grade 5") << "figure_matrices" << "cogat-l11";
+        QTest::newRow("figure matrices, grade 7") << "figure_matrices" << "cogat-l13-14";
+        QTest::newRow("figural analogies") << "figural_analogies" << "olsat-f";
+        QTest::newRow("reasoning by analogy") << "reasoning_by_analogy" << "nnat-e";
+        QTest::newRow("figure classification, grade 5") << "figure_classification" << "cogat-l11";
+        QTest::newRow("figure classification, grade 7") << "figure_classification" << "cogat-l13-14";
+        QTest::newRow("figural classification") << "figural_classification" << "olsat-f";
+        QTest::newRow("figural series") << "figural_series" << "olsat-f";
+        QTest::newRow("pattern matrix") << "pattern_matrix" << "olsat-f";
+        QTest::newRow("serial reasoning") << "serial_reasoning" << "nnat-f";
+        QTest::newRow("pattern completion") << "pattern_completion" << "nnat-e";
+    }
+
+    // From grade 5 the hardest figure questions rest on two or more features at once: whatever
+    // single feature of the key a child looks at (a figure's shape, colour, size, fill, turn or
+    // number; a piece's square at one place), some wrong choice shows it too, so one feature alone
+    // never finds the key.
+    void hardFiguresHangOnTwoFeatures()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, slug);
+        const Kind& kind = *kindFor(key);
+        const LevelSettings level = planFor(slug)->settings();
+        QVERIFY(level.grade >= 5);
+        Rng rng(67);
+        for (int n = 0; n < 16; ++n) {
+            PictureSet pictures;
+            const int difficulty = 4 + n % 2;
+            const Item item = kind.make(level, difficulty, rng, pictures);
+            QCOMPARE(kind.problemWith(item, pictures), QString());
+            if (const auto measured = kind.measure(item); measured.count(QStringLiteral("attributes")))
+                QVERIFY(measured.at(QStringLiteral("attributes")) >= 2);
+            const Json& choices = item.extra["model"]["choices"];
+            const int right = answerIndex(item);
+            const Json& answer = choices[std::size_t(right)];
+            QVERIFY(answer.is_object() && !answer.empty());
+            for (const auto& [feature, value] : answer.items()) {
+                bool alsoWrong = false;
+                for (std::size_t i = 0; i < choices.size(); ++i)
+                    alsoWrong = alsoWrong || (int(i) != right && choices[i].at(feature) == value);
+                QVERIFY2(alsoWrong, qPrintable(QStringLiteral("d%1: only the key has its %2: %3")
+                                                   .arg(difficulty)
+                                                   .arg(QString::fromStdString(feature), QString::fromStdString(choices.dump()))));
+            }
+        }
+    }
+
     // A classification names the rule its three pictures share; the checker refuses another.
     void classificationHoldsToItsRule()
     {

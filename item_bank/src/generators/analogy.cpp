@@ -56,6 +56,9 @@ QString changeWords(Attr attr, const Figure& from, const Figure& to)
     case Attr::size:
         return to.size > from.size ? QStringLiteral("it gets bigger") : QStringLiteral("it gets smaller");
     case Attr::fill:
+        // A white shape filled in looks plain, not filled.
+        if (to.fill == Fill::solid && to.colour == Colour::white)
+            return QStringLiteral("its stripes go away");
         return QStringLiteral("it becomes %1").arg(fillWord(to.fill));
     case Attr::turn: {
         const int delta = ((to.turn - from.turn) % 360 + 360) % 360;
@@ -96,7 +99,9 @@ public:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
         const Palette& palette = paletteFor(level);
-        return draw(level, palette, difficulty, rng, pictures);
+        return withGuessTargets(level.choices, rng, 0, [&](const GuessTargets& targets) {
+            return draw(level, palette, difficulty, targets, rng, pictures);
+        });
     }
 
     std::map<QString, double> measure(const Item& item) const override
@@ -166,7 +171,7 @@ public:
 
 private:
     std::optional<Item> draw(const LevelSettings& level, const Palette& palette, int difficulty,
-                                Rng& rng, PictureSet& pictures) const
+                             const GuessTargets& targets, Rng& rng, PictureSet& pictures) const
     {
         // Harder questions change more at once, and use turns and counts.
         static const QList<Attr> simple{Attr::shape, Attr::colour, Attr::size};
@@ -219,7 +224,9 @@ private:
             if (value >= 0)
                 c.set(free[i], value);
         }
-        if (turns && !showsTurn(c.shape))
+        // A turn is worked out from how the pictures look: a shape that looks the same after a
+        // third of a turn (a triangle) would make a quarter turn read as something else.
+        if (turns && (symmetryOf(a.shape) != 360 || symmetryOf(c.shape) != 360))
             return std::nullopt;
         if (c.looksLike(a) || !palette.allows(c.colour, c.fill))
             return std::nullopt;
@@ -235,39 +242,48 @@ private:
         if (!palette.allows(d.colour, d.fill))
             return std::nullopt;
 
-        // Wrong answers a child might pick: the rule half done, the wrong way round, a copy.
-        QList<Figure> near;
-        for (Attr attr : changed) {
-            Figure partial = d;
-            partial.set(attr, c.get(attr));
-            near.append(partial);
-            if (attr == Attr::turn) {
-                Figure wrongWay = d;
-                wrongWay.set(attr, bounded(attr, c.turn - (b.turn - a.turn)));
-                near.append(wrongWay);
+        // Wrong answers come from slips a child might make, one to three at once: a change left
+        // out, made the wrong way or too far, made into another value, or a part of the bottom
+        // picture swapped for the top one's. Picked as a set, they share slips with one another.
+        Alternatives slips;
+        for (Attr attr : allAttrs) {
+            QList<int> values;
+            const int va = a.get(attr), vb = b.get(attr), vc = c.get(attr), vd = d.get(attr);
+            if (changed.contains(attr)) {
+                values.append(vc);
+                if (isRelative(attr)) {
+                    values.append(bounded(attr, vc - (vb - va)));
+                    values.append(bounded(attr, vc + 2 * (vb - va)));
+                } else {
+                    Figure probe = d;
+                    for (int tries = 0; tries < 6 && values.size() < 2; ++tries)
+                        if (const int other = otherValue(attr, probe, palette, rng); other >= 0 && other != vc)
+                            values.append(other);
+                }
+            } else {
+                if (vc != va)
+                    values.append(va);
+                if (attr != Attr::turn && attr != Attr::shape)
+                    if (const int other = otherValue(attr, d, palette, rng); other >= 0 && !values.contains(other))
+                        values.append(other);
             }
+            values.removeAll(vd);
+            if (!values.isEmpty())
+                slips.append({attr, values});
         }
-        near.append(c);
-        QList<Figure> far{b};
-        for (Attr attr : {Attr::colour, Attr::shape, Attr::fill, Attr::size}) {
-            Figure other = d;
-            const int value = otherValue(attr, d, palette, rng);
-            if (value >= 0) {
-                other.set(attr, value);
-                far.append(other);
-            }
-        }
-        rng.shuffle(near);
-        rng.shuffle(far);
-        QList<Figure> options{d};
-        for (const auto& pool2 : {near, far})
-            for (const auto& f : pool2)
-                if (options.size() < level.choices && palette.allows(f.colour, f.fill)
-                    && std::none_of(options.begin(), options.end(),
-                                    [&](const Figure& o) { return o.looksLike(f); }))
-                    options.append(f);
-        if (options.size() < level.choices)
+        QList<Figure> wrongPool = figureVariants(d, slips, 3, palette);
+        rng.shuffle(wrongPool);
+        wrongPool = wrongPool.mid(0, 22);
+        const QList<Json> described = describedFigures(wrongPool);
+        const bool together = needsTwoFeatures(level, difficulty);
+        const Json key = describedFigure(d);
+        const auto picked = pickWrongChoices(key, described, level.choices - 1, targets, rng, nullptr,
+                                             together);
+        if (!picked)
             return std::nullopt;
+        QList<Figure> options{d};
+        for (int i : *picked)
+            options.append(wrongPool[i]);
         rng.shuffle(options);
         const int answer = int(std::find(options.begin(), options.end(), d) - options.begin());
 
@@ -298,7 +314,8 @@ private:
 
 std::unique_ptr<Kind> makeAnalogyKind(const QString& key, const QString& name)
 {
-    return std::make_unique<AnalogyKind>(key, name, 2);
+    // 3: the wrong choices are picked as a set that does not point at the key
+    return std::make_unique<AnalogyKind>(key, name, 3);
 }
 
 } // namespace quorla::gen

@@ -5,6 +5,8 @@
 #include "generators/figure_items.h"
 #include "generators/kinds.h"
 
+#include <map>
+
 namespace quorla::gen {
 
 namespace {
@@ -123,6 +125,15 @@ public:
 private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
+        // The youngest children's rows stay plain, so their key may look like the row a little more often.
+        return withGuessTargets(level.choices, rng, level.grade <= 1 ? 15 : 0, [&](const GuessTargets& targets) {
+            return draw(level, difficulty, targets, rng, pictures);
+        });
+    }
+
+    std::optional<Item> draw(const LevelSettings& level, int difficulty, const GuessTargets& targets, Rng& rng,
+                             PictureSet& pictures) const
+    {
         const Palette& palette = paletteFor(level);
         QList<Attr> rule;
         QList<Attr> first = {Attr::colour, Attr::shape};
@@ -143,6 +154,11 @@ private:
         const bool turns = rule.contains(Attr::turn);
         if (turns && rule.contains(Attr::shape) && rule.size() == 1)
             return std::nullopt;
+        // From grade 2 a wrong choice that looks more like the row than the key does is wrong only
+        // by the rule, so the rule holds something besides the look (shape, number or direction).
+        const auto isLook = [](Attr attr) { return attr == Attr::colour || attr == Attr::size || attr == Attr::fill; };
+        if (level.grade >= 2 && std::all_of(rule.begin(), rule.end(), isLook))
+            return std::nullopt;
 
         // The shared values.
         Figure proto = randomFigure(palette, rng, turns);
@@ -159,33 +175,65 @@ private:
                 free.append(attr);
         if (!rule.contains(Attr::size) && !rule.contains(Attr::count))
             free.append(rng.chance(50) || level.grade == 0 ? Attr::size : Attr::count);
+        else if (rule.contains(Attr::count) && !rule.contains(Attr::size) && level.grade >= 2)
+            free.append(Attr::size); // groups of one number can be told apart by size
         if (difficulty >= 4 && free.size() > 2) {
             rng.shuffle(free);
             free.removeLast(); // older children may also find a second thing in common to rule out
         }
-
-        QList<Figure> cells;
-        for (int tries = 0; cells.size() < 4 && tries < 80; ++tries) {
-            Figure f = proto;
-            for (Attr attr : free) {
-                const int value = rng.chance(75) ? otherValue(attr, proto, palette, rng) : proto.get(attr);
-                if (value >= 0)
-                    f.set(attr, value);
-            }
-            if (turns && !showsTurn(f.shape))
-                continue;
-            if (!turns && showsTurn(f.shape))
-                f.turn = 90 * rng.below(4);
-            if (!palette.allows(f.colour, f.fill))
-                continue;
-            if (std::any_of(cells.begin(), cells.end(), [&](const Figure& c) { return c.looksLike(f); }))
-                continue;
-            cells.append(f);
-        }
-        if (cells.size() < 4)
+        // From grade 2 two things vary, one of them a look, so that wrong choices can look more
+        // like the row than the key does.
+        if (level.grade >= 2 && (free.size() < 2 || std::none_of(free.begin(), free.end(), isLook)))
             return std::nullopt;
-        const Figure answerFigure = cells.takeLast();
-        // The rule is shared and what was meant to vary does vary; the answer meets all that is shared.
+
+        // Each free attribute takes two values along the row, one of them twice; the key takes
+        // the repeated one, the other, or one the row does not show.
+        struct Values {
+            int twice = 0;
+            int once = 0;
+            int unseen = -1;
+        };
+        std::map<Attr, Values> spread;
+        for (Attr attr : free) {
+            Values v;
+            v.twice = rng.chance(50) ? proto.get(attr) : otherValue(attr, proto, palette, rng);
+            Figure probe = proto;
+            probe.set(attr, v.twice);
+            v.once = otherValue(attr, probe, palette, rng);
+            for (int tries = 0; tries < 12 && v.unseen < 0; ++tries)
+                if (const int u = otherValue(attr, probe, palette, rng); u >= 0 && u != v.once)
+                    v.unseen = u;
+            if (v.twice < 0 || v.once < 0)
+                return std::nullopt;
+            spread[attr] = v;
+        }
+        const auto fitsShape = [&](Figure& f) {
+            if (turns && !showsTurn(f.shape))
+                return false;
+            if (!turns)
+                f.turn = showsTurn(f.shape) ? 90 * rng.below(4) : 0;
+            return palette.allows(f.colour, f.fill);
+        };
+        QList<Figure> cells;
+        for (int tries = 0; cells.size() < 3 && tries < 30; ++tries) {
+            cells.clear();
+            std::map<Attr, QList<int>> order;
+            for (Attr attr : free) {
+                order[attr] = {spread[attr].twice, spread[attr].twice, spread[attr].once};
+                rng.shuffle(order[attr]);
+            }
+            for (int i = 0; i < 3; ++i) {
+                Figure f = proto;
+                for (Attr attr : free)
+                    f.set(attr, order[attr][i]);
+                if (!fitsShape(f) || std::any_of(cells.begin(), cells.end(), [&](const Figure& c) { return c.looksLike(f); }))
+                    break;
+                cells.append(f);
+            }
+        }
+        if (cells.size() < 3)
+            return std::nullopt;
+        // The rule is shared and what was meant to vary does vary.
         const QList<Attr> shared = sharedAttrs(cells);
         for (Attr attr : rule)
             if (!shared.contains(attr))
@@ -193,32 +241,93 @@ private:
         for (Attr attr : free)
             if (shared.contains(attr))
                 return std::nullopt;
-        if (!meets(answerFigure, cells[0], shared))
+
+        // The key, by where it is to stand against the row: like it in all that varies but, from
+        // grade 2, one look it shows less often than a wrong choice can; unlike it; or between.
+        QList<Attr> looks;
+        for (Attr attr : free)
+            if (isLook(attr))
+                looks.append(attr);
+        const Attr offLook = looks.isEmpty() ? Attr::shape : rng.pick(looks);
+        Figure answerFigure = proto;
+        for (Attr attr : free) {
+            const Values& v = spread[attr];
+            const int unseenOrOnce = v.unseen >= 0 ? v.unseen : v.once;
+            switch (targets.lookAlike) {
+            case KeyStanding::alone:
+                answerFigure.set(attr, level.grade >= 2 && attr == offLook ? (rng.chance(50) ? v.once : unseenOrOnce) : v.twice);
+                break;
+            case KeyStanding::elsewhere: answerFigure.set(attr, unseenOrOnce); break;
+            case KeyStanding::allTie: answerFigure.set(attr, rng.pick(QList<int>{v.twice, v.once, unseenOrOnce})); break;
+            }
+        }
+        if (!fitsShape(answerFigure) || !meets(answerFigure, cells[0], shared)
+            || std::any_of(cells.begin(), cells.end(), [&](const Figure& c) { return c.looksLike(answerFigure); }))
             return std::nullopt;
 
-        // Wrong choices each break the rule somewhere.
-        QList<Figure> options{answerFigure};
-        for (int tries = 0; options.size() < level.choices && tries < 80; ++tries) {
-            Figure f = answerFigure;
-            const Attr broken = rule[rng.below(int(rule.size()))];
-            const int value = otherValue(broken, f, palette, rng);
-            if (value < 0)
-                continue;
-            f.set(broken, value);
-            if (rng.chance(50) && !free.isEmpty()) {
-                const Attr other = free[rng.below(int(free.size()))];
-                const int v = otherValue(other, f, palette, rng);
-                if (v >= 0)
-                    f.set(other, v);
+        const auto look = [&](const Figure& f) {
+            int same = 0;
+            for (const auto& c : cells)
+                for (Attr attr : {Attr::colour, Attr::size, Attr::fill})
+                    same += f.get(attr) == c.get(attr) ? 1 : 0;
+            return same;
+        };
+        const auto broken = [&](const Figure& f) {
+            return int(std::count_if(shared.begin(), shared.end(), [&](Attr attr) { return !meets(f, cells[0], {attr}); }));
+        };
+        // Wrong choices break the rule in one or two things and vary in the rest: a set of them
+        // shares its slips with one another, not only with the key.
+        Alternatives slips;
+        for (Attr attr : allAttrs) {
+            QList<int> values;
+            if (rule.contains(attr)) {
+                if (attr == Attr::count && rule.contains(Attr::size))
+                    continue;
+                Figure probe = answerFigure;
+                for (int tries = 0; tries < 8 && values.size() < 2; ++tries)
+                    if (const int v = otherValue(attr, probe, palette, rng); v >= 0 && !values.contains(v))
+                        values.append(v);
+            } else if (free.contains(attr)) {
+                const Values& v = spread.at(attr);
+                values = {v.twice, v.once};
+                if (v.unseen >= 0)
+                    values.append(v.unseen);
             }
-            if (!palette.allows(f.colour, f.fill) || meets(f, cells[0], shared))
-                continue;
-            if (std::any_of(options.begin(), options.end(), [&](const Figure& o) { return o.looksLike(f); }))
-                continue;
-            options.append(f);
+            if (!values.isEmpty())
+                slips.append({attr, values});
         }
-        if (options.size() < level.choices)
+        QList<Figure> pool;
+        for (Figure f : figureVariants(answerFigure, slips, 3, palette)) {
+            if (!turns && !showsTurn(f.shape))
+                f.turn = 0;
+            if ((turns && !showsTurn(f.shape)) || meets(f, cells[0], shared)
+                || std::any_of(pool.begin(), pool.end(), [&](const Figure& o) { return o.looksLike(f); }))
+                continue;
+            pool.append(f);
+        }
+        rng.shuffle(pool);
+        // Some near misses among the candidates, so that a set can hold one.
+        const auto nearStart = std::stable_partition(pool.begin(), pool.end(), [&](const Figure& f) {
+            return broken(f) == 1 && look(f) > look(answerFigure);
+        });
+        const int nearCount = std::min(8, int(nearStart - pool.begin()));
+        pool = pool.mid(0, nearCount) + pool.mid(nearStart - pool.begin(), 22 - nearCount);
+        const QList<Json> described = describedFigures(pool);
+        const Json key = describedFigure(answerFigure);
+        const bool together = needsTwoFeatures(level, difficulty);
+        const Json row = figuresJson(cells);
+        QList<bool> nearMiss;
+        for (const auto& f : pool)
+            nearMiss.append(broken(f) == 1 && look(f) > look(answerFigure));
+        const auto picked = pickWrongChoices(key, described, level.choices - 1, targets, rng, &row, together,
+                                             [&](const WrongSet& set) {
+                                                 return level.grade < 2 || std::any_of(set.begin(), set.end(), [&](int i) { return nearMiss[i]; });
+                                             });
+        if (!picked)
             return std::nullopt;
+        QList<Figure> options{answerFigure};
+        for (int i : *picked)
+            options.append(pool[i]);
         rng.shuffle(options);
         const int answer = int(std::find(options.begin(), options.end(), answerFigure) - options.begin());
 
@@ -268,7 +377,8 @@ private:
 
 std::unique_ptr<Kind> makeClassificationKind(const QString& key, const QString& name)
 {
-    return std::make_unique<ClassificationKind>(key, name, 2);
+    // 3: wrong choices picked as a set, with near misses that look more like the row from grade 2
+    return std::make_unique<ClassificationKind>(key, name, 3);
 }
 
 } // namespace quorla::gen

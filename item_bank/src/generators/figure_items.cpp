@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/figure_items.h"
 
+#include "generators/giveaways.h"
 #include "generators/svg.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace quorla::gen {
 
@@ -24,6 +28,11 @@ Figure randomFigure(const Palette& palette, Rng& rng, bool mustTurn)
     return f;
 }
 
+bool coloursTooClose(Colour a, Colour b)
+{
+    return (a == Colour::yellow && b == Colour::orange) || (a == Colour::orange && b == Colour::yellow);
+}
+
 int otherValue(Attr attr, const Figure& current, const Palette& palette, Rng& rng)
 {
     QList<int> options;
@@ -35,7 +44,7 @@ int otherValue(Attr attr, const Figure& current, const Palette& palette, Rng& rn
         break;
     case Attr::colour:
         for (Colour c : palette.colours)
-            if (c != current.colour && palette.allows(c, current.fill))
+            if (c != current.colour && !coloursTooClose(c, current.colour) && palette.allows(c, current.fill))
                 options.append(int(c));
         break;
     case Attr::fill:
@@ -96,7 +105,7 @@ Json figuresJson(const QList<Figure>& figures)
 {
     Json list = Json::array();
     for (const auto& f : figures)
-        list.push_back(f.toJson());
+        list.push_back(f.shown().toJson());
     return list;
 }
 
@@ -151,6 +160,218 @@ QStringList choiceImages(const Item& item)
     for (const auto& c : item.choices)
         paths.append(c.image.value_or(QString()));
     return paths;
+}
+
+GuessTargets drawGuessTargets(int choices, Rng& rng, int lookAlikeExtra)
+{
+    // A tie gives a blind guess's share by itself; of the rest the key stands alone in its share.
+    // Drawn anew, a target that cannot be met gives way to the same mix, so none is favoured.
+    const int chance = 100 / std::max(1, choices);
+    const auto draw = [&](int extra) {
+        if (rng.chance(25))
+            return KeyStanding::allTie;
+        return rng.chance(chance + extra) ? KeyStanding::alone : KeyStanding::elsewhere;
+    };
+    GuessTargets targets;
+    targets.centre = draw(0);
+    targets.lookAlike = draw(lookAlikeExtra);
+    return targets;
+}
+
+namespace {
+
+// Where the key (the first score) stands by a score that a guess takes the lowest of, as the
+// giveaway measure reads it; nothing when it shares the lowest score with some choices only.
+std::optional<KeyStanding> standingOf(const QList<int>& scores)
+{
+    const int best = *std::min_element(scores.begin(), scores.end());
+    const auto lowest = std::count(scores.begin(), scores.end(), best);
+    if (lowest == scores.size())
+        return KeyStanding::allTie;
+    if (scores[0] != best)
+        return KeyStanding::elsewhere;
+    return lowest == 1 ? std::optional(KeyStanding::alone) : std::nullopt;
+}
+
+// Every way of taking `k` of `n`, or a random sample of them when there are too many to try.
+QList<WrongSet> setsToTry(int n, int k, Rng& rng)
+{
+    QList<WrongSet> sets;
+    double total = 1;
+    for (int i = 0; i < k; ++i)
+        total = total * (n - i) / (i + 1);
+    if (total <= 4000) {
+        WrongSet set(k);
+        std::iota(set.begin(), set.end(), 0);
+        while (true) {
+            sets.append(set);
+            int i = k - 1;
+            while (i >= 0 && set[i] == n - k + i)
+                --i;
+            if (i < 0)
+                break;
+            ++set[i];
+            for (int j = i + 1; j < k; ++j)
+                set[j] = set[j - 1] + 1;
+        }
+        rng.shuffle(sets);
+        return sets;
+    }
+    for (int tries = 0; tries < 2500; ++tries) {
+        QList<int> all(n);
+        std::iota(all.begin(), all.end(), 0);
+        for (int i = 0; i < k; ++i)
+            std::swap(all[i], all[i + rng.below(n - i)]);
+        WrongSet set = all.mid(0, k);
+        std::sort(set.begin(), set.end());
+        sets.append(set);
+    }
+    return sets;
+}
+
+} // namespace
+
+std::optional<WrongSet> pickWrongChoices(const Json& key, const QList<Json>& pool, int wrong, const GuessTargets& targets,
+                                         Rng& rng, const Json* row, bool featuresTogether,
+                                         const std::function<bool(const WrongSet&)>& acceptable)
+{
+    const int n = int(pool.size());
+    if (wrong < 1 || n < wrong)
+        return std::nullopt;
+    // Distances between the key (0) and the candidates (1 on), and from each to the row.
+    QList<Json> all{key};
+    all += pool;
+    QList<QList<int>> apart(n + 1, QList<int>(n + 1, 0));
+    for (int i = 0; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            apart[i][j] = apart[j][i] = describedDistance(all[i], all[j]);
+    const bool hasRow = row && row->is_array() && !row->empty();
+    QList<int> unlike(n + 1, 0);
+    if (hasRow)
+        for (int i = 0; i <= n; ++i)
+            for (const auto& cell : *row)
+                unlike[i] += describedDistance(all[i], cell);
+
+    // Which of the key's features each candidate shows too, one bit a feature.
+    QList<std::uint64_t> sameAsKey(n, 0);
+    std::uint64_t everyFeature = 0;
+    if (featuresTogether) {
+        QList<std::function<bool(const Json&)>> features;
+        if (key.is_object())
+            for (const auto& [field, value] : key.items())
+                features.append([field, value](const Json& c) { return c.is_object() && c.contains(field) && c.at(field) == value; });
+        else if (key.is_array())
+            for (std::size_t i = 0; i < key.size(); ++i)
+                features.append([i, value = key.at(i)](const Json& c) { return c.is_array() && c.size() > i && c.at(i) == value; });
+        for (int f = 0; f < features.size() && f < 64; ++f) {
+            everyFeature |= std::uint64_t(1) << f;
+            for (int i = 0; i < n; ++i)
+                if (features[f](pool[i]))
+                    sameAsKey[i] |= std::uint64_t(1) << f;
+        }
+    }
+
+    // With the key alone or tied as the row's look-alike, only candidates as far from the row or
+    // further can take part; with some other choice, at least one must be nearer.
+    QList<int> usable;
+    for (int i = 0; i < n; ++i)
+        if (!hasRow || targets.lookAlike == KeyStanding::elsewhere
+            || (targets.lookAlike == KeyStanding::alone ? unlike[i + 1] > unlike[0] : unlike[i + 1] == unlike[0]))
+            usable.append(i);
+    if (usable.size() < wrong
+        || (hasRow && targets.lookAlike == KeyStanding::elsewhere
+            && std::none_of(usable.begin(), usable.end(), [&](int i) { return unlike[i + 1] < unlike[0]; })))
+        return std::nullopt;
+
+    for (const WrongSet& places : setsToTry(int(usable.size()), wrong, rng)) {
+        WrongSet set;
+        std::uint64_t shown = 0;
+        for (int p : places) {
+            set.append(usable[p]);
+            shown |= sameAsKey[usable[p]];
+        }
+        if (shown != everyFeature)
+            continue;
+        QList<int> centre;
+        QList<int> looks;
+        for (int m = -1; m < wrong; ++m) {
+            const int at = m < 0 ? 0 : set[m] + 1;
+            int sum = apart[at][0];
+            for (int o : set)
+                sum += apart[at][o + 1];
+            centre.append(sum);
+            looks.append(unlike[at]);
+        }
+        if (standingOf(centre) != targets.centre)
+            continue;
+        if (hasRow && standingOf(looks) != targets.lookAlike)
+            continue;
+        if (acceptable && !acceptable(set))
+            continue;
+        return set;
+    }
+    return std::nullopt;
+}
+
+Json describedFigure(const Figure& figure)
+{
+    return figure.shown().toJson();
+}
+
+QList<Json> describedFigures(const QList<Figure>& figures)
+{
+    QList<Json> out;
+    for (const auto& f : figures)
+        out.append(describedFigure(f));
+    return out;
+}
+
+QList<Figure> figureVariants(const Figure& key, const Alternatives& alternatives, int most, const Palette& palette)
+{
+    QList<Figure> out;
+    const auto keep = [&](const Figure& f) {
+        if (f.size < 1 || f.size > 3 || f.count < 1 || f.count > 4 || f.turn % 45 != 0 || !palette.allows(f.colour, f.fill)
+            || f.looksLike(key) || std::any_of(out.begin(), out.end(), [&](const Figure& o) { return o.looksLike(f); }))
+            return;
+        out.append(f);
+    };
+    // Depth first over the attributes, changing each at most once.
+    const std::function<void(int, const Figure&, int)> walk = [&](int from, const Figure& f, int changed) {
+        if (changed > 0)
+            keep(f);
+        if (changed == most)
+            return;
+        for (int i = from; i < alternatives.size(); ++i)
+            for (int value : alternatives[i].second) {
+                if (value == key.get(alternatives[i].first))
+                    continue;
+                Figure next = f;
+                next.set(alternatives[i].first, value);
+                walk(i + 1, next, changed + 1);
+            }
+    };
+    walk(0, key, 0);
+    return out;
+}
+
+bool noFeatureSinglesOut(const Json& key, const QList<Json>& wrongs)
+{
+    const auto sharedBySome = [&](const auto& valueOf) {
+        return std::any_of(wrongs.begin(), wrongs.end(), [&](const Json& w) { return valueOf(w); });
+    };
+    if (key.is_object()) {
+        for (const auto& [field, value] : key.items())
+            if (!sharedBySome([&](const Json& w) { return w.is_object() && w.contains(field) && w.at(field) == value; }))
+                return false;
+        return true;
+    }
+    if (key.is_array()) {
+        for (std::size_t i = 0; i < key.size(); ++i)
+            if (!sharedBySome([&](const Json& w) { return w.is_array() && w.size() > i && w.at(i) == key.at(i); }))
+                return false;
+        return true;
+    }
+    return false;
 }
 
 QString joinedPhrases(const QStringList& phrases)

@@ -77,6 +77,18 @@ Figure Figure::canonical() const
     return f;
 }
 
+Figure Figure::shown() const
+{
+    Figure f = *this;
+    const int seen = canonical().turn;
+    for (int t = 0; t < 360; t += 45) {
+        f.turn = t;
+        if (f.canonical().turn == seen)
+            return f;
+    }
+    return *this;
+}
+
 int Figure::get(Attr attr) const
 {
     switch (attr) {

@@ -54,6 +54,8 @@ struct Figure {
     /** The same figure with its turn reduced by the shape's symmetry: equal canonical forms look alike. */
     [[nodiscard]] Figure canonical() const;
     [[nodiscard]] bool looksLike(const Figure& other) const { return canonical() == other.canonical(); }
+    /** The same figure with the smallest turn (a multiple of 45) that looks the same: how items describe it. */
+    [[nodiscard]] Figure shown() const;
 
     [[nodiscard]] int get(Attr attr) const;
     void set(Attr attr, int value);

@@ -6,6 +6,8 @@
 #include "generators/sequence_rules.h"
 #include "generators/svg.h"
 
+#include <algorithm>
+
 namespace quorla::gen {
 
 namespace {
@@ -59,7 +61,8 @@ QString planWords(Plan plan, Attr attr)
 class GridKind final : public DrawnKind {
 public:
     GridKind(QString key, QString name, bool serial)
-        : DrawnKind(std::move(key), std::move(name), 2)
+        // 3: the wrong choices are picked as a set that does not point at the key
+        : DrawnKind(std::move(key), std::move(name), 3)
         , m_serial(serial)
     {
     }
@@ -127,6 +130,14 @@ public:
 private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
+        return withGuessTargets(level.choices, rng, 0, [&](const GuessTargets& targets) {
+            return draw(level, difficulty, targets, rng, pictures);
+        });
+    }
+
+    std::optional<Item> draw(const LevelSettings& level, int difficulty, const GuessTargets& targets, Rng& rng,
+                             PictureSet& pictures) const
+    {
         const Palette& palette = paletteFor(level);
         // Which attributes follow which plan, growing with difficulty and, a step each, at grades 5 and 7.
         const int demand = std::clamp(difficulty + (level.grade >= 5 ? 1 : 0) + (level.grade >= 7 ? 1 : 0), 1, 5);
@@ -167,6 +178,10 @@ private:
         Figure base = randomFigure(palette, rng, turning);
         if (turning && symmetryOf(base.shape) != 360)
             return std::nullopt;
+        // Unturned unless turning is a rule: a turned triangle in a row of shapes would change
+        // how the turn reads from cell to cell.
+        if (!turning)
+            base.turn = 0;
         base.size = plans.size() > 1 || m_serial ? 2 : rng.between(2, 3);
 
         // Three values per planned attribute, and for reorderings a shift per row.
@@ -188,7 +203,10 @@ private:
                         return std::nullopt; // the palette has fewer than three of these
                     if (value < 0)
                         return std::nullopt;
-                    if (!values.contains(value))
+                    if (!values.contains(value)
+                        && !(attr == Attr::colour && std::any_of(values.begin(), values.end(), [&](int v) {
+                                 return coloursTooClose(Colour(v), Colour(value));
+                             })))
                         values.append(value);
                     probe.set(attr, value);
                 }
@@ -216,31 +234,43 @@ private:
                 return std::nullopt;
         const Figure answerFigure = grid[8];
 
-        // Wrong answers: a neighbour copied, one rule broken, a value from the wrong place.
-        QList<Figure> candidates{grid[7], grid[5], grid[6], grid[2]};
-        for (const auto& [attr, plan] : plans) {
-            for (int i : {6, 7, 5, 2}) {
-                Figure broken = answerFigure;
-                broken.set(attr, grid[i].get(attr));
-                candidates.append(broken);
+        // Wrong answers come from slips a child might make, one to three at once: a value of a
+        // planned attribute taken from the wrong place of the grid or a step too far, or a look
+        // the grid keeps drawn differently. Picked as a set, they share their slips with one
+        // another, not only with the key.
+        Alternatives slips;
+        for (Attr attr : allAttrs) {
+            QList<int> values;
+            const bool planned = std::any_of(plans.begin(), plans.end(), [&](const auto& p) { return p.first == attr; });
+            if (planned) {
+                for (int i : {7, 5, 6, 2, 4, 0})
+                    if (!values.contains(grid[i].get(attr)))
+                        values.append(grid[i].get(attr));
+                if (attr == Attr::count)
+                    values.append(answerFigure.count + 1);
+                if (attr == Attr::turn)
+                    values.append((answerFigure.turn + 180) % 360);
+            } else if (attr == Attr::colour || attr == Attr::fill || attr == Attr::size) {
+                if (const int v = otherValue(attr, answerFigure, palette, rng); v >= 0)
+                    values.append(v);
             }
+            values.removeAll(answerFigure.get(attr));
+            if (!values.isEmpty())
+                slips.append({attr, values});
         }
-        for (Attr attr : {Attr::colour, Attr::fill, Attr::size}) {
-            Figure f = answerFigure;
-            const int value = otherValue(attr, f, palette, rng);
-            if (value >= 0) {
-                f.set(attr, value);
-                candidates.append(f);
-            }
-        }
-        rng.shuffle(candidates);
-        QList<Figure> options{answerFigure};
-        for (const auto& f : candidates)
-            if (options.size() < level.choices && palette.allows(f.colour, f.fill)
-                && std::none_of(options.begin(), options.end(), [&](const Figure& o) { return o.looksLike(f); }))
-                options.append(f);
-        if (options.size() < level.choices)
+        QList<Figure> wrongPool = figureVariants(answerFigure, slips, 3, palette);
+        rng.shuffle(wrongPool);
+        wrongPool = wrongPool.mid(0, 22);
+        const QList<Json> described = describedFigures(wrongPool);
+        const Json key = describedFigure(answerFigure);
+        const bool together = needsTwoFeatures(level, difficulty);
+        const auto picked = pickWrongChoices(key, described, level.choices - 1, targets, rng, nullptr,
+                                             together);
+        if (!picked)
             return std::nullopt;
+        QList<Figure> options{answerFigure};
+        for (int i : *picked)
+            options.append(wrongPool[i]);
         rng.shuffle(options);
         const int answer = int(std::find(options.begin(), options.end(), answerFigure) - options.begin());
 

@@ -94,6 +94,30 @@ Tile tileFrom(const Json& j)
     return {j[0].get<int>(), j[1].get<int>(), j[2].get<int>()};
 }
 
+// A piece by the places of its squares, so that two pieces compare square by square.
+constexpr std::array<const char*, 4> piecePlaces{"topLeft", "topRight", "bottomLeft", "bottomRight"};
+
+Json pieceJson(const Piece& p)
+{
+    Json out = Json::object();
+    for (std::size_t k = 0; k < 4; ++k)
+        out[piecePlaces[k]] = tileJson(p[k]);
+    return out;
+}
+
+Piece pieceFrom(const Json& j)
+{
+    if (!j.is_object() || j.size() != 4)
+        throw JsonTypeError("a piece has four squares by place");
+    Piece p;
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (!j.contains(piecePlaces[k]))
+            throw JsonTypeError("a piece has four squares by place");
+        p[k] = tileFrom(j.at(piecePlaces[k]));
+    }
+    return p;
+}
+
 // The smallest repeat (across px, down py, slanting by s each row) that explains every visible
 // tile, and what it puts in the gap; nothing when no repeat explains them or two disagree.
 std::optional<Piece> predictGap(const QList<std::optional<Tile>>& tiles, int hx, int hy)
@@ -144,8 +168,8 @@ int squaresApart(const Piece& a, const Piece& b)
 class PatternCompletionKind final : public DrawnKind {
 public:
     PatternCompletionKind()
-        // 2: the repeating block and near-miss pieces grow with the grade as well as the difficulty
-        : DrawnKind(QStringLiteral("pattern_completion"), QStringLiteral("Pattern Completion"), 2)
+        // 3: the wrong pieces are picked as a set that does not point at the key
+        : DrawnKind(QStringLiteral("pattern_completion"), QStringLiteral("Pattern Completion"), 3)
     {
     }
 
@@ -157,11 +181,8 @@ public:
             if (!t.is_null())
                 kinds.insert(tileFrom(t));
         QList<Piece> options;
-        for (const auto& p : json::requiredList(model, "choices")) {
-            if (!p.is_array() || p.size() != 4)
-                throw JsonTypeError("a piece has four squares");
-            options.append({tileFrom(p[0]), tileFrom(p[1]), tileFrom(p[2]), tileFrom(p[3])});
-        }
+        for (const auto& p : json::requiredList(model, "choices"))
+            options.append(pieceFrom(p));
         const int right = item.answer.isEmpty() ? -1 : item.answer.at(0).unicode() - 'A';
         if (right < 0 || right >= options.size())
             throw JsonTypeError("the answer is not one of the pieces");
@@ -201,11 +222,8 @@ public:
         if (item.assets.size() != 1 || item.assets[0] != PictureSet::pathFor(designSvg(tiles), QStringLiteral("-stem")))
             return QStringLiteral("the design picture does not show the design");
         QList<Piece> options;
-        for (const auto& p : json::requiredList(model, "choices")) {
-            if (!p.is_array() || p.size() != 4)
-                return QStringLiteral("a piece has four squares");
-            options.append({tileFrom(p[0]), tileFrom(p[1]), tileFrom(p[2]), tileFrom(p[3])});
-        }
+        for (const auto& p : json::requiredList(model, "choices"))
+            options.append(pieceFrom(p));
         const QStringList images = choiceImages(item);
         for (int i = 0; i < options.size(); ++i) {
             if (images.value(i) != PictureSet::pathFor(pieceSvg(options[i])))
@@ -225,6 +243,14 @@ public:
 
 private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
+    {
+        return withGuessTargets(level.choices, rng, 0, [&](const GuessTargets& targets) {
+            return draw(level, difficulty, targets, rng, pictures);
+        });
+    }
+
+    std::optional<Item> draw(const LevelSettings& level, int difficulty, const GuessTargets& targets, Rng& rng,
+                             PictureSet& pictures) const
     {
         const difficulty::PatternPlan plan = difficulty::patternPlan(level.grade, difficulty);
         int px = plan.across, py = plan.down;
@@ -278,32 +304,48 @@ private:
                 piece[k].mark = 0, piece[k].markColour = 0;
             return piece;
         };
+        // Of the candidates, a set with the plan's near misses in which the right piece is the
+        // centre no more often than a blind guess would find it: near misses that change the same
+        // square share that slip with one another.
         QList<Piece> candidates{pieceAt(hx + 1, hy), pieceAt(hx, hy + 1), pieceAt(hx + 1, hy + 1),
                                 pieceAt(hx + 2, hy), pieceAt(hx, hy + 2)};
         candidates.append(Piece{answerPiece[1], answerPiece[0], answerPiece[3], answerPiece[2]});
         candidates.append(Piece{answerPiece[2], answerPiece[3], answerPiece[0], answerPiece[1]});
-        for (int k = 0; k < 4; ++k) {
-            candidates.append(changedSquare(answerPiece, k));
-            candidates.append(changedSquare(changedSquare(answerPiece, k), (k + 1 + rng.below(3)) % 4));
-            candidates.append(changedSquare(answerPiece, k));
-        }
-        rng.shuffle(candidates);
+        for (int k = 0; k < 4; ++k)
+            for (int n = 0; n < 2; ++n) {
+                const Piece changed = changedSquare(answerPiece, k);
+                candidates.append(changed);
+                candidates.append(changedSquare(changed, (k + 1 + rng.below(3)) % 4));
+                // The same square in another colour: a near miss that shares its slip.
+                Piece recoloured = changed;
+                recoloured[k].colour = (recoloured[k].colour + 1 + rng.below(3)) % 4;
+                if (recoloured[k].mark && recoloured[k].markColour == recoloured[k].colour)
+                    recoloured[k].mark = 0, recoloured[k].markColour = 0;
+                candidates.append(recoloured);
+            }
+        QList<Piece> pool;
+        for (const auto& p : candidates)
+            if (p != answerPiece && !pool.contains(p))
+                pool.append(p);
+        rng.shuffle(pool);
+        pool = pool.mid(0, 16);
+        QList<Json> described;
+        for (const auto& p : pool)
+            described.append(pieceJson(p));
+        const Json key = pieceJson(answerPiece);
         const int nearWanted = std::min(plan.nearMisses, int(level.choices) - 1);
-        QList<Piece> options{answerPiece};
-        int near = 0;
-        for (const auto& p : candidates) {
-            const int apart = squaresApart(p, answerPiece);
-            if (apart == 0 || options.contains(p) || options.size() >= level.choices)
-                continue;
-            const bool isNear = apart == 1;
-            const int farRoom = int(level.choices) - 1 - nearWanted;
-            if (isNear ? near >= nearWanted : int(options.size()) - 1 - near >= farRoom)
-                continue;
-            options.append(p);
-            near += isNear ? 1 : 0;
-        }
-        if (options.size() < level.choices)
+        QList<bool> near;
+        for (const auto& p : pool)
+            near.append(squaresApart(p, answerPiece) == 1);
+        const auto picked = pickWrongChoices(key, described, level.choices - 1, targets, rng, nullptr,
+                                             needsTwoFeatures(level, difficulty), [&](const WrongSet& set) {
+                                                 return std::count_if(set.begin(), set.end(), [&](int i) { return near[i]; }) == nearWanted;
+                                             });
+        if (!picked)
             return std::nullopt;
+        QList<Piece> options{answerPiece};
+        for (int i : *picked)
+            options.append(pool[i]);
         rng.shuffle(options);
         const int answer = int(options.indexOf(answerPiece));
 
@@ -334,7 +376,7 @@ private:
             tileList.push_back(t ? tileJson(*t) : Json(nullptr));
         Json choiceList = Json::array();
         for (const auto& p : options)
-            choiceList.push_back(Json::array({tileJson(p[0]), tileJson(p[1]), tileJson(p[2]), tileJson(p[3])}));
+            choiceList.push_back(pieceJson(p));
         item.extra["model"] = Json{{"kind", "design"}, {"hole", Json::array({hx, hy})},
                                    {"tiles", tileList}, {"choices", choiceList}};
         return item;

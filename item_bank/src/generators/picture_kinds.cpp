@@ -509,8 +509,8 @@ QString stepWords(const Step& step, int countStep, int sizeStep, int turnStep)
 class PictureSeriesKind final : public DrawnKind {
 public:
     PictureSeriesKind()
-        // 4: how many things change and the near misses follow the difficulty model
-        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"), 4)
+        // 5: the wrong pictures are picked as a set that does not point at the key
+        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"), 5)
     {
     }
 
@@ -608,6 +608,14 @@ public:
 private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
+        return withGuessTargets(level.choices, rng, level.grade <= 1 ? 15 : 0, [&](const GuessTargets& targets) {
+            return draw(level, difficulty, targets, rng, pictures);
+        });
+    }
+
+    std::optional<Item> draw(const LevelSettings& level, int difficulty, const GuessTargets& targets, Rng& rng,
+                             PictureSet& pictures) const
+    {
         // Things that look the same turned round are no use for turning.
         static const QStringList roundish{"spider", "octopus", "crab", "ladybug", "butterfly", "fly", "frog",
                                           "polar bear", "panda", "koala", "hamster", "bee"};
@@ -687,20 +695,50 @@ private:
         for (const auto& s : more)
             consider(s);
         // Near misses show the row's own thing (difficulty::seriesNearMisses); the other wrong
-        // choices show the right amount of another thing, plainly not the row's.
+        // choices show another thing, plainly not the row's, in the key's number and size or in a
+        // near miss's, so that they share their slips with the near misses and not only with the key.
         const int nearWanted = difficulty::seriesNearMisses(level.grade, difficulty, int(level.choices) - 1);
         if (wrong.size() < nearWanted)
             return std::nullopt;
-        QList<Step> options{answerStep};
-        options += wrong.mid(0, nearWanted);
-        for (int tries = 0; options.size() < level.choices && tries < 40; ++tries) {
+        QList<Step> pool = wrong.mid(0, 10);
+        QList<Step> amounts{answerStep};
+        amounts += pool;
+        for (int names = 0, tries = 0; names < 4 && tries < 40; ++tries) {
             const QString other = rng.pick(things)->name;
-            if (other != answerStep.name
-                && std::none_of(options.begin(), options.end(), [&](const Step& o) { return o.name == other; }))
-                options.append(Step{other, answerStep.count, answerStep.size, 0});
+            if (other == answerStep.name || std::any_of(pool.begin(), pool.end(), [&](const Step& s) { return s.name == other; }))
+                continue;
+            ++names;
+            rng.shuffle(amounts);
+            // Upright and not tiny, so that the other thing is easy to name.
+            for (const auto& amount : amounts.mid(0, 3))
+                if (Step s{other, amount.count, std::max(2, amount.size), 0}; s.valid() && !pool.contains(s))
+                    pool.append(s);
         }
-        if (options.size() < level.choices)
+        Json rowModel = Json::array();
+        for (const auto& s : cells)
+            rowModel.push_back(s.toJson());
+        QList<Json> described;
+        for (const auto& s : pool)
+            described.append(s.toJson());
+        const auto picked = pickWrongChoices(answerStep.toJson(), described, level.choices - 1,
+                                             targets, rng, &rowModel, false, [&](const WrongSet& set) {
+                                                 QStringList others;
+                                                 int near = 0;
+                                                 for (int i : set) {
+                                                     if (pool[i].name == answerStep.name)
+                                                         ++near;
+                                                     else if (others.contains(pool[i].name))
+                                                         return false;
+                                                     else
+                                                         others.append(pool[i].name);
+                                                 }
+                                                 return near == nearWanted;
+                                             });
+        if (!picked)
             return std::nullopt;
+        QList<Step> options{answerStep};
+        for (int i : *picked)
+            options.append(pool[i]);
         rng.shuffle(options);
         const int answer = int(options.indexOf(answerStep));
 

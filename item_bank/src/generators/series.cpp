@@ -6,6 +6,8 @@
 #include "generators/kinds.h"
 #include "generators/sequence_rules.h"
 
+#include <algorithm>
+
 namespace quorla::gen {
 
 namespace {
@@ -128,6 +130,14 @@ public:
 private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
+        return withGuessTargets(level.choices, rng, level.grade <= 1 ? 15 : 0, [&](const GuessTargets& targets) {
+            return draw(level, difficulty, targets, rng, pictures);
+        });
+    }
+
+    std::optional<Item> draw(const LevelSettings& level, int difficulty, const GuessTargets& targets, Rng& rng,
+                             PictureSet& pictures) const
+    {
         const Palette& palette = paletteFor(level);
         const int shown = difficulty <= 3 ? 3 : 4;
         QList<Attr> pool = difficulty == 1 ? QList<Attr>{Attr::count, Attr::turn, Attr::colour}
@@ -146,6 +156,10 @@ private:
         Figure base = randomFigure(palette, rng, attrs.contains(Attr::turn));
         if (attrs.contains(Attr::turn) && symmetryOf(base.shape) != 360)
             return std::nullopt;
+        // Unturned unless turning is a rule: a turned triangle among other shapes would change
+        // how the turn reads from picture to picture.
+        if (!attrs.contains(Attr::turn))
+            base.turn = 0;
 
         QList<Course> courses;
         for (Attr attr : attrs) {
@@ -167,7 +181,10 @@ private:
                 course.repeat.append(base.get(attr));
                 for (int i = 1; i < period; ++i) {
                     const int value = otherValue(attr, probe, palette, rng);
-                    if (value < 0 || course.repeat.contains(value))
+                    if (value < 0 || course.repeat.contains(value)
+                        || (attr == Attr::colour && std::any_of(course.repeat.begin(), course.repeat.end(), [&](int v) {
+                                return coloursTooClose(Colour(v), Colour(value));
+                            })))
                         return std::nullopt;
                     course.repeat.append(value);
                     probe.set(attr, value);
@@ -192,34 +209,47 @@ private:
         }
         const Figure answerFigure = cells.takeLast();
 
-        QList<Figure> candidates{cells.last(), figureAt(shown + 1)};
-        for (const auto& course : courses) {
-            Figure stuck = answerFigure;
-            stuck.set(course.attr, cells.last().get(course.attr));
-            candidates.append(stuck);
-            if (course.repeat.isEmpty()) {
-                Figure back = answerFigure;
-                back.set(course.attr, course.at(shown - 2));
-                candidates.append(back);
+        // Wrong answers come from slips a child might make along the row, one to three at once:
+        // a change left out (the last picture again), a step too far or back, the wrong value of
+        // a repeat, or something that never changes drawn differently. Picked as a set, they share
+        // their slips with one another, not only with the key.
+        Alternatives slips;
+        for (Attr attr : allAttrs) {
+            QList<int> values;
+            const auto course = std::find_if(courses.begin(), courses.end(), [&](const Course& c) { return c.attr == attr; });
+            if (course != courses.end()) {
+                values.append(cells.last().get(attr));
+                values.append(course->at(shown + 1));
+                if (course->repeat.isEmpty())
+                    values.append(course->at(shown - 2));
+                else
+                    values += course->repeat;
+            } else if ((attr == Attr::colour || attr == Attr::fill || attr == Attr::shape)
+                       && !(attr == Attr::shape && attrs.contains(Attr::turn))) {
+                Figure probe = answerFigure;
+                for (int tries = 0; tries < 6 && values.size() < 2; ++tries)
+                    if (const int v = otherValue(attr, probe, palette, rng); v >= 0 && !values.contains(v))
+                        values.append(v);
             }
+            values.removeAll(answerFigure.get(attr));
+            if (!values.isEmpty())
+                slips.append({attr, values});
         }
-        for (Attr attr : {Attr::colour, Attr::fill, Attr::shape}) {
-            Figure other = answerFigure;
-            const int value = otherValue(attr, other, palette, rng);
-            if (value >= 0 && !(attr == Attr::shape && attrs.contains(Attr::turn))) {
-                other.set(attr, value);
-                candidates.append(other);
-            }
-        }
-        rng.shuffle(candidates);
-        QList<Figure> options{answerFigure};
-        for (const auto& f : candidates)
-            if (options.size() < level.choices && palette.allows(f.colour, f.fill) && validValue(Attr::count, f.count)
-                && validValue(Attr::size, f.size)
-                && std::none_of(options.begin(), options.end(), [&](const Figure& o) { return o.looksLike(f); }))
-                options.append(f);
-        if (options.size() < level.choices)
+        QList<Figure> wrongPool = figureVariants(answerFigure, slips, 3, palette);
+        rng.shuffle(wrongPool);
+        wrongPool = wrongPool.mid(0, 22);
+        const QList<Json> described = describedFigures(wrongPool);
+        const Json key = describedFigure(answerFigure);
+        const Json row = figuresJson(cells);
+        const bool together = needsTwoFeatures(level, difficulty);
+        const auto picked = pickWrongChoices(key, described, level.choices - 1,
+                                             targets, rng, &row,
+                                             together);
+        if (!picked)
             return std::nullopt;
+        QList<Figure> options{answerFigure};
+        for (int i : *picked)
+            options.append(wrongPool[i]);
         rng.shuffle(options);
         const int answer = int(std::find(options.begin(), options.end(), answerFigure) - options.begin());
 
@@ -249,7 +279,8 @@ private:
 
 std::unique_ptr<Kind> makeSeriesKind(const QString& key, const QString& name)
 {
-    return std::make_unique<SeriesKind>(key, name, 2);
+    // 3: the wrong choices are picked as a set that does not point at the key
+    return std::make_unique<SeriesKind>(key, name, 3);
 }
 
 } // namespace quorla::gen
