@@ -156,11 +156,28 @@ private Q_SLOTS:
         QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts), (QStringList{
             "cogat-l13-14 (Grades 7–8)",
             "  number_puzzles: 2 items; keys A 1 B 1 (longest run 1); difficulty 1:1 5:1",
+            "    without the question (blind guess 50%): middle 50% smallest 50% largest 50%",
             "    operands: d1 3 d5 6 | all 4.5",
             "    steps: d1 1 d5 4 | all 2.5",
             "    unknowns: d1 1 d5 2 | all 1.5",
+            "Worst section per policy that never reads the question:",
+            "  middle: cogat-l13-14 number_puzzles: 50% (blind guess 50%)",
+            "  smallest: cogat-l13-14 number_puzzles: 50% (blind guess 50%)",
+            "  largest: cogat-l13-14 number_puzzles: 50% (blind guess 50%)",
         }));
+        QCOMPARE(runTool({"report", "--check", root.filePath("pack")}).status, 0);
         QCOMPARE(runTool({"report", root.filePath("missing")}).status, 1);
+
+        // Both keys the smaller number: a child who always takes the smallest finds every key.
+        QFile items(root.filePath("pack/items.json"));
+        QVERIFY(items.open(QIODevice::ReadOnly));
+        const QString smallest = QString::fromUtf8(items.readAll()).replace(QStringLiteral(R"("difficulty": 5, "answer": "B")"),
+                                                                            QStringLiteral(R"("difficulty": 5, "answer": "A")"));
+        items.close();
+        writeFile(root.filePath("pack/items.json"), smallest.toUtf8());
+        const Run check = runTool({"report", "--check", root.filePath("pack")});
+        QCOMPARE(check.status, 1);
+        QVERIFY2(check.err.contains(QStringLiteral("the smallest finds the key in 100%")), qPrintable(check.err));
     }
 
     void validateChecksWhatAChildNeeds()
