@@ -5,6 +5,7 @@
 #include "generators/blueprint.h"
 #include "generators/giveaways.h"
 #include "generators/kind.h"
+#include "generators/objects.h"
 
 #include <QTest>
 
@@ -41,6 +42,12 @@ class TestGiveaways : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("QUORLA_TWEMOJI_DIR"))
+            setObjectPictureDir(QStringLiteral(QUORLA_TWEMOJI_DIR));
+    }
+
     void policiesOnChoiceSets_data()
     {
         QTest::addColumn<Item>("item");
