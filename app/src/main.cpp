@@ -105,4 +105,11 @@ std::unique_ptr<Boot> appMain(QQmlApplicationEngine& engine, PlatformServices se
     return boot;
 }
 
+void showAlreadyOpen(QQmlApplicationEngine& engine)
+{
+    loadFonts();
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quorla/AlreadyOpenWindow.qml")));
+}
+
 } // namespace quorla

@@ -44,4 +44,10 @@ void loadFonts();
  */
 [[nodiscard]] std::unique_ptr<Boot> appMain(QQmlApplicationEngine& engine, PlatformServices services);
 
+/**
+ * For a second start whose household is held by a program that does not answer: shows the small
+ * window that says Quorla is already open, without touching the household.
+ */
+void showAlreadyOpen(QQmlApplicationEngine& engine);
+
 } // namespace quorla

@@ -4,6 +4,7 @@
 #include "desktop_services.h"
 #include "festival_synthesizer.h"
 #include "main.h"
+#include "one_household.h"
 #include "qt_audio_player.h"
 #include "sqlite_preferences.h"
 
@@ -38,6 +39,15 @@ void keepGeometry(QQuickWindow* window)
     });
 }
 
+/** Brings the window in front of the desktop, out of the task bar if it was minimised. */
+void bringForward(QQuickWindow* window)
+{
+    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    window->setVisible(true);
+    window->raise();
+    window->requestActivate();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -54,6 +64,24 @@ int main(int argc, char* argv[])
 
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(dataDir);
+
+    // One program per household: a second start only brings the running one forward and never
+    // opens the store, whose safe copy would otherwise lose the other program's answers.
+    const std::unique_ptr<quorla::OneHousehold> household = quorla::OneHousehold::claim(dataDir);
+    if (!household) {
+        using namespace std::chrono_literals;
+        if (quorla::forwardToRunning(dataDir, 2s) == quorla::ForwardOutcome::shown) {
+            qInfo().noquote() << "Quorla is already open on this household: its window was brought forward.";
+            return 0;
+        }
+        qWarning().noquote() << "Quorla is already open on this household, but it does not answer.";
+        QQmlApplicationEngine notice;
+        quorla::showAlreadyOpen(notice);
+        if (notice.rootObjects().isEmpty())
+            return 1;
+        QGuiApplication::exec();
+        return 1;
+    }
 
     // The services, in the order the application expects them to be registered.
     quorla::PlatformServices services;
@@ -91,7 +119,9 @@ int main(int argc, char* argv[])
     boot = quorla::appMain(engine, services);
     if (engine.rootObjects().isEmpty())
         return 1;
-    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst()))
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
         keepGeometry(window);
+        household->onShowRequested([window] { bringForward(window); });
+    }
     return QGuiApplication::exec();
 }
