@@ -127,7 +127,7 @@ Rectangle {
         id: home
         HomeScreen {
             objectName: "home"
-            onParentRequested: root.behindGate(() => { if (root.homeShown()) pages.push(parentPage) })
+            onParentRequested: root.behindGate(() => { if (root.homeShown()) pages.push(parentPage, { askForRating: true }) })
             onSectionRequested: sectionKey => root.openPractice({ sectionKey: sectionKey })
             onListRequested: kind => root.openPractice({ list: kind })
             onTestRequested: kind => root.openTest(kind)

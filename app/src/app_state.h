@@ -3,6 +3,7 @@
 
 #include "audio/read_aloud_engines.h"
 #include "backup.h"
+#include "distribution.h"
 #include "models.h"
 #include "pack_library.h"
 #include "platform/platform_services.h"
@@ -164,6 +165,9 @@ public:
     void setDeviceVoiceFactory(VoiceFactory factory) { m_deviceVoiceFactory = std::move(factory); }
     void setConnectionCheck(ConnectionCheck check) { m_onWifiOrCable = std::move(check); }
     void setClock(Clock clock) { m_now = std::move(clock); }
+    /** The channel this run was built for; start-up sets it, and it decides the store's rating prompt. */
+    [[nodiscard]] Distribution distribution() const { return m_distribution; }
+    void setDistribution(Distribution distribution) { m_distribution = distribution; }
     /** The local time by the state's clock; screens that count today's answers ask this. */
     [[nodiscard]] QDateTime currentTime() const { return m_now(); }
 
@@ -194,6 +198,7 @@ private:
     VoiceFactory m_deviceVoiceFactory;
     ConnectionCheck m_onWifiOrCable;
     Clock m_now;
+    Distribution m_distribution = currentDistribution();
 
     bool m_updateOnMobile = false;
     std::optional<ReminderTime> m_reminder;

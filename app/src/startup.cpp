@@ -72,6 +72,7 @@ QCoro::Task<std::unique_ptr<AppState>> startApplication(PlatformServices service
 
     auto state = std::make_unique<AppState>(std::move(library), std::move(store), std::move(reminders),
                                             std::move(updates), services);
+    state->setDistribution(options.distribution);
     co_await state->loadHousehold();
 
     AppUpdates* checker = state->updates();

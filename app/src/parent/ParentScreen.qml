@@ -25,7 +25,7 @@ StackPage {
     Keys.onEscapePressed: root.closeRequested()
 
     readonly property bool wide: Responsive.wide(width)
-    /** Set when the page was opened from the profile picker, where the rating prompt may show. */
+    /** Set when the page was opened by the lock of the picker or the home, where the rating prompt may show. */
     property bool askForRating: false
 
     /** A child's full report; it comes with the reports. */

@@ -392,7 +392,7 @@ QString ParentHub::termsSubtitle()
 
 QString ParentHub::supportAddress() { return QString::fromUtf8(config::supportEmail); }
 QString ParentHub::shareLink() { return quorla::shareLink(website()); }
-bool ParentHub::canRate() { return currentDistribution() == Distribution::googlePlay; }
+bool ParentHub::canRate() const { return m_state && m_state->distribution() == Distribution::googlePlay; }
 
 QVariantList ParentHub::suggestionKinds()
 {

@@ -132,7 +132,7 @@ public:
     [[nodiscard]] static QString termsSubtitle();
     [[nodiscard]] static QString supportAddress();
     [[nodiscard]] static QString shareLink();
-    [[nodiscard]] static bool canRate();
+    [[nodiscard]] bool canRate() const;
     [[nodiscard]] static QVariantList suggestionKinds();
     [[nodiscard]] static QVariantList licences();
 

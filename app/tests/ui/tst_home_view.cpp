@@ -67,8 +67,26 @@ public:
     {
     }
 
-    /** An empty household with no child chosen. */
-    Q_INVOKABLE void reset() { waitForTask(m_state.deleteAll()); }
+    /** An empty household with no child chosen, in the website edition, on the first day. */
+    Q_INVOKABLE void reset()
+    {
+        m_state.setDistribution(Distribution::website);
+        m_state.setClock([] { return fixedNow; });
+        waitForTask(m_state.deleteAll());
+    }
+
+    /**
+     * The store edition four days after the first start, the child practising now with 30 answers:
+     * the rating prompt is due, or, outside the store edition, would be.
+     */
+    Q_INVOKABLE void makeRatingDue(bool storeEdition)
+    {
+        for (int n = 0; n < 30; ++n)
+            answer(QStringLiteral("picture_analogies-1"), QStringLiteral("picture_analogies"), true);
+        m_state.setClock([] { return fixedNow.addDays(4); });
+        m_state.setDistribution(storeEdition ? Distribution::googlePlay : Distribution::website);
+    }
+    Q_INVOKABLE int rateAsks() const { return m_state.rateAsks(); }
 
     /** Stores a child of this grade and test, makes it the one practising and returns its id. */
     Q_INVOKABLE QString chooseChild(const QString& nickname, const QString& grade,

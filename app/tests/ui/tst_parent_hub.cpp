@@ -223,8 +223,13 @@ private Q_SLOTS:
                        std::make_unique<AppUpdates>(std::make_unique<FakeUpdater>()), platform.services());
         AppScope::setInstance(&state);
         ParentHub hub;
-        QVERIFY(!ParentHub::canRate());
+        QVERIFY(!hub.canRate());
         QVERIFY(!hub.ratingDue());
+        // The store edition offers the rating page; the prompt still waits until it is due.
+        state.setDistribution(Distribution::googlePlay);
+        QVERIFY(hub.canRate());
+        QVERIFY(!hub.ratingDue());
+        state.setDistribution(Distribution::website);
 
         hub.ratingAnswered(QStringLiteral("later"));
         QCOMPARE(state.rateAsks(), 1);

@@ -72,6 +72,48 @@ TestCase {
         return shown(key)
     }
 
+    function passGate() {
+        const question = waitShown("gate-question").text
+        const m = question.match(/^What is (\d+) × (\d+)\?$/)
+        verify(m, question)
+        const field = waitShown("gate-answer")
+        mouseClick(field)
+        field.forceActiveFocus()
+        for (const ch of String(Number(m[1]) * Number(m[2])))
+            keyClick(ch)
+        mouseClick(waitShown("gate-ok"))
+        tryVerify(() => shown("gate-answer") === null, 3000, "the gate closes")
+    }
+
+    // The lock of the home leads to the grown-ups' hub wrapped in the rating prompt: in the store
+    // edition, once it is due, the prompt shows over the hub, and its answer counts as a prompt.
+    function test_theHomeLockAsksForARatingWhenDue_data() {
+        return [
+            { tag: "store edition", store: true },
+            { tag: "website edition", store: false },
+        ]
+    }
+    function test_theHomeLockAsksForARatingWhenDue(data) {
+        Fixture.chooseChild("Ada", "K")
+        Fixture.makeRatingDue(data.store)
+        const app = createTemporaryObject(appComponent, page, { width: 1100, height: 760 })
+        verify(app)
+        mouseClick(waitShown("parent-button"))
+        passGate()
+        verify(waitShown("parent"))
+        tryCompare(shown("pages"), "busy", false)
+        if (!data.store) {
+            wait(300)
+            verify(shown("rate-now") === null, "no prompt outside the store edition")
+            compare(Fixture.rateAsks(), 0)
+            return
+        }
+        verify(waitShown("rate-now"))
+        mouseClick(waitShown("rate-later"))
+        tryVerify(() => shown("rate-now") === null, 3000, "the prompt closes")
+        compare(Fixture.rateAsks(), 1)
+    }
+
     function test_aChildSeesEverySectionAndWhatIsNext() {
         Fixture.chooseChild("Ada", "K")
         Fixture.answer("picture_analogies-1", "picture_analogies", true)
