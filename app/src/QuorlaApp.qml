@@ -40,6 +40,13 @@ Rectangle {
             warmUp.soon()
         }
     }
+    /**
+     * Shows a grown-up's message; its button's action is made here, not in the page that asked,
+     * whose scope is gone once the page is closed.
+     */
+    function showMessage(text, action) {
+        snack.show(text, action, action === "Update" ? () => messageActions.downloadUpdate() : null)
+    }
     /** A practice round over the home: a section's (`sectionKey`) or a list's (`list`: "mistakes", "saved"). */
     function openPractice(properties) {
         if (!root.homeShown())
@@ -101,6 +108,11 @@ Rectangle {
 
     SnackBar {
         id: snack
+    }
+    // A message's button may be pressed after the page that showed it has gone ("Update" once the
+    // grown-up has left the hub), so its action runs on a controller that lives as long as the bar.
+    ParentHub {
+        id: messageActions
     }
 
     Component {
@@ -171,7 +183,6 @@ Rectangle {
     Component {
         id: parentPage
         ParentScreen {
-            id: parentScreen
             objectName: "parent"
             onEditRequested: childId => root.openEditor(childId)
             onReportRequested: childId => root.openReport(childId)
@@ -181,7 +192,7 @@ Rectangle {
             onLicencesRequested: pages.push(licencesPage)
             // Back to the first screen, which shows what an empty household sees.
             onDeletedAll: { if (pages.depth > 0) pages.clear(StackView.PopTransition) }
-            onMessage: (text, action) => snack.show(text, action, action ? () => parentScreen.runMessageAction() : null)
+            onMessage: (text, action) => root.showMessage(text, action)
         }
     }
     Component {

@@ -19,7 +19,7 @@ StackPage {
     signal licencesRequested()
     /** The household is gone; the page stack returns to the first screen. */
     signal deletedAll()
-    /** A short message for the grown-up; `action` names a button that keeps it shown. */
+    /** A short message for the grown-up; `action` names a button that keeps it shown ("Update" downloads the new version). */
     signal message(string text, string action)
 
     Keys.onEscapePressed: root.closeRequested()
@@ -33,8 +33,6 @@ StackPage {
     function _export() { hub.exportProgress() }
     function _import() { hub.importProgress() }
     function _deleteAll() { deleteConfirm.ask() }
-    /** The snack-bar's button of the update message. */
-    function runMessageAction() { hub.downloadUpdate() }
 
     Loader {
         active: root.askForRating

@@ -128,12 +128,17 @@ public:
 class FakeUpdater final : public Updater {
 public:
     bool newer = true;
+    int downloads = 0;
     QCoro::Task<bool> available() override
     {
         const bool answer = newer;
         co_return answer;
     }
-    QCoro::Task<bool> download() override { co_return false; }
+    QCoro::Task<bool> download() override
+    {
+        ++downloads;
+        co_return false;
+    }
     void install() override {}
 };
 

@@ -61,7 +61,16 @@ public:
         m_platform.urlOpener.opened.clear();
         m_platform.urlOpener.refused.clear();
         m_platform.clipboard.text.clear();
+        if (m_updater) {
+            m_updater->newer = false;
+            m_updater->downloads = 0;
+        }
     }
+
+    /** Whether the next update check finds a newer version. */
+    Q_INVOKABLE void offerUpdate(bool newer) { m_updater->newer = newer; }
+    Q_INVOKABLE int updateDownloads() const { return m_updater->downloads; }
+    void setUpdater(FakeUpdater* updater) { m_updater = updater; }
 
     /** Stores a grade-1 CogAT child with `answers` answers and returns its id. */
     Q_INVOKABLE QString addChild(const QString& nickname, int answers)
@@ -145,6 +154,7 @@ public:
 
 private:
     FakePlatform& m_platform;
+    FakeUpdater* m_updater = nullptr;
     AppState& m_state;
     QTemporaryDir& m_dir;
 };
@@ -165,12 +175,15 @@ public Q_SLOTS:
         auto store = waitForTask(LocalStore::open(m_platform.preferences, std::nullopt));
         auto updater = std::make_unique<FakeUpdater>();
         updater->newer = false;
+        FakeUpdater* fakeUpdater = updater.get();
         m_state = std::make_unique<AppState>(std::move(library), std::move(store), nullptr,
                                              std::make_unique<AppUpdates>(std::move(updater)), m_platform.services());
         m_state->setClock([] { return fixedNow; });
         waitForTask(m_state->loadHousehold());
         AppScope::setInstance(m_state.get());
-        m_fixture = std::make_unique<Fixture>(m_platform, *m_state, m_dir);
+        auto fixture = std::make_unique<Fixture>(m_platform, *m_state, m_dir);
+        fixture->setUpdater(fakeUpdater);
+        m_fixture = std::move(fixture);
     }
 };
 

@@ -343,5 +343,20 @@ TestCase {
         click("licences-back")
         waitShown("parent")
     }
+
+    // The news of a new version stays until it is answered, also after the grown-up has left the
+    // hub; its button must still download then.
+    function test_updateFromTheMessageAfterLeavingTheHub() {
+        Fixture.addChild("Ada", 0)
+        Fixture.offerUpdate(true)
+        openHub()
+        click("app-version")
+        waitSnack("A new version is ready.")
+        click("parent-back")
+        waitGone("parent")
+        compare(snackText(), "A new version is ready.")
+        click("snack-action")
+        tryVerify(() => Fixture.updateDownloads() === 1, 3000, "the new version downloads")
+    }
 }
 }
