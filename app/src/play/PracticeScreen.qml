@@ -91,10 +91,11 @@ StackPage {
                 }
             }
             SaveButton {
+                id: saveButton
                 objectName: "save"
                 visible: practice.phase === "question"
                 itemId: practice.itemId
-                onMessage: text => snack.show(text)
+                onMessage: text => snack.show(text, "", null, saveButton.messageMs)
             }
             Text {
                 objectName: "position"

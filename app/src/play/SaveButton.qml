@@ -13,6 +13,9 @@ IconAction {
     property string itemId: ""
     property bool saved: false
 
+    /** How long the screen shows the button's message. */
+    readonly property int messageMs: 2000
+
     signal message(string text)
 
     function refresh() {

@@ -19,7 +19,10 @@ StackPage {
 
     focus: true
     Keys.onEscapePressed: root.done()
-    Component.onCompleted: forceActiveFocus()
+    Component.onCompleted: {
+        forceActiveFocus()
+        _sayNext()
+    }
 
     /** Scrolls the list so that a row that took the keyboard focus is in view. */
     function reveal(item) {
@@ -274,93 +277,110 @@ StackPage {
 
         background: Rectangle { color: Theme.background }
 
-        contentItem: ColumnLayout {
-            spacing: 0
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.leftMargin: 8
-                Layout.rightMargin: 16
-                Layout.topMargin: 8
-                spacing: 4
-                IconAction {
-                    objectName: "review-close"
-                    glyph: "close"
-                    Accessible.name: "Close"
-                    onClicked: review.close()
-                }
-                Text {
-                    objectName: "review-heading"
-                    Layout.fillWidth: true
-                    elide: Text.ElideRight
-                    text: review.shown.title || ""
-                    font.family: Theme.displayFont
-                    font.weight: Font.DemiBold
-                    font.pixelSize: 22
-                    color: Theme.onSurface
-                }
-                SaveButton {
-                    objectName: "review-save"
-                    itemId: review.shown.itemId || ""
-                    onMessage: text => snack.show(text)
-                }
+        contentItem: Item {
+            SnackBar {
+                id: reviewSnack
+                objectName: "review-snack"
             }
-            // A new question gets a new view.
-            Repeater {
-                model: review.opened && review.shown.itemId ? [review.shown.number] : []
-                delegate: ItemView {
-                    objectName: "review-item"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    itemId: review.shown.itemId
-                    chosen: review.shown.chosen
-                    reveal: true
-                }
-            }
-            Item {
-                visible: !review.opened
-                Layout.fillHeight: true
-            }
-            Rectangle {
-                objectName: "review-strip"
-                Layout.fillWidth: true
-                implicitHeight: strip.implicitHeight + 32
-                color: Theme.surfaceLowest
-                ClayShadow {
-                    anchors.fill: parent
-                    z: -1
-                    offsetY: -2
-                    blur: 10
-                    covered: parent.color.a === 1
-                }
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
                 RowLayout {
-                    id: strip
-                    x: 16
-                    y: 16
-                    width: parent.width - 32
-                    spacing: 12
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 16
+                    Layout.topMargin: 8
+                    spacing: 4
+                    IconAction {
+                        objectName: "review-close"
+                        glyph: "close"
+                        Accessible.name: "Close"
+                        onClicked: review.close()
+                    }
                     Text {
-                        objectName: "review-why"
+                        objectName: "review-heading"
                         Layout.fillWidth: true
-                        wrapMode: Text.WordWrap
-                        text: (review.shown.leadIn || "") + (review.shown.explanation || "")
-                        font.family: Theme.bodyFont
-                        font.weight: Font.Bold
-                        font.pixelSize: 16
+                        elide: Text.ElideRight
+                        text: review.shown.title || ""
+                        font.family: Theme.displayFont
+                        font.weight: Font.DemiBold
+                        font.pixelSize: 22
                         color: Theme.onSurface
                     }
-                    ListenButton {
-                        objectName: "listen-why"
-                        visible: review.shown.canSay === true
-                        size: 52
-                        text: review.shown.explanation || ""
-                        label: "Listen to why"
+                    SaveButton {
+                        id: reviewSave
+                        objectName: "review-save"
+                        itemId: review.shown.itemId || ""
+                        // Said over the review, where the grown-up or child pressed it.
+                        onMessage: text => reviewSnack.show(text, "", null, reviewSave.messageMs)
+                    }
+                }
+                // A new question gets a new view.
+                Repeater {
+                    model: review.opened && review.shown.itemId ? [review.shown.number] : []
+                    delegate: ItemView {
+                        objectName: "review-item"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        itemId: review.shown.itemId
+                        chosen: review.shown.chosen
+                        reveal: true
+                    }
+                }
+                Item {
+                    visible: !review.opened
+                    Layout.fillHeight: true
+                }
+                Rectangle {
+                    objectName: "review-strip"
+                    Layout.fillWidth: true
+                    implicitHeight: strip.implicitHeight + 32
+                    color: Theme.surfaceLowest
+                    ClayShadow {
+                        anchors.fill: parent
+                        z: -1
+                        offsetY: -2
+                        blur: 10
+                        covered: parent.color.a === 1
+                    }
+                    RowLayout {
+                        id: strip
+                        x: 16
+                        y: 16
+                        width: parent.width - 32
+                        spacing: 12
+                        Text {
+                            objectName: "review-why"
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            text: (review.shown.leadIn || "") + (review.shown.explanation || "")
+                            font.family: Theme.bodyFont
+                            font.weight: Font.Bold
+                            font.pixelSize: 16
+                            color: Theme.onSurface
+                        }
+                        ListenButton {
+                            objectName: "listen-why"
+                            visible: review.shown.canSay === true
+                            size: 52
+                            text: review.shown.explanation || ""
+                            label: "Listen to why"
+                        }
                     }
                 }
             }
         }
     }
 
+    // What the test said as it ended, one message after the other, each for its full time.
+    property int _nextMessage: 0
+    function _sayNext() {
+        if (_nextMessage < results.messages.length)
+            snack.show(results.messages[_nextMessage++])
+    }
+
     SnackBar {
         id: snack
+        onExpired: root._sayNext()
     }
 }

@@ -307,7 +307,11 @@ void PracticeTest::timeUp()
     const TestPart& part = *currentPart();
     for (qsizetype i = m_question + 1; i < part.items.size(); ++i)
         m_answers.append({std::nullopt, part.items.at(i), part.section, std::chrono::milliseconds(0)});
-    Q_EMIT message(timeUpText);
+    // After the last section the results replace this screen at once: they say it instead.
+    if (m_section + 1 < m_parts.size())
+        Q_EMIT message(timeUpText);
+    else
+        m_endMessages.append(timeUpText);
     endSection();
 }
 
@@ -379,9 +383,9 @@ QCoro::Task<> PracticeTest::finish(QPointer<PracticeTest> self, TestResult resul
     if (!self)
         co_return;
     if (!stored)
-        Q_EMIT self->message(storeFailedText);
+        self->m_endMessages.append(storeFailedText);
     self->m_saving = false;
-    self->m_outcome = TestOutcome{std::move(kept), self->m_answers};
+    self->m_outcome = TestOutcome{std::move(kept), self->m_answers, self->m_endMessages};
     Q_EMIT self->changed();
     Q_EMIT self->finished();
 }

@@ -34,6 +34,11 @@ struct TestAnswer {
 struct TestOutcome {
     TestResult result;
     QList<TestAnswer> answers;
+    /**
+     * What the test had to say as it ended (time up in the last section, a result not stored):
+     * the results take the test's place at once, so they show these where the child is looking.
+     */
+    QStringList messages;
 };
 
 /** "Part {part} of {parts}". */
@@ -174,6 +179,8 @@ private:
     int m_question = -1;
     std::optional<QString> m_chosen;
     QList<TestAnswer> m_answers;
+    /** Messages for the results, said as the last section ended. */
+    QStringList m_endMessages;
     /** When the current question was shown. */
     qint64 m_questionStart = 0;
     /** Time spent inside finished sections, and when the running one began. */

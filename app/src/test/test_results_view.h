@@ -46,6 +46,8 @@ class TestResultsView : public QObject {
      * state}: state "right", "wrong" or "unanswered".
      */
     Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
+    /** What the test said as it ended, in order, for the results' snack bar. */
+    Q_PROPERTY(QStringList messages READ messages NOTIFY changed)
 
 public:
     explicit TestResultsView(QObject* parent = nullptr);
@@ -63,6 +65,7 @@ public:
     [[nodiscard]] TallyTableTexts byBattery() const;
     [[nodiscard]] TallyTableTexts bySection() const;
     [[nodiscard]] QVariantList groups() const;
+    [[nodiscard]] const QStringList& messages() const { return m_outcome.messages; }
 
     /**
      * The review of question `number`: {number, title, itemId, chosen, leadIn, explanation,

@@ -3,8 +3,9 @@ import QtQuick
 import Quorla
 
 /**
- * A short message for the grown-up at the bottom of the window; it leaves after four seconds. A
- * message with an action keeps its button until it is pressed or another message takes its place.
+ * A short message at the bottom of the window; it leaves after four seconds, or after `ms` when the
+ * caller names another time. A message with an action keeps its button until it is pressed or
+ * another message takes its place.
  */
 Rectangle {
     id: root
@@ -13,12 +14,18 @@ Rectangle {
 
     property string actionText
     property var _action: null
+    /** How long the message on show stays, in milliseconds; 0 while it waits for its button. */
+    readonly property int shownFor: root.actionText === "" ? timer.interval : 0
 
-    function show(text, actionText, action) {
+    /** The message left on its own, its time being up. */
+    signal expired()
+
+    function show(text, actionText, action, ms) {
         message = text
         root.actionText = actionText || ""
         _action = action || null
         shown = true
+        timer.interval = ms || 4000
         if (root.actionText === "")
             timer.restart()
         else
@@ -43,7 +50,10 @@ Rectangle {
     Timer {
         id: timer
         interval: 4000
-        onTriggered: root.shown = false
+        onTriggered: {
+            root.shown = false
+            root.expired()
+        }
     }
 
     Text {

@@ -6,6 +6,7 @@
 #include "app_state.h"
 #include "main.h"
 #include "practice_fixtures.h"
+#include "test/practice_test.h"
 #include "wait_for.h"
 
 #include <QQmlContext>
@@ -47,6 +48,23 @@ public:
         const Item* item = m_state.pack() ? m_state.pack()->item(itemId) : nullptr;
         return item ? item->answer : QString();
     }
+
+    /**
+     * A finished mini test of the child's pack, every question answered right, and the messages
+     * the test said as it ended.
+     */
+    Q_INVOKABLE QVariant finishedTest(const QStringList& messages)
+    {
+        TestOutcome outcome;
+        outcome.result.kind = TestKind::mini;
+        for (const TestPart& part : m_state.buildTest(TestKind::mini, 5)) {
+            for (const Item& item : part.items)
+                outcome.answers.append({item.answer, item, part.section, std::chrono::milliseconds(3000)});
+        }
+        outcome.messages = messages;
+        return QVariant::fromValue(outcome);
+    }
+    Q_INVOKABLE bool isSaved(const QString& itemId) const { return m_state.isSaved(itemId); }
 
 private:
     AppState& m_state;

@@ -365,11 +365,43 @@ private Q_SLOTS:
         test.start();
         taking.wait(240'000);
         QTRY_VERIFY(test.finishedOutcome().has_value());
+        // The last section's time-up goes to the results, which replace the test at once.
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(test.finishedOutcome()->messages, QStringList{PracticeTest::timeUpText});
+        TestResultsView view;
+        view.setOutcome(test.outcome());
+        QCOMPARE(view.messages(), QStringList{PracticeTest::timeUpText});
         const TestResult result = home.results().first();
         QCOMPARE(result.sections, (QList<SectionScore>{{"a", 1, 8}, {"b", 0, 8}}));
         QCOMPARE(result.ms, 480'000);
         QVERIFY(result.timed);
         QCOMPARE(testTimeLine(test.answers()), QStringLiteral("4 min in all · 14 not answered (time ran out)"));
+    }
+
+    // A result that cannot be stored still gives the results, which say so; a test that ends
+    // normally has nothing to say.
+    void endingMessagesGoToTheResults_data()
+    {
+        QTest::addColumn<bool>("storeFails");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("stored") << false << QStringList{};
+        QTest::newRow("not stored") << true << QStringList{PracticeTest::storeFailedText};
+    }
+    void endingMessagesGoToTheResults()
+    {
+        QFETCH(bool, storeFails);
+        QFETCH(QStringList, said);
+        TestHousehold home(QStringLiteral("cogat"), QStringLiteral("3"), true, std::nullopt, sectionsOf({"a"}, "verbal", 10));
+        Taking taking(TestKind::mini);
+        QSignalSpy messages(&taking.test, &PracticeTest::message);
+        taking.test.start();
+        taking.answer(true);
+        taking.answer(true);
+        home.platform.preferences.failWrites = storeFails;
+        taking.answer(false);
+        QTRY_VERIFY(taking.test.finishedOutcome().has_value());
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(taking.test.finishedOutcome()->messages, said);
     }
 
     void stoppingStoresNoResult()

@@ -164,6 +164,18 @@ TestCase {
         verify(questionId(page) !== "")
     }
 
+    // The bookmark's message stays two seconds, the bar's usual four being for grown-ups' news.
+    function test_bookmarkMessageForTwoSeconds() {
+        Fixture.childIn("K")
+        openScreen({ sectionKey: "picture_analogies" })
+        click("start-round")
+        tryVerify(() => questionId(page) !== "", 3000, "a question")
+        click("save")
+        const bar = waitShown("snack-bar")
+        compare(find(bar, "snack-text").text, "Saved! Find it in \"Saved\" on your home screen.")
+        compare(bar.shownFor, 2000)
+    }
+
     /** A kindergarten round walked by its keys from the directions to the stars, then onwards. */
     function test_walkARoundByKeys() {
         Fixture.childIn("K")
