@@ -105,14 +105,14 @@ private Q_SLOTS:
         // The layout of the installed package, unpacked anywhere: PREFIX/bin and PREFIX/share.
         QTemporaryDir root;
         const QDir shipped(root.filePath("usr/share/quorla/packs"));
-        writePack(shipped.filePath("cogat-level-k"), "cogat-level-k");
-        writeFile(shipped.filePath("index.json"), catalogueOf(Json::array({entryFor("cogat-level-k", "1", {})})));
+        writePack(shipped.filePath("cogat-l5-6"), "cogat-l5-6");
+        writeFile(shipped.filePath("index.json"), catalogueOf(Json::array({entryFor("cogat-l5-6", "1", {})})));
         const StartupPaths p = StartupPaths::forDevice(root.filePath("support"), root.filePath("usr/bin"));
         std::unique_ptr<PackLibrary> library = waitForTask(
             PackLibrary::open(p.bundleRoot, p.shippedDir, p.installedDir, optionsFor(deadBase())));
         QCOMPARE(library->shippedDir(), shipped.path());
-        QVERIFY(library->shippedPacks().contains(QStringLiteral("cogat-level-k")));
-        QVERIFY(library->has(QStringLiteral("cogat-level-k")));
+        QVERIFY(library->shippedPacks().contains(QStringLiteral("cogat-l5-6")));
+        QVERIFY(library->has(QStringLiteral("cogat-l5-6")));
     }
 
     void rootSwitch_data()

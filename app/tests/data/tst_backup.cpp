@@ -3,6 +3,8 @@
 #include "backup_files.h"
 #include "store_fixtures.h"
 
+#include <ctime>
+
 #include "../fakes/fake_file_dialogs.h"
 #include "../fakes/memory_preferences.h"
 
@@ -387,5 +389,15 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBackup)
+// The household's times and the golden file are New York's, as a family there would see them: the
+// test sets that zone itself, so it gives the same answer on any machine and from any shell.
+int main(int argc, char* argv[])
+{
+    qputenv("TZ", "America/New_York");
+    tzset();
+    QCoreApplication app(argc, argv);
+    TestBackup test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_backup.moc"

@@ -37,7 +37,7 @@ TestResult resultAt(int n, TestKind kind, qint64 right, qint64 total, bool timed
     TestResult result;
     result.id = QStringLiteral("t%1").arg(n);
     result.childId = QStringLiteral("c1");
-    result.pack = QStringLiteral("cogat-level-5-6");
+    result.pack = QStringLiteral("cogat-l5-6");
     result.kind = kind;
     result.at = QDateTime(QDate(2026, 3, 1).addDays(n), QTime(10, 0)).toUTC();
     result.sections = {{QStringLiteral("picture_analogies"), right, total}};
@@ -111,7 +111,7 @@ private Q_SLOTS:
             // 7 of 10 today, 1 of 2 three days ago, and answers of another pack that do not count.
             fixture.answer(m_ada.id, m_slug, QStringLiteral("picture_analogies"), 10, 7, fixture.now);
             fixture.answer(m_ada.id, m_slug, QStringLiteral("number_series"), 2, 1, fixture.now.addDays(-3));
-            fixture.answer(m_ada.id, QStringLiteral("cogat-level-7"), QStringLiteral("number_series"), 5, 0,
+            fixture.answer(m_ada.id, QStringLiteral("cogat-l7"), QStringLiteral("number_series"), 5, 0,
                            fixture.now);
             const auto report = reportOf(fixture, m_ada.id);
             QCOMPARE(report->subtitle(),
@@ -383,7 +383,7 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             add(now.addSecs(-3600 * (i + 1)), i < 3, m_slug);
         add(now.addDays(-60), true, m_slug + QStringLiteral("-other"));
-        add(now.addSecs(-60), false, QStringLiteral("cogat-level-7"));
+        add(now.addSecs(-60), false, QStringLiteral("cogat-l7"));
 
         const QList<WeekAccuracy> weeks = weeklyAccuracy(answers, m_slug, now);
         QCOMPARE(weeks.size(), 5);

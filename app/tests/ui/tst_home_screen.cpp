@@ -353,7 +353,7 @@ private Q_SLOTS:
         Attempt elsewhere;
         elsewhere.id = newId();
         elsewhere.childId = m_child.id;
-        elsewhere.pack = QStringLiteral("cogat-level-7");
+        elsewhere.pack = QStringLiteral("cogat-l7");
         elsewhere.itemId = QStringLiteral("x");
         elsewhere.section = QStringLiteral("picture_analogies");
         elsewhere.answeredAt = fixedNow.addDays(-1).toUTC();

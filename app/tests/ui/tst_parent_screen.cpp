@@ -88,7 +88,7 @@ public:
             Attempt attempt;
             attempt.id = newId();
             attempt.childId = child.id;
-            attempt.pack = QStringLiteral("cogat-level-7");
+            attempt.pack = PackLibrary::slugFor(child.test, child.grade);
             attempt.itemId = QStringLiteral("a%1").arg(i);
             attempt.section = QStringLiteral("picture_analogies");
             attempt.chosen = QStringLiteral("A");

@@ -72,11 +72,16 @@ public:
     Q_INVOKABLE void addAnswers(const QString& childId, int today, int daysBefore)
     {
         QList<Attempt> answers;
+        QString slug;
+        for (const ChildProfile& child : m_state.children()) {
+            if (child.id == childId)
+                slug = PackLibrary::slugFor(child.test, child.grade);
+        }
         auto add = [&](const QDateTime& at) {
             Attempt attempt;
             attempt.id = newId();
             attempt.childId = childId;
-            attempt.pack = QStringLiteral("cogat-level-k");
+            attempt.pack = slug;
             attempt.itemId = QStringLiteral("item-%1").arg(answers.size());
             attempt.section = QStringLiteral("verbal_analogies");
             attempt.chosen = QStringLiteral("A");

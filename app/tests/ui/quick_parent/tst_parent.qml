@@ -114,6 +114,16 @@ TestCase {
         verify(shown("add-child"))
     }
 
+    // A child's answers in the pack of their test and grade show in the hub's row for the child.
+    function test_aChildsRowShowsTheirAnswers() {
+        const id = Fixture.addChild("Ada", 3)
+        openHub()
+        const row = waitShown("dashboard-" + id)
+        const subtitle = find(row, "summary-subtitle")
+        verify(subtitle)
+        tryCompare(subtitle, "text", "Grade 1 · CogAT® · 3 answered · 100% right · 1 day this week")
+    }
+
     function test_exportCancelledShowsNothingAndSavedSaysSo() {
         Fixture.addChild("Ada", 3)
         openHub()
