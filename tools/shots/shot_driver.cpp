@@ -26,6 +26,11 @@
 //                     that scripts/screenshots starts for plans with this step
 //   time NAME KEY SHOWN
 //                     click KEY and print how long it took until SHOWN was on screen, drawn
+//   minimise          takes the window off the screen as a minimised one is (Xvfb has no window
+//                     manager to keep it in a task bar, so it is also hidden)
+//   again             starts the program a second time on the same household, as a double click
+//                     would; that start must end at once with status 0, and this program's window
+//                     must come back on the screen
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -43,6 +48,7 @@
 #include <QKeySequence>
 #include <QMutex>
 #include <QPointer>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -140,9 +146,10 @@ std::optional<QList<Step>> readPlan(const QString& path, QString& error)
                 return std::nullopt;
             }
             step.key = words.at(1);
-        } else if (step.command == QLatin1String("gate")) {
+        } else if (step.command == QLatin1String("gate") || step.command == QLatin1String("minimise")
+                   || step.command == QLatin1String("again")) {
             if (words.size() != 1) {
-                error = QStringLiteral("%1 line %2: gate takes nothing more").arg(path).arg(number);
+                error = QStringLiteral("%1 line %2: %3 takes nothing more").arg(path).arg(number).arg(step.command);
                 return std::nullopt;
             }
         } else if (withKey.contains(step.command)) {
@@ -389,8 +396,56 @@ private:
             scrollTo(step.key);
         else if (step.command == QLatin1String("file"))
             answerFiles(step.key);
+        else if (step.command == QLatin1String("minimise"))
+            minimise();
+        else if (step.command == QLatin1String("again"))
+            startAgain();
         else if (step.command == QLatin1String("time"))
             timeUntilShown(step.key, step.text.section(QLatin1Char(' '), 0, 0), step.text.section(QLatin1Char(' '), 1, 1));
+    }
+
+    void minimise()
+    {
+        const QList<QQuickWindow*> windows = quickWindows();
+        if (windows.isEmpty())
+            throw StepFailure{QStringLiteral("no window is shown")};
+        m_minimised = windows.first();
+        m_minimised->setWindowStates(Qt::WindowMinimized);
+        m_minimised->setVisible(false);
+        QTest::qWait(settleMs);
+    }
+
+    /** The program once more, without this driver; it must hand over to this one and end. */
+    void startAgain()
+    {
+        QProcess second;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LD_PRELOAD", "QUORLA_SHOT_PLAN", "QUORLA_SHOT_DIR"})
+            environment.remove(QString::fromLatin1(name));
+        second.setProcessEnvironment(environment);
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start(QCoreApplication::applicationFilePath(), {});
+        // This program's own loop must turn meanwhile: its window comes forward from there.
+        if (!QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 3 * stepTimeoutMs)) {
+            second.kill();
+            second.waitForFinished();
+            throw StepFailure{QStringLiteral("the second start did not end")};
+        }
+        const QString output = QString::fromUtf8(second.readAll()).trimmed();
+        say(QStringLiteral("second start: exit %1: %2").arg(second.exitCode()).arg(output));
+        if (second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0)
+            throw StepFailure{QStringLiteral("the second start ended with status %1").arg(second.exitCode())};
+        const bool back = QTest::qWaitFor(
+            [&] {
+                const QList<QQuickWindow*> windows = quickWindows();
+                return !windows.isEmpty() && windows.first()->isExposed()
+                       && !(windows.first()->windowStates() & Qt::WindowMinimized);
+            },
+            stepTimeoutMs);
+        if (!back)
+            throw StepFailure{QStringLiteral("the window did not come forward")};
+        m_minimised.clear();
+        QTest::qWait(settleMs);
     }
 
     /** Moves the nearest scrolling page above KEY so that KEY stands 16 pixels below its top. */
@@ -765,6 +820,7 @@ private:
     QString m_outDir;
     QString m_error; // a plan that cannot run ends the program as soon as its loop turns
     std::unique_ptr<FakeFileChooser> m_chooser;
+    QPointer<QQuickWindow> m_minimised;
 };
 
 void startDriver()
