@@ -278,9 +278,16 @@ StackPage {
         background: Rectangle { color: Theme.background }
 
         contentItem: Item {
-            SnackBar {
-                id: reviewSnack
-                objectName: "review-snack"
+            // Over the question, above the strip: the explanation stays readable meanwhile.
+            Item {
+                z: 1
+                anchors.fill: parent
+                anchors.bottomMargin: reviewStrip.height
+                clip: true
+                SnackBar {
+                    id: reviewSnack
+                    objectName: "review-snack"
+                }
             }
             ColumnLayout {
                 anchors.fill: parent
@@ -332,6 +339,7 @@ StackPage {
                     Layout.fillHeight: true
                 }
                 Rectangle {
+                    id: reviewStrip
                     objectName: "review-strip"
                     Layout.fillWidth: true
                     implicitHeight: strip.implicitHeight + 32
