@@ -28,10 +28,11 @@ IconAction {
     glyph: saved ? "bookmark" : "bookmark_border"
     tint: saved ? "#F2B33A" : Theme.onSurface
     glyphSize: 30
-    Accessible.name: saved ? "Saved for later (tap to remove)" : "Save for later"
+    readonly property string label: saved ? "Saved for later (tap to remove)" : "Save for later"
+    Accessible.name: label
     ToolTip.visible: hovered
     ToolTip.delay: 600
-    ToolTip.text: Accessible.name
+    ToolTip.text: label
 
     onItemIdChanged: refresh()
     Component.onCompleted: refresh()

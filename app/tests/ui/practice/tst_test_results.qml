@@ -83,6 +83,7 @@ TestCase {
         tryVerify(() => said(reviewBar) === "Saved! Find it in \"Saved\" on your home screen.", 3000, "saved")
         compare(reviewBar.shownFor, 2000)
         verify(!find(screen, "snack-bar"), "nothing under the review")
+        compare(save.label, "Saved for later (tap to remove)")
         mouseClick(save)
         tryVerify(() => said(reviewBar) === "Removed from Saved", 3000, "removed")
         compare(reviewBar.shownFor, 2000)
