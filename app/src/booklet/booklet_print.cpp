@@ -28,8 +28,8 @@ constexpr double margin = 50;
 constexpr double headerBand = 22;
 constexpr double footerBand = 22;
 /** Points per logical pixel of the app's picture sizes: a 120-pixel cell prints about 0.8 in wide. */
-constexpr double pictureScale = 0.44;
-constexpr double choiceScale = 0.40;
+constexpr double pictureScale = 0.40;
+constexpr double choiceScale = 0.36;
 constexpr double badge = 20;
 constexpr double textIndent = 30;
 constexpr double bubble = 15;
@@ -293,8 +293,8 @@ Block questionBlock(Printer& printer, const Item& item, int number, double width
     double y = std::max(textHeight, aloud ? 0.0 : badge * 0.8);
     const double stemTop = y + (stem.size.isEmpty() ? 0 : 8);
     y = stemTop + stem.size.height();
-    const double choicesTop = y + 12;
-    const double height = std::max(badge, choicesTop + choices.height) + 18;
+    const double choicesTop = y + 10;
+    const double height = std::max(badge, choicesTop + choices.height) + 15;
 
     Block block;
     block.height = height;
