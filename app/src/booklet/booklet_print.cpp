@@ -71,8 +71,9 @@ public:
         f.setItalic(italic);
         f.setHintingPreference(QFont::PreferNoHinting);
         // Any letter spacing turns ligatures off: a ligature glyph has no letters behind it, so
-        // "fi" would vanish when the text is searched, copied or read out by a screen reader.
-        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.001);
+        // "fi" would vanish when the text is searched, copied or read out by a screen reader. The
+        // spacing is the smallest step the font engine keeps (1/64 of a unit), far below visible.
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
         return f;
     }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QTest>
@@ -165,7 +166,24 @@ inline std::shared_ptr<const ContentPack> loadPack(const QString& folder)
     return waitForTask(ContentPack::load(std::make_shared<FilePackSource>(folder)));
 }
 
-/** The output of one of poppler's tools, or a failed test when it is missing or fails. */
+/** How a program run ended and what it wrote. */
+struct ProgramRun {
+    /** The exit status, or -1 when it crashed or did not finish. */
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+inline ProgramRun runProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, {}, QStringLiteral("%1 did not finish").arg(program)};
+    return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+/** The output of one of poppler's tools; empty, with a warning, when it is missing or fails. */
 inline QByteArray poppler(const QString& tool, const QStringList& arguments)
 {
     const QString program = QStandardPaths::findExecutable(tool);
@@ -173,13 +191,12 @@ inline QByteArray poppler(const QString& tool, const QStringList& arguments)
         qWarning("%s is missing: scripts/setup-deps installs poppler-utils", qPrintable(tool));
         return {};
     }
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
+    const ProgramRun run = runProgram(program, arguments);
+    if (run.status != 0) {
+        qWarning("%s failed: %s", qPrintable(tool), qPrintable(run.err));
         return {};
     }
-    return process.readAllStandardOutput();
+    return run.out;
 }
 
 /** The text of every page, in order (the cover is page 0). */
@@ -191,6 +208,51 @@ inline QStringList pageTexts(const QString& pdf)
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
+}
+
+/** The fraction of a page's pixels that are not white, in the box given as fractions of the page. */
+inline double ink(const QImage& page, const QRectF& part = QRectF(0, 0, 1, 1))
+{
+    const QRect box(int(part.x() * page.width()), int(part.y() * page.height()), int(part.width() * page.width()),
+                    int(part.height() * page.height()));
+    int dark = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qGray(page.pixel(x, y)) < 235)
+                ++dark;
+    return double(dark) / double(box.width() * box.height());
+}
+
+inline QImage renderedPage(const QString& pdf, int page, const QString& folder)
+{
+    const QString prefix = QDir(folder).filePath(QStringLiteral("page"));
+    poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page + 1),
+                                         QStringLiteral("-l"), QString::number(page + 1), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+/** The answer key's pages, from the page that starts "Answer key" to the end. */
+inline QString keyText(const QStringList& pages)
+{
+    const auto start = std::find_if(pages.begin(), pages.end(),
+                                    [](const QString& page) { return page.contains(QStringLiteral("Answer key")); });
+    return start == pages.end() ? QString() : QStringList(start, pages.end()).join(u'\f');
+}
+
+/** The key's letters in the order of its rows "N.  L  explanation"; a row out of number order ends it. */
+inline QStringList keyLetters(const QString& key)
+{
+    static const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\.\\s+([A-E])\\s"),
+                                        QRegularExpression::MultilineOption);
+    QStringList letters;
+    for (auto match = row.globalMatch(key); match.hasNext();) {
+        const auto m = match.next();
+        if (m.captured(1).toInt() != letters.size() + 1)
+            break;
+        letters.append(m.captured(2));
+    }
+    return letters;
 }
 
 } // namespace quorla::test

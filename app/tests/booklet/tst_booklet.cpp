@@ -40,28 +40,6 @@ QStringList idsOf(const QList<BookletSection>& sections)
     return ids;
 }
 
-/** The fraction of a page's pixels that are not white, in the box given as fractions of the page. */
-double ink(const QImage& page, const QRectF& part = QRectF(0, 0, 1, 1))
-{
-    const QRect box(int(part.x() * page.width()), int(part.y() * page.height()), int(part.width() * page.width()),
-                    int(part.height() * page.height()));
-    int dark = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (qGray(page.pixel(x, y)) < 235)
-                ++dark;
-    return double(dark) / double(box.width() * box.height());
-}
-
-QImage renderedPage(const QString& pdf, int page, const QString& folder)
-{
-    const QString prefix = QDir(folder).filePath(QStringLiteral("page"));
-    poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page + 1),
-                                         QStringLiteral("-l"), QString::number(page + 1), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png"));
-}
-
 } // namespace
 
 class TestBooklet : public QObject {
