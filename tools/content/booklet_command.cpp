@@ -9,27 +9,9 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFontDatabase>
 #include <QMap>
 
 namespace quorla::tool {
-
-namespace {
-
-/** The booklet's text face, from where the build unpacked it; the system's face when missing. */
-QString loadBookletFont()
-{
-    QString family;
-    for (const char* weight : {"400", "600", "700", "800"}) {
-        const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral(QUORLA_NUNITO_DIR "/nunito-latin-%1-normal.woff2").arg(QLatin1String(weight)));
-        if (id >= 0 && family.isEmpty() && !QFontDatabase::applicationFontFamilies(id).isEmpty())
-            family = QFontDatabase::applicationFontFamilies(id).first();
-    }
-    return family;
-}
-
-} // namespace
 
 int runBooklet(const QStringList& arguments)
 {
@@ -80,7 +62,7 @@ int runBooklet(const QStringList& arguments)
         look.answerKey = key == u"on";
         look.childName = options.value(QStringLiteral("name"));
         look.date = QDate::currentDate();
-        if (const QString family = loadBookletFont(); !family.isEmpty())
+        if (const QString family = addBookletFonts(QStringLiteral(QUORLA_NUNITO_DIR)); !family.isEmpty())
             look.fontFamily = family;
         int questions = 0;
         for (const BookletSection& section : sections)

@@ -84,6 +84,13 @@ struct BookletLayout {
 };
 
 /**
+ * Registers the text faces of a folder of the font's web files ("nunito-latin-{weight}-normal.woff2",
+ * as its npm package ships them), for programs without the application's own fonts. Gives the
+ * family name, or empty when none loads.
+ */
+[[nodiscard]] QString addBookletFonts(const QString& folder);
+
+/**
  * Told how far the booklet is, from 0 to 1; returns false to stop it.
  * It is called on the thread that prints.
  */

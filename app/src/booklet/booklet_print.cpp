@@ -7,6 +7,8 @@
 #include "booklet_pictures.h"
 #include "stem_parts.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageSize>
@@ -461,6 +463,19 @@ void drawCover(QPainter& painter, Printer& printer, const QList<BookletSection>&
 }
 
 } // namespace
+
+QString addBookletFonts(const QString& folder)
+{
+    QString family;
+    for (const char* weight : {"400", "600", "700", "800"}) {
+        const int id = QFontDatabase::addApplicationFont(
+            QDir(folder).filePath(QStringLiteral("nunito-latin-%1-normal.woff2").arg(QLatin1String(weight))));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (family.isEmpty() && !families.isEmpty())
+            family = families.first();
+    }
+    return family;
+}
 
 BookletLayout printBooklet(const ContentPack& pack, const QList<BookletSection>& sections,
                            const BookletOptions& options, QIODevice& device, const BookletProgress& progress)
