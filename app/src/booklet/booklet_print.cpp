@@ -51,6 +51,8 @@ struct Block {
     /** Starts a new page (the key); `keepWithNext` keeps a heading on the page of what follows. */
     bool newPage = false;
     bool keepWithNext = false;
+    /** Below 1 for a part taller than a page, which is drawn smaller to fit one whole. */
+    double scale = 1;
 };
 
 class Printer {
@@ -511,6 +513,13 @@ BookletLayout printBooklet(const ContentPack& pack, const QList<BookletSection>&
         }
     }
 
+    // A part taller than a whole page (a very long question) is drawn smaller rather than cut.
+    for (Block& block : blocks)
+        if (block.height > body.height()) {
+            block.scale = body.height() / block.height;
+            block.height = body.height();
+        }
+
     // Cut the pages between whole parts; a heading never ends a page.
     QList<int> pageOf(blocks.size());
     QList<double> topOf(blocks.size());
@@ -555,6 +564,7 @@ BookletLayout printBooklet(const ContentPack& pack, const QList<BookletSection>&
         }
         painter.save();
         painter.translate(body.left(), topOf[i]);
+        painter.scale(blocks[i].scale, blocks[i].scale);
         blocks[i].draw(painter);
         painter.restore();
         if (blocks[i].number > 0)

@@ -207,6 +207,7 @@ void TestBooklet::noQuestionIsSplitAcrossPages_data()
     QTest::newRow("tall pictures") << "image" << 420 << 12 << 1 << 3;
     QTest::newRow("very tall pictures") << "image" << 1600 << 40 << 1 << 3;
     QTest::newRow("picture choices") << "image" << 160 << 12 << 0 << 5;
+    QTest::newRow("questions longer than a page") << "" << 0 << 1000 << 1 << 4;
 }
 
 void TestBooklet::noQuestionIsSplitAcrossPages()
@@ -257,6 +258,7 @@ void TestBooklet::noQuestionIsSplitAcrossPages()
     const QStringList pages = pageTexts(pdf);
     QCOMPARE(pages.size(), placed.pages);
     QVERIFY(placed.pages > 2);
+    QVERIFY2(keyText(pages).isEmpty(), "the answer key was asked off");
     for (const BookletSection& section : sections)
         for (const Item& item : section.items) {
             const QString start = QStringLiteral("Stem of %1:").arg(item.id);
