@@ -104,7 +104,7 @@ StackPage {
                     Segments {
                         objectName: "print-count"
                         keyPrefix: "print-count-"
-                        options: print.counts.map(n => ({ name: n, label: String(n) }))
+                        options: print.counts
                         chosen: String(print.count)
                         onPicked: name => print.count = Number(name)
                     }

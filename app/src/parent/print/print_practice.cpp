@@ -11,11 +11,15 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include <algorithm>
+#include <array>
+
 namespace quorla {
 
 namespace {
 
 constexpr int pollMs = 80;
+constexpr std::array offeredCounts{10, 20, 40};
 
 /** What the worker thread hands back. */
 struct Outcome {
@@ -103,12 +107,15 @@ void PrintPractice::setSection(const QString& key)
 
 QVariantList PrintPractice::counts()
 {
-    return {10, 20, 40};
+    QVariantList rows;
+    for (const int n : offeredCounts)
+        rows.append(QVariantMap{{QStringLiteral("name"), QString::number(n)}, {QStringLiteral("label"), QString::number(n)}});
+    return rows;
 }
 
 void PrintPractice::setCount(int count)
 {
-    if (!counts().contains(count) || m_count == count)
+    if (std::find(offeredCounts.begin(), offeredCounts.end(), count) == offeredCounts.end() || m_count == count)
         return;
     m_count = count;
     Q_EMIT changed();

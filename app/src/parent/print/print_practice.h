@@ -37,6 +37,7 @@ class PrintPractice : public QObject {
     /** "All sections" and then each section of the pack: each {key, name}; the key of all is "". */
     Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
     Q_PROPERTY(QString section READ section WRITE setSection NOTIFY changed)
+    /** The lengths offered, each {name, label} ("10", "20", "40"). */
     Q_PROPERTY(QVariantList counts READ counts CONSTANT)
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY changed)
     Q_PROPERTY(bool answerKey READ answerKey WRITE setAnswerKey NOTIFY changed)
