@@ -41,7 +41,7 @@ private:
     int m_images = 0;
 };
 
-/** The bytes of one gzip stream unpacked; none for anything that is not a whole, valid stream. */
-[[nodiscard]] std::optional<QByteArray> gunzipped(const QByteArray& bytes, qsizetype limit = 256 << 20);
+/** The bytes of one gzip stream unpacked; none for anything that is not a whole, valid stream or unpacks beyond `limit`. */
+[[nodiscard]] std::optional<QByteArray> gunzipped(const QByteArray& bytes, qsizetype limit = 64 << 20);
 
 } // namespace quorla

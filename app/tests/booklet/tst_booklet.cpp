@@ -440,6 +440,9 @@ void TestBooklet::damagedDrawingsFileFallsBackToPictures()
     QCOMPARE(pictures.drawnAsImages(), 1);
     QCOMPARE(pictures.drawnAsVectors(), 0);
     QVERIFY(!gunzipped(file.left(10)));
+    // Whole streams unpack; one that unpacks beyond the limit is refused rather than filling memory.
+    QCOMPARE(gunzipped(gzipped("drawings")).value_or(QByteArray()), QByteArray("drawings"));
+    QVERIFY(!gunzipped(gzipped(QByteArray(200000, 'a')), 100000));
 }
 
 QTEST_MAIN(TestBooklet)
