@@ -57,6 +57,10 @@ int runBooklet(const QStringList& arguments)
     try {
         const auto pack = waitForTask(ContentPack::load(std::make_shared<FilePackSource>(QDir(rest.first()).absolutePath())));
         const QList<BookletSection> sections = chooseQuestions(*pack, request);
+        if (sections.isEmpty()) {
+            err() << "The pack " << pack->slug() << " has no questions in the sections asked\n" << Qt::flush;
+            return 1;
+        }
         BookletOptions look;
         look.paper = paper.value_or(paperForLocale(pack->locale()));
         look.answerKey = key == u"on";

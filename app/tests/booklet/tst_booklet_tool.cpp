@@ -32,6 +32,7 @@ private Q_SLOTS:
     void printsShippedPacks();
     void refusesWhatItCannotDo_data();
     void refusesWhatItCannotDo();
+    void refusesABookletWithoutQuestions();
 };
 
 void TestBookletTool::printsShippedPacks_data()
@@ -127,6 +128,21 @@ void TestBookletTool::refusesWhatItCannotDo()
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(says), qPrintable(run.err));
     QVERIFY(!QFile::exists(QStringLiteral("x.pdf")));
+}
+
+void TestBookletTool::refusesABookletWithoutQuestions()
+{
+    // A section whose questions are all missing from the pack prints nothing at all.
+    QTemporaryDir dir;
+    writeFixturePack(dir.path(), {{QStringLiteral("q1"), QStringLiteral("s"), QStringLiteral("Which one?"),
+                                   {QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral("A"), 3, QString(), 120}},
+                     true);
+    writeBytes(dir.filePath(QStringLiteral("items.json")), "[]");
+    const QString pdf = dir.filePath(QStringLiteral("empty.pdf"));
+    const ProgramRun run = tool({dir.path(), QStringLiteral("--out"), pdf});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("no questions")), qPrintable(run.err));
+    QVERIFY(!QFile::exists(pdf));
 }
 
 QTEST_MAIN(TestBookletTool)

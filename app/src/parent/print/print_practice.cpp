@@ -230,66 +230,61 @@ QCoro::Task<> PrintPractice::doSave()
     }
     if (!self)
         co_return;
-    if (!path) {
-        m_busy = false;
-        Q_EMIT changed();
-        Q_EMIT finished();
-        co_return;
-    }
 
-    QList<BookletSection> sections;
+    // What the grown-up is told at the end; nothing after a cancelled dialog.
+    QString said;
     try {
-        sections = chooseQuestions(*pack, request(QRandomGenerator::global()->generate()));
-    } catch (const std::exception& error) {
-        m_busy = false;
-        Q_EMIT changed();
-        Q_EMIT message(QString::fromUtf8(error.what()));
-        Q_EMIT finished();
-        co_return;
-    }
-    BookletOptions options;
-    options.paper = m_paper.value_or(paperForLocale(pack->locale()));
-    options.answerKey = m_answerKey;
-    options.childName = nickname;
-    options.date = today;
-    options.fontFamily = Theme::bodyFont();
-
-    m_run = std::make_shared<Run>();
-    m_progress = 0;
-    m_poll.start();
-    Q_EMIT changed();
-    // Pure work on a read-only pack and a file of its own: it runs beside the event loop.
-    QFuture<Outcome> running = QtConcurrent::run([pack, sections, options, file = *path, run = m_run] {
-        Outcome outcome;
-        try {
-            (void)saveBooklet(*pack, sections, options, file, [&run](double done) {
-                run->progress = done;
-                return !run->cancel.load();
+        const QList<BookletSection> sections =
+            path ? chooseQuestions(*pack, request(QRandomGenerator::global()->generate())) : QList<BookletSection>();
+        if (path && sections.isEmpty()) {
+            said = QStringLiteral("There are no questions to print here yet.");
+        } else if (path) {
+            BookletOptions options;
+            options.paper = m_paper.value_or(paperForLocale(pack->locale()));
+            options.answerKey = m_answerKey;
+            options.childName = nickname;
+            options.date = today;
+            options.fontFamily = Theme::bodyFont();
+            m_run = std::make_shared<Run>();
+            m_progress = 0;
+            m_poll.start();
+            Q_EMIT changed();
+            // Pure work on a read-only pack and a file of its own: it runs beside the event loop.
+            QFuture<Outcome> running = QtConcurrent::run([pack, sections, options, file = *path, run = m_run] {
+                Outcome outcome;
+                try {
+                    (void)saveBooklet(*pack, sections, options, file, [&run](double done) {
+                        run->progress = done;
+                        return !run->cancel.load();
+                    });
+                    outcome.saved = true;
+                } catch (const BookletCancelled&) {
+                    outcome.cancelled = true;
+                } catch (const std::exception& error) {
+                    outcome.error = QString::fromUtf8(error.what());
+                }
+                return outcome;
             });
-            outcome.saved = true;
-        } catch (const BookletCancelled&) {
-            outcome.cancelled = true;
-        } catch (const std::exception& error) {
-            outcome.error = QString::fromUtf8(error.what());
+            const Outcome outcome = co_await running;
+            if (!self)
+                co_return;
+            m_poll.stop();
+            m_run.reset();
+            m_progress = outcome.saved ? 1 : 0;
+            if (outcome.saved) {
+                m_status = QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(*path));
+                said = QStringLiteral("Booklet saved to %1").arg(QDir::toNativeSeparators(*path));
+            } else {
+                said = outcome.cancelled ? QStringLiteral("Booklet cancelled. Nothing was saved.") : outcome.error;
+            }
         }
-        return outcome;
-    });
-    const Outcome outcome = co_await running;
-    if (!self)
-        co_return;
-    m_poll.stop();
-    m_run.reset();
-    m_busy = false;
-    m_progress = outcome.saved ? 1 : 0;
-    if (outcome.saved) {
-        m_status = QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(*path));
-        Q_EMIT message(QStringLiteral("Booklet saved to %1").arg(QDir::toNativeSeparators(*path)));
-    } else if (outcome.cancelled) {
-        Q_EMIT message(QStringLiteral("Booklet cancelled. Nothing was saved."));
-    } else {
-        Q_EMIT message(outcome.error);
+    } catch (const std::exception& error) {
+        said = QString::fromUtf8(error.what());
     }
+    m_busy = false;
     Q_EMIT changed();
+    if (!said.isEmpty())
+        Q_EMIT message(said);
     Q_EMIT finished();
 }
 
