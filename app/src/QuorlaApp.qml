@@ -188,6 +188,7 @@ Rectangle {
             onReportRequested: childId => root.openReport(childId)
             onCloseRequested: root.closePage()
             onHelpRequested: pages.push(helpPage)
+            onPrintRequested: pages.push(printPage)
             onSuggestionsRequested: pages.push(suggestionsPage)
             onLicencesRequested: pages.push(licencesPage)
             // Back to the first screen, which shows what an empty household sees.
@@ -207,6 +208,14 @@ Rectangle {
         HelpAtHomeScreen {
             objectName: "help-page"
             onCloseRequested: root.closePage()
+        }
+    }
+    Component {
+        id: printPage
+        PrintPracticeScreen {
+            objectName: "print-page"
+            onCloseRequested: root.closePage()
+            onMessage: text => snack.show(text)
         }
     }
     Component {

@@ -32,6 +32,10 @@ constexpr std::array commands{
             "the key is found without the question; how rare the word sections' key words are, per pack and "
             "reading band; --check fails on sections that give the key away, --word-targets on key words "
             "that miss their band's rarity", runReport},
+    Command{"booklet",
+            "PACK_DIR [--sections KEY,...] [--count N] [--seed S] [--paper letter|a4] [--key on|off] [--name NAME] "
+            "--out FILE.pdf",
+            "print a practice booklet of a pack's questions with an answer key, as the hub prints it", runBooklet},
 };
 
 void printUsage(QTextStream& stream)

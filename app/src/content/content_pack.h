@@ -83,6 +83,12 @@ public:
     /** The file name a picture path is stored under: the final ".svg" becomes ".png". */
     [[nodiscard]] static QString storedPicture(const QString& path);
 
+    /**
+     * The optional pack file that keeps the pictures' SVG drawings for printing: gzip of a JSON
+     * object, picture path → SVG text. Loading never reads it.
+     */
+    static constexpr char svgOriginals[] = "pictures.svg.json.gz";
+
 private:
     QString m_slug;
     QString m_title;

@@ -15,6 +15,7 @@ StackPage {
     signal reportRequested(string childId)
     signal closeRequested()
     signal helpRequested()
+    signal printRequested()
     signal suggestionsRequested()
     signal licencesRequested()
     /** The household is gone; the page stack returns to the first screen. */
@@ -410,6 +411,14 @@ StackPage {
                 title: "How to help at home"
                 subtitle: hub.helpAtHomeSubtitle
                 run: () => root.helpRequested()
+            }
+            ActionRow {
+                objectName: "print-practice"
+                visible: AppState.hasChild && AppState.hasPack
+                glyph: "print"
+                title: "Print practice"
+                subtitle: "A booklet of new questions to do on paper, with an answer key"
+                run: () => root.printRequested()
             }
         }
     }

@@ -20,16 +20,6 @@ namespace {
 
 const QString greyProvider = QStringLiteral("quorla-grey");
 
-/** The file a picture address names, for addresses the application can read itself. */
-std::optional<QString> readablePath(const QUrl& source)
-{
-    if (source.isLocalFile())
-        return source.toLocalFile();
-    if (source.scheme() == QLatin1String("qrc"))
-        return u':' + source.path();
-    return std::nullopt;
-}
-
 /**
  * Draws pack pictures in grey for the test-day style, weighting red, green and blue as printed
  * test booklets are seen (0.299, 0.587, 0.114) and keeping transparency.
@@ -94,52 +84,6 @@ QString markIcon(Mark mark)
 template <> struct EnumNames<Mark> {
     static constexpr std::array<std::string_view, 4> names{"none", "right", "wrong", "picked"};
 };
-
-StemParts StemParts::of(const Item& item)
-{
-    const Json* layout = item.layout();
-    const std::optional<QString> type = layout ? json::optionalString(*layout, "type") : std::nullopt;
-    if (type == QLatin1String("matrix2x2") || type == QLatin1String("row")) {
-        StemParts parts{*type, {}};
-        for (const Json& cell : json::requiredList(*layout, "cells")) {
-            if (cell.is_null())
-                parts.cells.append(std::nullopt);
-            else if (cell.is_string())
-                parts.cells.append(json::toQString(cell));
-            else
-                throw JsonTypeError(std::string("layout cells must be texts or null, not ") + json::describe(cell));
-        }
-        return parts;
-    }
-    static const QRegularExpression step(QStringLiteral("-step\\d+\\.svg$"));
-    StemParts steps{QStringLiteral("steps"), {}};
-    for (const QString& path : item.assets)
-        if (step.match(path).hasMatch())
-            steps.cells.append(path);
-    if (!steps.cells.isEmpty())
-        return steps;
-    StemParts image{QStringLiteral("image"), {}};
-    for (const QString& path : item.assets)
-        if (path.endsWith(QStringLiteral("-stem.svg")))
-            image.cells.append(path);
-    if (!image.cells.isEmpty())
-        return image;
-    return {QStringLiteral("none"), {}};
-}
-
-double StemParts::width(const ContentPack& pack) const
-{
-    const auto n = double(cells.size());
-    if (type == QLatin1String("matrix2x2"))
-        return 272;
-    if (type == QLatin1String("row"))
-        return n * 120 + (n - 1) * 8 + 16;
-    if (type == QLatin1String("steps"))
-        return n * 120 + (n - 1) * 32;
-    if (type == QLatin1String("image") && !cells.isEmpty() && cells.first())
-        return pack.sizeOf(*cells.first()).width();
-    return 0;
-}
 
 bool photoReady(const ContentPack& pack, const Item& item)
 {

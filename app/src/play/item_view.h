@@ -4,6 +4,7 @@
 #include "content_pack.h"
 #include "item.h"
 #include "models.h"
+#include "stem_parts.h"
 
 #include <QColor>
 #include <QObject>
@@ -20,20 +21,6 @@
 namespace quorla {
 
 class AppState;
-
-/** What a question's stem shows: a layout type and its picture paths (none is the blank cell). */
-struct StemParts {
-    /** "matrix2x2", "row", "steps", "image" or "none". */
-    QString type;
-    QList<std::optional<QString>> cells;
-
-    /** Throws JsonTypeError when the item's layout or its cells have the wrong types. */
-    [[nodiscard]] static StemParts of(const Item& item);
-    /** The stem's natural width at scale 1; 0 when it has no pictures to fit. */
-    [[nodiscard]] double width(const ContentPack& pack) const;
-
-    friend bool operator==(const StemParts&, const StemParts&) = default;
-};
 
 /** True when every picture of the item, stem and choices, has a photograph in the pack. */
 [[nodiscard]] bool photoReady(const ContentPack& pack, const Item& item);

@@ -71,6 +71,8 @@ public:
     QDateTime now = QDateTime(QDate(2026, 3, 10), QTime(17, 0));
 
     [[nodiscard]] QString installed() const { return m_dir.filePath(QStringLiteral("installed")); }
+    /** The save and open dialogs the state's services answer with. */
+    [[nodiscard]] quorla::FakeFileDialogs& dialogs() const { return m_platform->fileDialogs; }
 
     /** A state over the installed folder as it is and these children, with the content server at `base`. */
     void build(const QList<quorla::ChildProfile>& children, const QUrl& base = deadBase())

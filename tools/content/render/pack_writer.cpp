@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pack_writer.h"
 
+#include "content_pack.h"
 #include "render.h"
 
 #include <QDir>
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrentMap>
+
+#include <zlib.h>
 
 #include <map>
 #include <stdexcept>
@@ -26,6 +29,25 @@ qint64 writeFile(const QString& path, const QByteArray& bytes)
 QByteArray dumped(const Json& document, int indent = -1)
 {
     return QByteArray::fromStdString(document.dump(indent)) + '\n';
+}
+
+/** The bytes as one gzip member, which any gzip reader opens. */
+QByteArray gzipped(const QByteArray& bytes)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("Could not start compressing");
+    QByteArray packed(qsizetype(deflateBound(&stream, uLong(bytes.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    const int status = deflate(&stream, Z_FINISH);
+    packed.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    if (status != Z_STREAM_END)
+        throw std::runtime_error("Could not compress");
+    return packed;
 }
 
 } // namespace
@@ -64,7 +86,10 @@ WrittenPack writePack(const gen::BuiltPack& pack, const QString& folder)
         const gen::Picture* picture;
     };
     std::vector<Job> jobs;
+    // The drawings themselves, for what prints them as vectors; one compressed file keeps the pack small.
+    Json originals = Json::object();
     for (const auto& [path, picture] : pack.pictures.all()) {
+        originals[path.toStdString()] = picture.svg.toStdString();
         // Pictures live in folders by kind: "fig/" for drawings, "obj/" for objects by name.
         const QString subfolder = folder + u'/' + path.section(u'/', 0, -2);
         if (!QDir().mkpath(subfolder))
@@ -92,6 +117,7 @@ WrittenPack writePack(const gen::BuiltPack& pack, const QString& folder)
             throw std::runtime_error(QStringLiteral("%1: %2").arg(folder, problem).toStdString());
         written.bytes += size;
     }
+    written.bytes += writeFile(folder + u'/' + QLatin1String(ContentPack::svgOriginals), gzipped(dumped(originals)));
     written.pictures = int(jobs.size());
     return written;
 }

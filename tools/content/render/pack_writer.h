@@ -13,8 +13,9 @@ struct WrittenPack {
 };
 
 /**
- * Writes a built pack as a pack folder: "pack.json", "items.json", "images.json" and every picture
- * as a PNG at twice its display size. Anything already in the folder is replaced.
+ * Writes a built pack as a pack folder: "pack.json", "items.json", "images.json", every picture
+ * as a PNG at twice its display size, and the SVG drawings in `ContentPack::svgOriginals` for printing.
+ * Anything already in the folder is replaced.
  * Throws std::runtime_error when the folder cannot be written.
  */
 WrittenPack writePack(const gen::BuiltPack& pack, const QString& folder);

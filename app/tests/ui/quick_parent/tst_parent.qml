@@ -272,6 +272,36 @@ TestCase {
         verify(findChild(column, "offline-card"), "the offline card stands in the practice sets")
     }
 
+    function test_printPracticeOpensItsPage() {
+        const id = Fixture.addChild("Ada", 0)
+        start()
+        // Without a child practising there is nothing to print.
+        click("parent-button")
+        passGate()
+        waitShown("parent")
+        verify(!shown("print-practice"))
+        click("parent-back")
+        waitGone("parent")
+
+        Fixture.choose(id)
+        waitShown("home")
+        click("parent-button")
+        passGate()
+        compare(waitShown("print-practice").title, "Print practice")
+        click("print-practice")
+        compare(waitShown("print-heading").text, "Ada · CogAT Level 7")
+        verify(/^\d+ questions, all new to Ada\.$/.test(shown("print-note").text), shown("print-note").text)
+        verify(shown("print-count-20").selected, "twenty questions at first")
+        click("print-count-10")
+        tryVerify(() => shown("print-count-10").selected)
+        verify(!shown("print-count-20").selected)
+        verify(shown("print-paper-letter").selected, "a US pack prints on Letter")
+        click("print-paper-a4")
+        tryVerify(() => shown("print-paper-a4").selected)
+        verify(shown("print-save").enabled)
+        verify(!shown("print-status"), "nothing saved yet")
+    }
+
     function test_helpAtHomeExpands() {
         const id = Fixture.addChild("Ada", 0)
         start()

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTest>
 
 #include <stdexcept>
@@ -78,6 +79,14 @@ private Q_SLOTS:
         const QImage image(dir.filePath("pack/fig/stem.png"));
         QCOMPARE(image.size(), QSize(80, 80));
         QCOMPARE(render::blankness(image), QString());
+        // The drawing itself, kept for print: gzip of {path: SVG}, readable by any gzip.
+        QProcess gunzip;
+        gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), dir.filePath("pack/pictures.svg.json.gz")});
+        QVERIFY(gunzip.waitForFinished() && gunzip.exitCode() == 0);
+        const QByteArray text = gunzip.readAllStandardOutput();
+        const Json originals = Json::parse(text.constData(), text.constData() + text.size());
+        QCOMPARE(originals.size(), 1u);
+        QCOMPARE(QString::fromStdString(originals.at("fig/stem.svg").get<std::string>()), svg);
     }
 
     // The writer the generators use cannot repeat an attribute, however the parts are put together.
