@@ -354,6 +354,27 @@ QList<Figure> figureVariants(const Figure& key, const Alternatives& alternatives
     return out;
 }
 
+std::optional<FigureChoices> figureChoiceSet(const Figure& key, const Alternatives& slips, const LevelSettings& level,
+                                             int difficulty, const GuessTargets& targets, const Palette& palette,
+                                             Rng& rng, const Json* row)
+{
+    QList<Figure> pool = figureVariants(key, slips, 3, palette);
+    rng.shuffle(pool);
+    // A bounded pool keeps the search over sets quick; the shuffle keeps it fair.
+    pool = pool.mid(0, 22);
+    const auto picked = pickWrongChoices(describedFigure(key), describedFigures(pool), level.choices - 1, targets,
+                                         rng, row, needsTwoFeatures(level, difficulty));
+    if (!picked)
+        return std::nullopt;
+    FigureChoices out;
+    out.options.append(key);
+    for (int i : *picked)
+        out.options.append(pool[i]);
+    rng.shuffle(out.options);
+    out.answer = int(std::find(out.options.begin(), out.options.end(), key) - out.options.begin());
+    return out;
+}
+
 bool noFeatureSinglesOut(const Json& key, const QList<Json>& wrongs)
 {
     const auto sharedBySome = [&](const auto& valueOf) {

@@ -47,6 +47,27 @@ namespace quorla::gen {
 [[nodiscard]] QList<Choice> pictureChoices(const QStringList& paths);
 [[nodiscard]] QStringList choiceImages(const Item& item);
 
+/**
+ * Empty when choice i's picture is `drawn(options[i])`, no two choices look alike and exactly the
+ * one equal to `expected` fits; otherwise the problem. `what` names a choice's content ("piece").
+ */
+template <typename T, typename Draw>
+[[nodiscard]] QString checkDrawnChoices(const Item& item, const QList<T>& options, const T& expected, Draw drawn,
+                                        const QString& what)
+{
+    const QStringList images = choiceImages(item);
+    QList<bool> fits;
+    for (int i = 0; i < options.size(); ++i) {
+        if (images.value(i) != PictureSet::pathFor(drawn(options[i])))
+            return QStringLiteral("picture %1 does not show its %2").arg(i + 1).arg(what);
+        for (int j = 0; j < i; ++j)
+            if (options[j] == options[i])
+                return QStringLiteral("choices %1 and %2 look the same").arg(letter(j), letter(i));
+        fits.append(options[i] == expected);
+    }
+    return checkOneFits(item, fits);
+}
+
 /** Where the key stands by a guess that takes the lowest score of the choices. */
 enum class KeyStanding {
     /** The key alone scores lowest. */
@@ -118,6 +139,23 @@ using Alternatives = QList<std::pair<Attr, QList<int>>>;
  */
 [[nodiscard]] QList<Figure> figureVariants(const Figure& key, const Alternatives& alternatives, int most,
                                            const Palette& palette);
+
+/** The choices of a figure question in the order shown, and where the key stands among them. */
+struct FigureChoices {
+    QList<Figure> options;
+    int answer = 0;
+};
+
+/**
+ * The key and `level.choices - 1` wrong choices drawn from the figures `slips` can make of it (one
+ * to three slips each), picked as a set that stands as `targets` asks (see pickWrongChoices; `row`
+ * for a row's look-alike), hanging on two features at once where the level and difficulty ask,
+ * then shuffled. Nothing when no set qualifies.
+ */
+[[nodiscard]] std::optional<FigureChoices> figureChoiceSet(const Figure& key, const Alternatives& slips,
+                                                           const LevelSettings& level, int difficulty,
+                                                           const GuessTargets& targets, const Palette& palette,
+                                                           Rng& rng, const Json* row = nullptr);
 
 /**
  * Whether every feature of the key (a field of an object, a place of a list) is shown by some

@@ -224,21 +224,10 @@ public:
         QList<Piece> options;
         for (const auto& p : json::requiredList(model, "choices"))
             options.append(pieceFrom(p));
-        const QStringList images = choiceImages(item);
-        for (int i = 0; i < options.size(); ++i) {
-            if (images.value(i) != PictureSet::pathFor(pieceSvg(options[i])))
-                return QStringLiteral("picture %1 does not show its piece").arg(i + 1);
-            for (int j = 0; j < i; ++j)
-                if (options[j] == options[i])
-                    return QStringLiteral("choices %1 and %2 look the same").arg(letter(j), letter(i));
-        }
         const auto expected = predictGap(tiles, hx, hy);
         if (!expected)
             return QStringLiteral("the design does not repeat clearly");
-        QList<bool> fits;
-        for (const auto& option : options)
-            fits.append(option == *expected);
-        return checkOneFits(item, fits);
+        return checkDrawnChoices(item, options, *expected, pieceSvg, QStringLiteral("piece"));
     }
 
 private:
