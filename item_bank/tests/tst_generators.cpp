@@ -1309,6 +1309,10 @@ private Q_SLOTS:
         QTest::newRow("key in the middle of three") << 3 << 1 << 3 << QList<int>{} << 1 << 12 << true;
         QTest::newRow("nothing below one bead") << 1 << 1 << 3 << QList<int>{2, 3} << 1 << 12 << false;
         QTest::newRow("nothing above a full rod") << 12 << 0 << 3 << QList<int>{11, 10} << 1 << 12 << false;
+        // Counted off nearest first, these would be 24, 25, 26 below the key 27.
+        QTest::newRow("counting slips below the key") << 27 << 3 << 4 << QList<int>{} << 0 << 99 << true;
+        QTest::newRow("counting slips above the key") << 2 << 0 << 3 << QList<int>{} << 1 << 12 << true;
+        QTest::newRow("plausible values running up to the key") << 40 << 3 << 5 << QList<int>{39, 38, 37} << 0 << 999 << true;
     }
 
     // The key has as many wrong values below it as asked, the plausible ones first, all different
@@ -1335,6 +1339,9 @@ private Q_SLOTS:
             QVERIFY2(v >= low && v <= high, qPrintable(QString::number(v)));
             QCOMPARE(choices->count(v), 1);
         }
+        QVERIFY(!quorla::gen::keyEndsRun(key, *choices));
+        if (likely.size() == 3 && likely.first() == key - 1)
+            return; // all three would end a run at the key, so one of them has to give way
         // Plausible values come before counting slips: where a side needs as many as it has, all are taken.
         const auto likelyOn = [&](bool below) {
             return int(std::count_if(likely.begin(), likely.end(), [&](int v) { return (v < key) == below && v != key + 2; }));
@@ -1344,6 +1351,27 @@ private Q_SLOTS:
             if (v != key + 2 && (below ? rank : count - 1 - rank) >= likelyOn(below))
                 QVERIFY2(choices->contains(v), qPrintable(QString::number(v)));
         }
+    }
+
+    void runsEndingAtTheKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QList<int>>("choices");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("top of a run of four") << 27 << QList<int>{26, 24, 27, 25} << true;
+        QTest::newRow("bottom of a run of three") << 5 << QList<int>{7, 5, 12, 6} << true;
+        QTest::newRow("inside a run") << 25 << QList<int>{24, 25, 26, 27} << false;
+        QTest::newRow("a run of two") << 9 << QList<int>{8, 9, 15, 30} << false;
+        QTest::newRow("a run beside the key") << 20 << QList<int>{11, 12, 13, 20} << false;
+        QTest::newRow("a run by twos") << 9 << QList<int>{5, 7, 9, 20} << false;
+    }
+
+    void runsEndingAtTheKey()
+    {
+        QFETCH(int, key);
+        QFETCH(QList<int>, choices);
+        QFETCH(bool, ends);
+        QCOMPARE(quorla::gen::keyEndsRun(key, choices), ends);
     }
 
     void numberMeasuresClimb_data()

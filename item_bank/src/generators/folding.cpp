@@ -376,6 +376,19 @@ public:
 private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
+        // Whether the answer is to be the sheet most like all the others, drawn before the sheet
+        // is folded and kept while it is folded again, so that it is the answer exactly as often
+        // as a blind guess finds it: then neither picking that sheet nor ruling it out gains.
+        const bool keyCentred = rng.below(level.choices) == 0;
+        for (int tries = 0; tries < 150; ++tries)
+            if (auto item = draw(level, difficulty, keyCentred, rng, pictures))
+                return item;
+        return std::nullopt;
+    }
+
+    std::optional<Item> draw(const LevelSettings& level, int difficulty, bool keyCentred, Rng& rng,
+                             PictureSet& pictures) const
+    {
         const difficulty::FoldPlan plan = difficulty::foldPlan(level.grade, difficulty);
         const int foldCount = plan.folds;
         const int holeCount = plan.holes + (plan.extraHolePercent && rng.chance(plan.extraHolePercent) ? 1 : 0);
@@ -556,7 +569,8 @@ private:
         // The wrong sheets are chosen as a set. Wrong sheets that each change the answer in one
         // way of their own leave the answer as the sheet most like all the others; so among the
         // sets that keep the hole counts fair (at most one other count, at most one odd sheet),
-        // one where the answer is that sheet is taken only as often as a blind guess finds it.
+        // the answer is that sheet alone where it was drawn to be, and otherwise some wrong
+        // sheet is more like the others than the answer (a tie would favour the answer).
         const int wrong = level.choices - 1;
         Json described = Json::array({holesJson(opened)});
         for (const auto& c : pool)
@@ -586,9 +600,11 @@ private:
                         sum += describedDistance(described[std::size_t(a + 1)], described[std::size_t(b + 1)]);
                     apart.append(sum);
                 }
-                const bool keyCentred = std::count(apart.begin(), apart.end(), *std::min_element(apart.begin(), apart.end())) == 1
-                                        && apart.first() == *std::min_element(apart.begin(), apart.end());
-                (keyCentred ? centred : others).append(picked);
+                const int least = *std::min_element(apart.begin(), apart.end());
+                if (apart.first() > least)
+                    others.append(picked);
+                else if (std::count(apart.begin(), apart.end(), least) == 1)
+                    centred.append(picked);
                 return;
             }
             for (int i = from; i < pool.size(); ++i) {
@@ -598,10 +614,10 @@ private:
             }
         };
         choose(0);
-        if (centred.isEmpty() && others.isEmpty())
+        const QList<QList<int>>& fitting = keyCentred ? centred : others;
+        if (fitting.isEmpty())
             return std::nullopt;
-        const bool takeCentred = others.isEmpty() || (!centred.isEmpty() && rng.below(level.choices) == 0);
-        const QList<int> chosen = rng.pick(takeCentred ? centred : others);
+        const QList<int> chosen = rng.pick(fitting);
         QList<QList<Hole>> options{opened};
         for (int i : chosen)
             options.append(pool[i]);
@@ -651,7 +667,8 @@ std::unique_ptr<Kind> makeFoldingKind(const QString& key, const QString& name)
 {
     // 4: kindergarten and grade 1 fold once with round holes, two folds from grade 2, three only from
     // grade 6; the wrong sheets are chosen as a set
-    return std::make_unique<FoldingKind>(key, name, 4);
+    // 5: the answer is the sheet most like the others exactly as often as a blind guess finds it
+    return std::make_unique<FoldingKind>(key, name, 5);
 }
 
 } // namespace quorla::gen

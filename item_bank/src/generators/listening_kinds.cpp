@@ -592,7 +592,8 @@ QString storyText(const Child& child, const QString& thing, int start, const QLi
 class ArithmeticReasoningKind final : public DrawnKind {
 public:
     ArithmeticReasoningKind()
-        : DrawnKind(QStringLiteral("arithmetic_reasoning"), QStringLiteral("Arithmetic Reasoning"), 3)
+        // 4: the key never ends a run of counting numbers among the choices
+        : DrawnKind(QStringLiteral("arithmetic_reasoning"), QStringLiteral("Arithmetic Reasoning"), 4)
     {
     }
 

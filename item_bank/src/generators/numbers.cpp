@@ -184,7 +184,8 @@ QString joinNumbers(const QList<std::optional<int>>& terms)
 class NumberSeriesKind final : public DrawnKind {
 public:
     NumberSeriesKind()
-        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 6)
+        // 7: the key never ends a run of counting numbers among the choices
+        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 7)
     {
     }
 
@@ -494,7 +495,8 @@ private:
 class NumberAnalogiesKind final : public DrawnKind {
 public:
     NumberAnalogiesKind()
-        : DrawnKind(QStringLiteral("number_analogies"), QStringLiteral("Number Analogies"), 3)
+        // 4: the key never ends a run of counting numbers among the choices
+        : DrawnKind(QStringLiteral("number_analogies"), QStringLiteral("Number Analogies"), 4)
     {
     }
 
@@ -774,7 +776,8 @@ private:
 class NumberPuzzlesKind final : public DrawnKind {
 public:
     NumberPuzzlesKind()
-        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"), 5)
+        // 6: the key never ends a run of counting numbers among the choices
+        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"), 6)
     {
     }
 
@@ -1072,7 +1075,8 @@ private:
 class NumberMatrixKind final : public DrawnKind {
 public:
     NumberMatrixKind()
-        : DrawnKind(QStringLiteral("number_matrix"), QStringLiteral("Number Matrix"), 4)
+        // 5: the key never ends a run of counting numbers among the choices
+        : DrawnKind(QStringLiteral("number_matrix"), QStringLiteral("Number Matrix"), 5)
     {
     }
 
@@ -1249,7 +1253,8 @@ private:
 class NumericInferenceKind final : public DrawnKind {
 public:
     NumericInferenceKind()
-        : DrawnKind(QStringLiteral("numeric_inference"), QStringLiteral("Numeric Inference"), 4)
+        // 5: the key never ends a run of counting numbers among the choices
+        : DrawnKind(QStringLiteral("numeric_inference"), QStringLiteral("Numeric Inference"), 5)
     {
     }
 
