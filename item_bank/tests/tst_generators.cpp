@@ -1309,7 +1309,7 @@ private Q_SLOTS:
         QTest::newRow("key in the middle of three") << 3 << 1 << 3 << QList<int>{} << 1 << 12 << true;
         QTest::newRow("nothing below one bead") << 1 << 1 << 3 << QList<int>{2, 3} << 1 << 12 << false;
         QTest::newRow("nothing above a full rod") << 12 << 0 << 3 << QList<int>{11, 10} << 1 << 12 << false;
-        // Counted off nearest first, these would be 24, 25, 26 below the key 27.
+        // Counted off nearest first, these would be 24, 25, 26 below the key 27, or 3, 4 above 2.
         QTest::newRow("counting slips below the key") << 27 << 3 << 4 << QList<int>{} << 0 << 99 << true;
         QTest::newRow("counting slips above the key") << 2 << 0 << 3 << QList<int>{} << 1 << 12 << true;
         QTest::newRow("plausible values running up to the key") << 40 << 3 << 5 << QList<int>{39, 38, 37} << 0 << 999 << true;
@@ -1339,9 +1339,10 @@ private Q_SLOTS:
             QVERIFY2(v >= low && v <= high, qPrintable(QString::number(v)));
             QCOMPARE(choices->count(v), 1);
         }
-        QVERIFY(!quorla::gen::keyEndsRun(key, *choices));
+        // No run of three for the end or the middle of it to point at the key.
+        QVERIFY(!threeInARun(*choices));
         if (likely.size() == 3 && likely.first() == key - 1)
-            return; // all three would end a run at the key, so one of them has to give way
+            return; // the three plausible values run up to the key, so one of them gives way
         // Plausible values come before counting slips: where a side needs as many as it has, all are taken.
         const auto likelyOn = [&](bool below) {
             return int(std::count_if(likely.begin(), likely.end(), [&](int v) { return (v < key) == below && v != key + 2; }));
@@ -1353,25 +1354,22 @@ private Q_SLOTS:
         }
     }
 
-    void runsEndingAtTheKey_data()
+    void runsOfThree_data()
     {
-        QTest::addColumn<int>("key");
         QTest::addColumn<QList<int>>("choices");
-        QTest::addColumn<bool>("ends");
-        QTest::newRow("top of a run of four") << 27 << QList<int>{26, 24, 27, 25} << true;
-        QTest::newRow("bottom of a run of three") << 5 << QList<int>{7, 5, 12, 6} << true;
-        QTest::newRow("inside a run") << 25 << QList<int>{24, 25, 26, 27} << false;
-        QTest::newRow("a run of two") << 9 << QList<int>{8, 9, 15, 30} << false;
-        QTest::newRow("a run beside the key") << 20 << QList<int>{11, 12, 13, 20} << false;
-        QTest::newRow("a run by twos") << 9 << QList<int>{5, 7, 9, 20} << false;
+        QTest::addColumn<bool>("run");
+        QTest::newRow("a run of four") << QList<int>{26, 24, 27, 25} << true;
+        QTest::newRow("three among others") << QList<int>{7, 5, 12, 6} << true;
+        QTest::newRow("two pairs") << QList<int>{8, 9, 15, 16} << false;
+        QTest::newRow("a run by twos") << QList<int>{5, 7, 9, 20} << false;
+        QTest::newRow("apart") << QList<int>{3, 10, 17} << false;
     }
 
-    void runsEndingAtTheKey()
+    void runsOfThree()
     {
-        QFETCH(int, key);
         QFETCH(QList<int>, choices);
-        QFETCH(bool, ends);
-        QCOMPARE(quorla::gen::keyEndsRun(key, choices), ends);
+        QFETCH(bool, run);
+        QCOMPARE(threeInARun(choices), run);
     }
 
     void numberMeasuresClimb_data()

@@ -174,6 +174,91 @@ private Q_SLOTS:
                                     .arg(chance, 0, 'f', 1)));
         }
     }
+
+    void numberChoicesHideTheKey_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("slug");
+        const std::pair<QStringList, QStringList> rows[] = {
+            {{"number_series", "number_analogies", "number_puzzles"}, {"cogat-l5-6", "cogat-l9", "ccat-l13-14"}},
+            {{"number_matrix", "numeric_inference", "number_series"}, {"olsat-d", "olsat-f"}},
+        };
+        for (const auto& [kinds, slugs] : rows)
+            for (const QString& kind : kinds)
+                for (const QString& slug : slugs)
+                    QTest::newRow(qPrintable(kind + u' ' + slug)) << kind << slug;
+        QTest::newRow("arithmetic_reasoning olsat-a") << "arithmetic_reasoning" << "olsat-a";
+        QTest::newRow("arithmetic_reasoning olsat-f") << "arithmetic_reasoning" << "olsat-f";
+    }
+
+    // Wrong numbers counted off from the key gather round it: a child who picks the end or the
+    // middle of a run (24, 25, 26, 27), or any number with a neighbour one off, would find it.
+    void numberChoicesHideTheKey()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, slug);
+        if (!objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const LevelSettings level = planFor(slug)->settings();
+        const Kind* made = kindFor(kind);
+        QVERIFY(made);
+        constexpr int draws = 150;
+        double chance = 0, withNeighbour = 0;
+        for (int i = 0; i < draws; ++i) {
+            Rng rng(Rng::mix(53, slug + u'/' + kind, std::uint64_t(i)) >> 1);
+            PictureSet pictures;
+            const Item item = made->make(level, 1 + i % 5, rng, pictures);
+            QList<int> numbers;
+            for (const auto& c : modelOf(item).at("choices"))
+                numbers.append(c.get<int>());
+            QCOMPARE(numbers.size(), item.choices.size());
+            const int key = numbers.value(int(item.answer.at(0).unicode() - u'A'));
+            const auto run = std::find_if(numbers.begin(), numbers.end(), [&](int v) {
+                return numbers.contains(v + 1) && numbers.contains(v + 2);
+            });
+            QVERIFY2(run == numbers.end(), qPrintable(QStringLiteral("%1 runs up from %2 (key %3)").arg(item.id).arg(*run).arg(key)));
+            QList<int> neighboured;
+            for (int v : numbers)
+                if (numbers.contains(v - 1) || numbers.contains(v + 1))
+                    neighboured.append(v);
+            chance += 1.0 / numbers.size();
+            withNeighbour += neighboured.isEmpty() ? 1.0 / numbers.size()
+                                                   : neighboured.contains(key) ? 1.0 / neighboured.size() : 0;
+        }
+        QVERIFY2(withNeighbour <= chance + draws * 0.1,
+                 qPrintable(QStringLiteral("a number with a neighbour is the key in %1% (blind guess %2%)")
+                                .arg(100 * withNeighbour / draws, 0, 'f', 1)
+                                .arg(100 * chance / draws, 0, 'f', 1)));
+    }
+
+    // Paper folding: the sheet most like all the others is the key as often as a blind guess
+    // finds it, no more (picking it gains) and no less (ruling it out gains).
+    void foldingCentreKeepsToChance_data()
+    {
+        QTest::addColumn<QString>("slug");
+        for (const char* slug : {"cogat-l5-6", "cogat-l8", "cogat-l9", "ccat-l11", "cogat-l13-14"})
+            QTest::newRow(slug) << slug;
+    }
+
+    void foldingCentreKeepsToChance()
+    {
+        QFETCH(QString, slug);
+        const LevelSettings level = planFor(slug)->settings();
+        const Kind* made = kindFor(QStringLiteral("paper_folding"));
+        QVERIFY(made);
+        GiveawayTally tally;
+        constexpr int draws = 150;
+        for (int i = 0; i < draws; ++i) {
+            Rng rng(Rng::mix(71, slug, std::uint64_t(i)) >> 1);
+            PictureSet pictures;
+            tally.add(giveawayShares(made->make(level, 1 + i % 5, rng, pictures)), level.choices);
+        }
+        const double centre = tally.percent().at(Giveaway::centre);
+        QVERIFY2(std::abs(centre - tally.chancePercent()) <= 8,
+                 qPrintable(QStringLiteral("the centre is the key in %1% (blind guess %2%)")
+                                .arg(centre, 0, 'f', 1)
+                                .arg(tally.chancePercent(), 0, 'f', 1)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGiveaways)

@@ -968,7 +968,7 @@ private:
                     return std::nullopt;
                 left = {n, plus, n, plus, num(a)};
                 right = {num(b), plus, num(c)};
-                slips = {b + c - a, x + 1, x - 1, (b + c) / 2, 2 * x};
+                slips = {b + c - a, (b + c) / 2, 2 * x};
                 break;
             }
             x = rng.between(2, 9 + s);
@@ -992,7 +992,7 @@ private:
                 return std::nullopt;
             left = {num(a), timesSign, n, plus, num(b)};
             right = {num(c), timesSign, num(d), minusSign, num(e)};
-            slips = {x + 1, x - 1, (c * d - b) / a, (c * d + e - b) / a + 1, c * d - e};
+            slips = {(c * d - b) / a, (c * d + e - b) / a + 1, c * d - e};
             break;
         }
         case 8: {
@@ -1005,7 +1005,7 @@ private:
                 return std::nullopt;
             left = {num(a), timesSign, n, minusSign, num(b)};
             right = {num(c), timesSign, n, plus, num(d), timesSign, num(e)};
-            slips = {x + 1, x - 1, (b + d * e) / a, (b + d + e) / std::max(1, a - c), x + a - c};
+            slips = {(b + d * e) / a, (b + d + e) / std::max(1, a - c), x + a - c};
             break;
         }
         case 9: {
@@ -1019,7 +1019,7 @@ private:
             const int f = rest / e;
             left = {num(a), timesSign, n, plus, num(b), timesSign, num(c)};
             right = {num(d), timesSign, n, plus, num(e), timesSign, num(f)};
-            slips = {x + 1, x - 1, (e * f - b * c) / a, (e * f + b * c) / std::max(1, a - d), x + a - d};
+            slips = {(e * f - b * c) / a, (e * f + b * c) / std::max(1, a - d), x + a - d};
             break;
         }
         default: {
@@ -1032,7 +1032,7 @@ private:
                 return std::nullopt;
             left = {num(a), timesSign, n, minusSign, num(b)};
             right = {num(c), timesSign, n, plus, num(d)};
-            slips = {x + 1, x - 1, (b + d) / std::max(1, a), (b + d) / std::max(1, a - c) + 1, a - c};
+            slips = {(b + d) / std::max(1, a), (b + d) / std::max(1, a - c) + 1, a - c};
             break;
         }
         }
