@@ -1088,6 +1088,14 @@ private Q_SLOTS:
                                              << "one kind of thing";
         QTest::newRow("a picture of the question again") << "eats" << QStringList{"cat", "fish", "rabbit"} << QStringList{"carrot", "cat", "ball"}
                                                          << "picture of the question";
+        QTest::newRow("the pan is drawn with its egg") << "with" << QStringList{"key", "lock", "pan"} << QStringList{"egg", "bread", "ball"}
+                                                       << "do not plainly go together";
+        QTest::newRow("the needle is drawn with its thread") << "with" << QStringList{"saw", "wood", "needle"}
+                                                             << QStringList{"thread", "paper", "ball"} << "do not plainly go together";
+        QTest::newRow("a polar bear lives on the ice, not in the sea") << "livesIn" << QStringList{"sloth", "tree", "polar bear"}
+                                                                       << QStringList{"sea", "desert", "nest"} << "no choice fits";
+        QTest::newRow("a polar bear swims in the sea too") << "livesIn" << QStringList{"sloth", "tree", "polar bear"}
+                                                           << QStringList{"ice", "sea", "nest"} << "in the sea too";
         QTest::newRow("sound") << "eats" << QStringList{"cat", "fish", "rabbit"} << QStringList{"carrot", "lion", "car"} << "";
         QTest::newRow("sound, lives in") << "livesIn" << QStringList{"dog", "house", "camel"} << QStringList{"desert", "nest", "ball"} << "";
     }

@@ -165,6 +165,8 @@ bool linked(Link link, const ObjectInfo& a, const ObjectInfo& b)
 namespace {
 
 // What a tool is plainly used on, with the sentence that says so: one way, a tool and its thing.
+// Not a tool whose drawing already shows its thing (the pan's egg, the needle's thread): the
+// picture would give the answer away.
 struct UsedOn {
     const char* tool;
     const char* thing;
@@ -176,8 +178,6 @@ const UsedOn usedOnPairs[] = {
     {"pencil", "paper", "A pencil is used to write on paper."},
     {"crayon", "paper", "A crayon is used to draw on paper."},
     {"knife", "bread", "A knife is used to cut bread."},
-    {"pan", "egg", "A pan is used to cook an egg."},
-    {"needle", "thread", "A needle is used with thread."},
     {"paintbrush", "palette", "A paintbrush is used with a palette of paint."},
     {"saw", "wood", "A saw is used to cut wood."},
     {"toothbrush", "tooth", "A toothbrush is used to brush a tooth."},
@@ -279,6 +279,8 @@ QString mightBeLinked(Link link, const ObjectInfo& a, const ObjectInfo& b)
             return QStringLiteral("%1 comes from %2 too").arg(withArticle(b.name), withArticle(a.name));
         return {};
     case Link::livesIn:
+        if (a.livesIn.contains(b.name + u'?'))
+            return QStringLiteral("%1 is often found %2 too").arg(withArticle(a.name), b.name == u"sea" ? QStringLiteral("in the sea") : withArticle(b.name));
         return {};
     case Link::with:
         // Used the other way round (a door with its key), or a tool that does the same job: a

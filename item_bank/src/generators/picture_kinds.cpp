@@ -64,7 +64,8 @@ bool pictureNearMiss(Link link, const ObjectInfo& c, const ObjectInfo& x)
 class PictureAnalogyKind final : public DrawnKind {
 public:
     PictureAnalogyKind()
-        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"), 6)
+        // 7: no pan with its egg or needle with its thread, no polar bear or penguin in the sea
+        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"), 7)
     {
     }
 
