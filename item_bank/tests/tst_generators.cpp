@@ -464,6 +464,28 @@ private Q_SLOTS:
         QCOMPARE(classification.problemWith(item, pictures), QString());
         item.extra["model"]["choices"] = {"truck", "unicorn", "car"};
         QVERIFY(!classification.problemWith(item, pictures).isEmpty());
+        // A drum is a toy to many a young child, beside the puzzle.
+        Item toys;
+        toys.choices = objectChoices(pictures, {"hippo", "puzzle", "drum"});
+        toys.answer = QStringLiteral("B");
+        toys.explanation = explanation(QStringLiteral("A teddy bear, a dice and a doll are all toys, and the puzzle is one too."), toys.answer);
+        Json toyCells = Json::array();
+        for (const QString name : {"teddy bear", "dice", "doll"})
+            toyCells.push_back(addObject(pictures, name).toStdString());
+        toys.extra["layout"] = Json{{"type", "row"}, {"cells", toyCells}};
+        toys.extra["model"] = Json{{"cells", {"teddy bear", "dice", "doll"}}, {"choices", {"hippo", "puzzle", "drum"}}};
+        QVERIFY(classification.problemWith(toys, pictures).contains(QStringLiteral("might belong")));
+        // A basket is often kept in the kitchen.
+        Item kitchen = toys;
+        kitchen.choices = objectChoices(pictures, {"basket", "blueberries", "ambulance"});
+        kitchen.answer = QStringLiteral("B");
+        kitchen.explanation = explanation(QStringLiteral("A fork, some meat and an orange all belong in the kitchen, and so do the blueberries."), kitchen.answer);
+        Json kitchenCells = Json::array();
+        for (const QString name : {"fork", "meat", "orange"})
+            kitchenCells.push_back(addObject(pictures, name).toStdString());
+        kitchen.extra["layout"] = Json{{"type", "row"}, {"cells", kitchenCells}};
+        kitchen.extra["model"] = Json{{"cells", {"fork", "meat", "orange"}}, {"choices", {"basket", "blueberries", "ambulance"}}};
+        QVERIFY(classification.problemWith(kitchen, pictures).contains(QStringLiteral("might belong")));
 
         const Kind& analogies = *kindFor(QStringLiteral("picture_analogies"));
         Item analogy;

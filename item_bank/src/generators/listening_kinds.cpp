@@ -145,7 +145,8 @@ QString auralStem(const QStringList& clues)
 class AuralReasoningKind final : public DrawnKind {
 public:
     AuralReasoningKind()
-        : DrawnKind(QStringLiteral("aural_reasoning"), QStringLiteral("Aural Reasoning"), 4)
+        // 5: whether a musical instrument is a toy is no clue either way
+        : DrawnKind(QStringLiteral("aural_reasoning"), QStringLiteral("Aural Reasoning"), 5)
     {
     }
 

@@ -102,6 +102,12 @@ QSet<QString> featuresOf(const ObjectInfo& o)
         features.insert(QStringLiteral("home:kitchen?"));
     if (o.home == u"ice" && o.swim == Fact::yes)
         features.insert(QStringLiteral("home:sea?"));
+    // A basket, a bucket or a broom is often kept in the kitchen too.
+    if (o.name == u"basket" || o.name == u"bucket" || o.name == u"broom")
+        features.insert(QStringLiteral("home:kitchen?"));
+    // A drum or a guitar is a toy to many a young child: it may not decide a question of toys.
+    if (o.category == u"instrument")
+        features.insert(QStringLiteral("category:toy?"));
     // Birds of the open sky nest in trees as well.
     if (o.home == u"sky" && o.category == u"animal")
         features.insert(QStringLiteral("home:forest?"));

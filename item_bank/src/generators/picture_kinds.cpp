@@ -251,7 +251,9 @@ class PictureClassificationKind final : public DrawnKind {
 public:
     PictureClassificationKind()
         // 4: pictures of where animals live and what tools work on join the wrong choices
-        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"), 4)
+        // 5: no musical instrument stands as a wrong choice beside toys, nor a basket, a bucket or a
+        // broom beside things of the kitchen
+        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"), 5)
     {
     }
 
