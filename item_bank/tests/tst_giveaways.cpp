@@ -231,6 +231,60 @@ private Q_SLOTS:
                                 .arg(100 * chance / draws, 0, 'f', 1)));
     }
 
+    void figureKeyIsNoOddOneOut_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("slug");
+        const std::pair<QStringList, QStringList> rows[] = {
+            {{"figure_matrices", "figure_classification"}, {"cogat-l5-6", "cogat-l7", "cogat-l13-14"}},
+            {{"figural_analogies", "figural_classification", "figural_series", "pattern_matrix", "picture_series"}, {"olsat-a"}},
+            {{"figural_analogies", "figural_classification", "figural_series", "pattern_matrix"}, {"olsat-f"}},
+            {{"reasoning_by_analogy", "serial_reasoning"}, {"nnat-b", "nnat-f"}},
+            {{"pattern_completion"}, {"nnat-a", "nnat-e"}},
+        };
+        for (const auto& [kinds, slugs] : rows)
+            for (const QString& kind : kinds)
+                for (const QString& slug : slugs)
+                    QTest::newRow(qPrintable(kind + u' ' + slug)) << kind << slug;
+    }
+
+    // Wrong choices that share their changes with one another, so that the key is not the centre
+    // of the set, must not leave it as the odd one out (the choice differing most from all the
+    // others) instead: picking that one, or ruling it out, gains no more than a few points.
+    void figureKeyIsNoOddOneOut()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, slug);
+        if (!objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const LevelSettings level = planFor(slug)->settings();
+        const Kind* made = kindFor(kind);
+        QVERIFY(made);
+        constexpr int draws = 150;
+        double chance = 0, found = 0;
+        for (int i = 0; i < draws; ++i) {
+            Rng rng(Rng::mix(89, slug + u'/' + kind, std::uint64_t(i)) >> 1);
+            PictureSet pictures;
+            const Item item = made->make(level, 1 + i % 5, rng, pictures);
+            const Json& choices = modelOf(item).at("choices");
+            const int n = int(choices.size());
+            QCOMPARE(n, int(item.choices.size()));
+            QList<int> apart(n, 0);
+            for (int a = 0; a < n; ++a)
+                for (int b = 0; b < n; ++b)
+                    apart[a] += describedDistance(choices[std::size_t(a)], choices[std::size_t(b)]);
+            const int most = *std::max_element(apart.begin(), apart.end());
+            const int key = int(item.answer.at(0).unicode() - u'A');
+            const auto far = std::count(apart.begin(), apart.end(), most);
+            chance += 1.0 / n;
+            found += far == n ? 1.0 / n : apart[key] == most ? 1.0 / far : 0;
+        }
+        QVERIFY2(std::abs(found - chance) <= draws * 0.1,
+                 qPrintable(QStringLiteral("the odd one out is the key in %1% (blind guess %2%)")
+                                .arg(100 * found / draws, 0, 'f', 1)
+                                .arg(100 * chance / draws, 0, 'f', 1)));
+    }
+
     // Paper folding: the sheet most like all the others is the key as often as a blind guess
     // finds it, no more (picking it gains) and no less (ruling it out gains).
     void foldingCentreKeepsToChance_data()

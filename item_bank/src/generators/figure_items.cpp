@@ -173,7 +173,13 @@ GuessTargets drawGuessTargets(int choices, Rng& rng, int lookAlikeExtra)
         return rng.chance(chance + extra) ? KeyStanding::alone : KeyStanding::elsewhere;
     };
     GuessTargets targets;
-    targets.centre = draw(0);
+    // The centre and the odd one out together: all alike, or the key alone at one of the two ends
+    // as often as a blind guess finds it, or at neither.
+    if (!rng.chance(25)) {
+        const int place = rng.below(std::max(1, choices));
+        targets.centre = place == 0 ? KeyStanding::alone : KeyStanding::elsewhere;
+        targets.oddOneOut = place == 1 ? KeyStanding::alone : KeyStanding::elsewhere;
+    }
     targets.lookAlike = draw(lookAlikeExtra);
     return targets;
 }
@@ -303,6 +309,11 @@ std::optional<WrongSet> pickWrongChoices(const Json& key, const QList<Json>& poo
             looks.append(unlike[at]);
         }
         if (standingOf(centre) != targets.centre)
+            continue;
+        QList<int> sameness;
+        for (int score : centre)
+            sameness.append(-score);
+        if (standingOf(sameness) != targets.oddOneOut)
             continue;
         if (hasRow && standingOf(looks) != targets.lookAlike)
             continue;

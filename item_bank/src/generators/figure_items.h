@@ -80,13 +80,19 @@ enum class KeyStanding {
 
 /**
  * Where a test-wise child's guesses from the choices alone should land on one item, drawn before
- * the item is built: the centre of the choices (the one differing least from all the others) and,
- * for a row, the choice most like the row. The key stands alone in one item in the number of
+ * the item is built: the centre of the choices (the one differing least from all the others), the
+ * odd one out (the one differing most) and, for a row, the choice most like the row. The key stands alone in one item in the number of
  * choices of those that are not ties, so that over a section neither guess beats a blind one.
  */
 struct GuessTargets {
     KeyStanding centre = KeyStanding::allTie;
     KeyStanding lookAlike = KeyStanding::allTie;
+    /**
+     * The odd one out: the choice differing most from all the others, as a highest score. Wrong
+     * choices that share their changes with one another leave the key there instead of at the
+     * centre, so it is drawn with the centre: the key is one, the other or neither.
+     */
+    KeyStanding oddOneOut = KeyStanding::allTie;
 };
 
 /**
@@ -115,7 +121,7 @@ using WrongSet = QList<int>;
 /**
  * Picks `wrong` of the candidate wrong choices in `pool`, each described as the item's model
  * describes its choices, so that the key stands among the choices as `targets` asks: as their
- * centre and, when `row` lists the cells of a row, as the choice most like them. With
+ * centre, as the odd one out and, when `row` lists the cells of a row, as the choice most like them. With
  * `featuresTogether`, every feature of the key shows in some wrong choice too (see
  * noFeatureSinglesOut). Of the sets that qualify and that `acceptable` allows, one is drawn at
  * random; nothing when none does.

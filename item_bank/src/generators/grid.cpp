@@ -62,7 +62,8 @@ class GridKind final : public DrawnKind {
 public:
     GridKind(QString key, QString name, bool serial)
         // 3: the wrong choices are picked as a set that does not point at the key
-        : DrawnKind(std::move(key), std::move(name), 3)
+        // 4: the key is the odd one out of the choices as often as a blind guess finds it, not more or less
+        : DrawnKind(std::move(key), std::move(name), 4)
         , m_serial(serial)
     {
     }

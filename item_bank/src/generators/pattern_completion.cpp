@@ -169,7 +169,8 @@ class PatternCompletionKind final : public DrawnKind {
 public:
     PatternCompletionKind()
         // 3: the wrong pieces are picked as a set that does not point at the key
-        : DrawnKind(QStringLiteral("pattern_completion"), QStringLiteral("Pattern Completion"), 3)
+        // 4: the key is the odd one out of the choices as often as a blind guess finds it, not more or less
+        : DrawnKind(QStringLiteral("pattern_completion"), QStringLiteral("Pattern Completion"), 4)
     {
     }
 

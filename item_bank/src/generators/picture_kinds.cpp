@@ -513,7 +513,8 @@ class PictureSeriesKind final : public DrawnKind {
 public:
     PictureSeriesKind()
         // 5: the wrong pictures are picked as a set that does not point at the key
-        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"), 5)
+        // 6: the key is the odd one out of the choices as often as a blind guess finds it, not more or less
+        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"), 6)
     {
     }
 

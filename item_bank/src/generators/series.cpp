@@ -269,7 +269,8 @@ private:
 std::unique_ptr<Kind> makeSeriesKind(const QString& key, const QString& name)
 {
     // 3: the wrong choices are picked as a set that does not point at the key
-    return std::make_unique<SeriesKind>(key, name, 3);
+    // 4: the key is the odd one out of the choices as often as a blind guess finds it, not more or less
+    return std::make_unique<SeriesKind>(key, name, 4);
 }
 
 } // namespace quorla::gen
