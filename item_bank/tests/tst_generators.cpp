@@ -110,6 +110,21 @@ std::map<QString, std::array<double, 6>> measureMeans(const Kind& kind, const QS
     return means;
 }
 
+/** A picture classification row of objects as its checker reads it; the key is choice B. */
+Item objectRow(PictureSet& pictures, const QStringList& cells, const QStringList& choices, const QString& explained)
+{
+    Item item;
+    item.choices = objectChoices(pictures, choices);
+    item.answer = QStringLiteral("B");
+    item.explanation = explanation(explained, item.answer);
+    Json shown = Json::array();
+    for (const QString& name : cells)
+        shown.push_back(addObject(pictures, name).toStdString());
+    item.extra["layout"] = Json{{"type", "row"}, {"cells", shown}};
+    item.extra["model"] = Json{{"cells", json::fromQStringList(cells)}, {"choices", json::fromQStringList(choices)}};
+    return item;
+}
+
 /**
  * A number question written out by hand, as its kind's checker reads it; the key is choice A.
  * `shown` holds the numbers on show, the question's gap last: rows a, b → c and the last a, b
@@ -448,15 +463,8 @@ private Q_SLOTS:
         PictureSet pictures;
         const auto [level, battery] = levelFor(QStringLiteral("picture_classification"));
         const Kind& classification = *kindFor(QStringLiteral("picture_classification"));
-        Item item;
-        item.choices = objectChoices(pictures, {"kite", "airplane", "car"});
-        item.answer = QStringLiteral("B");
-        item.explanation = explanation(QStringLiteral("An eagle, a helicopter and a bee can all fly, and so can the airplane."), item.answer);
-        Json cells = Json::array();
-        for (const QString name : {"eagle", "helicopter", "bee"})
-            cells.push_back(addObject(pictures, name).toStdString());
-        item.extra["layout"] = Json{{"type", "row"}, {"cells", cells}};
-        item.extra["model"] = Json{{"cells", {"eagle", "helicopter", "bee"}}, {"choices", {"kite", "airplane", "car"}}};
+        Item item = objectRow(pictures, {"eagle", "helicopter", "bee"}, {"kite", "airplane", "car"},
+                              QStringLiteral("An eagle, a helicopter and a bee can all fly, and so can the airplane."));
         // A kite does fly, in a way: it may not stand as a wrong choice.
         QVERIFY(classification.problemWith(item, pictures).contains(QStringLiteral("might belong")));
         item.choices = objectChoices(pictures, {"truck", "airplane", "car"});
@@ -465,26 +473,12 @@ private Q_SLOTS:
         item.extra["model"]["choices"] = {"truck", "unicorn", "car"};
         QVERIFY(!classification.problemWith(item, pictures).isEmpty());
         // A drum is a toy to many a young child, beside the puzzle.
-        Item toys;
-        toys.choices = objectChoices(pictures, {"hippo", "puzzle", "drum"});
-        toys.answer = QStringLiteral("B");
-        toys.explanation = explanation(QStringLiteral("A teddy bear, a dice and a doll are all toys, and the puzzle is one too."), toys.answer);
-        Json toyCells = Json::array();
-        for (const QString name : {"teddy bear", "dice", "doll"})
-            toyCells.push_back(addObject(pictures, name).toStdString());
-        toys.extra["layout"] = Json{{"type", "row"}, {"cells", toyCells}};
-        toys.extra["model"] = Json{{"cells", {"teddy bear", "dice", "doll"}}, {"choices", {"hippo", "puzzle", "drum"}}};
+        const Item toys = objectRow(pictures, {"teddy bear", "dice", "doll"}, {"hippo", "puzzle", "drum"},
+                                    QStringLiteral("A teddy bear, a dice and a doll are all toys, and the puzzle is one too."));
         QVERIFY(classification.problemWith(toys, pictures).contains(QStringLiteral("might belong")));
         // A basket is often kept in the kitchen.
-        Item kitchen = toys;
-        kitchen.choices = objectChoices(pictures, {"basket", "blueberries", "ambulance"});
-        kitchen.answer = QStringLiteral("B");
-        kitchen.explanation = explanation(QStringLiteral("A fork, some meat and an orange all belong in the kitchen, and so do the blueberries."), kitchen.answer);
-        Json kitchenCells = Json::array();
-        for (const QString name : {"fork", "meat", "orange"})
-            kitchenCells.push_back(addObject(pictures, name).toStdString());
-        kitchen.extra["layout"] = Json{{"type", "row"}, {"cells", kitchenCells}};
-        kitchen.extra["model"] = Json{{"cells", {"fork", "meat", "orange"}}, {"choices", {"basket", "blueberries", "ambulance"}}};
+        const Item kitchen = objectRow(pictures, {"fork", "meat", "orange"}, {"basket", "blueberries", "ambulance"},
+                                       QStringLiteral("A fork, some meat and an orange all belong in the kitchen, and so do the blueberries."));
         QVERIFY(classification.problemWith(kitchen, pictures).contains(QStringLiteral("might belong")));
 
         const Kind& analogies = *kindFor(QStringLiteral("picture_analogies"));

@@ -36,6 +36,22 @@ Json figure(const char* shape, const char* colour, int size = 2)
     return Json{{"shape", shape}, {"colour", colour}, {"size", size}};
 }
 
+/** What a kind makes at a level, difficulties 1 to 5 in turn, before any section's guard. */
+QList<Item> rawDraws(const QString& kind, const QString& slug, std::uint64_t seed, int draws = 150)
+{
+    const Kind* made = kindFor(kind);
+    if (!made)
+        return {};
+    const LevelSettings level = planFor(slug)->settings();
+    QList<Item> items;
+    for (int i = 0; i < draws; ++i) {
+        Rng rng(Rng::mix(seed, slug + u'/' + kind, std::uint64_t(i)) >> 1);
+        PictureSet pictures;
+        items.append(made->make(level, 1 + i % 5, rng, pictures));
+    }
+    return items;
+}
+
 } // namespace
 
 class TestGiveaways : public QObject {
@@ -199,15 +215,11 @@ private Q_SLOTS:
         QFETCH(QString, slug);
         if (!objectPicturesAvailable())
             QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
-        const LevelSettings level = planFor(slug)->settings();
-        const Kind* made = kindFor(kind);
-        QVERIFY(made);
-        constexpr int draws = 150;
+        const QList<Item> items = rawDraws(kind, slug, 53);
+        QVERIFY(!items.isEmpty());
+        const double draws = double(items.size());
         double chance = 0, withNeighbour = 0;
-        for (int i = 0; i < draws; ++i) {
-            Rng rng(Rng::mix(53, slug + u'/' + kind, std::uint64_t(i)) >> 1);
-            PictureSet pictures;
-            const Item item = made->make(level, 1 + i % 5, rng, pictures);
+        for (const Item& item : items) {
             QList<int> numbers;
             for (const auto& c : modelOf(item).at("choices"))
                 numbers.append(c.get<int>());
@@ -257,15 +269,11 @@ private Q_SLOTS:
         QFETCH(QString, slug);
         if (!objectPicturesAvailable())
             QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
-        const LevelSettings level = planFor(slug)->settings();
-        const Kind* made = kindFor(kind);
-        QVERIFY(made);
-        constexpr int draws = 150;
+        const QList<Item> items = rawDraws(kind, slug, 89);
+        QVERIFY(!items.isEmpty());
+        const double draws = double(items.size());
         double chance = 0, found = 0;
-        for (int i = 0; i < draws; ++i) {
-            Rng rng(Rng::mix(89, slug + u'/' + kind, std::uint64_t(i)) >> 1);
-            PictureSet pictures;
-            const Item item = made->make(level, 1 + i % 5, rng, pictures);
+        for (const Item& item : items) {
             const Json& choices = modelOf(item).at("choices");
             const int n = int(choices.size());
             QCOMPARE(n, int(item.choices.size()));
@@ -297,16 +305,11 @@ private Q_SLOTS:
     void foldingCentreKeepsToChance()
     {
         QFETCH(QString, slug);
-        const LevelSettings level = planFor(slug)->settings();
-        const Kind* made = kindFor(QStringLiteral("paper_folding"));
-        QVERIFY(made);
+        const QList<Item> items = rawDraws(QStringLiteral("paper_folding"), slug, 71);
+        QVERIFY(!items.isEmpty());
         GiveawayTally tally;
-        constexpr int draws = 150;
-        for (int i = 0; i < draws; ++i) {
-            Rng rng(Rng::mix(71, slug, std::uint64_t(i)) >> 1);
-            PictureSet pictures;
-            tally.add(giveawayShares(made->make(level, 1 + i % 5, rng, pictures)), level.choices);
-        }
+        for (const Item& item : items)
+            tally.add(giveawayShares(item), int(item.choices.size()));
         const double centre = tally.percent().at(Giveaway::centre);
         QVERIFY2(std::abs(centre - tally.chancePercent()) <= 8,
                  qPrintable(QStringLiteral("the centre is the key in %1% (blind guess %2%)")
