@@ -110,6 +110,21 @@ std::map<QString, std::array<double, 6>> measureMeans(const Kind& kind, const QS
     return means;
 }
 
+/** A picture classification row of objects as its checker reads it; the key is choice B. */
+Item objectRow(PictureSet& pictures, const QStringList& cells, const QStringList& choices, const QString& explained)
+{
+    Item item;
+    item.choices = objectChoices(pictures, choices);
+    item.answer = QStringLiteral("B");
+    item.explanation = explanation(explained, item.answer);
+    Json shown = Json::array();
+    for (const QString& name : cells)
+        shown.push_back(addObject(pictures, name).toStdString());
+    item.extra["layout"] = Json{{"type", "row"}, {"cells", shown}};
+    item.extra["model"] = Json{{"cells", json::fromQStringList(cells)}, {"choices", json::fromQStringList(choices)}};
+    return item;
+}
+
 /**
  * A number question written out by hand, as its kind's checker reads it; the key is choice A.
  * `shown` holds the numbers on show, the question's gap last: rows a, b → c and the last a, b
@@ -448,15 +463,8 @@ private Q_SLOTS:
         PictureSet pictures;
         const auto [level, battery] = levelFor(QStringLiteral("picture_classification"));
         const Kind& classification = *kindFor(QStringLiteral("picture_classification"));
-        Item item;
-        item.choices = objectChoices(pictures, {"kite", "airplane", "car"});
-        item.answer = QStringLiteral("B");
-        item.explanation = explanation(QStringLiteral("An eagle, a helicopter and a bee can all fly, and so can the airplane."), item.answer);
-        Json cells = Json::array();
-        for (const QString name : {"eagle", "helicopter", "bee"})
-            cells.push_back(addObject(pictures, name).toStdString());
-        item.extra["layout"] = Json{{"type", "row"}, {"cells", cells}};
-        item.extra["model"] = Json{{"cells", {"eagle", "helicopter", "bee"}}, {"choices", {"kite", "airplane", "car"}}};
+        Item item = objectRow(pictures, {"eagle", "helicopter", "bee"}, {"kite", "airplane", "car"},
+                              QStringLiteral("An eagle, a helicopter and a bee can all fly, and so can the airplane."));
         // A kite does fly, in a way: it may not stand as a wrong choice.
         QVERIFY(classification.problemWith(item, pictures).contains(QStringLiteral("might belong")));
         item.choices = objectChoices(pictures, {"truck", "airplane", "car"});
@@ -464,6 +472,14 @@ private Q_SLOTS:
         QCOMPARE(classification.problemWith(item, pictures), QString());
         item.extra["model"]["choices"] = {"truck", "unicorn", "car"};
         QVERIFY(!classification.problemWith(item, pictures).isEmpty());
+        // A drum is a toy to many a young child, beside the puzzle.
+        const Item toys = objectRow(pictures, {"teddy bear", "dice", "doll"}, {"hippo", "puzzle", "drum"},
+                                    QStringLiteral("A teddy bear, a dice and a doll are all toys, and the puzzle is one too."));
+        QVERIFY(classification.problemWith(toys, pictures).contains(QStringLiteral("might belong")));
+        // A basket is often kept in the kitchen.
+        const Item kitchen = objectRow(pictures, {"fork", "meat", "orange"}, {"basket", "blueberries", "ambulance"},
+                                       QStringLiteral("A fork, some meat and an orange all belong in the kitchen, and so do the blueberries."));
+        QVERIFY(classification.problemWith(kitchen, pictures).contains(QStringLiteral("might belong")));
 
         const Kind& analogies = *kindFor(QStringLiteral("picture_analogies"));
         Item analogy;
@@ -1088,6 +1104,14 @@ private Q_SLOTS:
                                              << "one kind of thing";
         QTest::newRow("a picture of the question again") << "eats" << QStringList{"cat", "fish", "rabbit"} << QStringList{"carrot", "cat", "ball"}
                                                          << "picture of the question";
+        QTest::newRow("the pan is drawn with its egg") << "with" << QStringList{"key", "lock", "pan"} << QStringList{"egg", "bread", "ball"}
+                                                       << "do not plainly go together";
+        QTest::newRow("the needle is drawn with its thread") << "with" << QStringList{"saw", "wood", "needle"}
+                                                             << QStringList{"thread", "paper", "ball"} << "do not plainly go together";
+        QTest::newRow("a polar bear lives on the ice, not in the sea") << "livesIn" << QStringList{"sloth", "tree", "polar bear"}
+                                                                       << QStringList{"sea", "desert", "nest"} << "no choice fits";
+        QTest::newRow("a polar bear swims in the sea too") << "livesIn" << QStringList{"sloth", "tree", "polar bear"}
+                                                           << QStringList{"ice", "sea", "nest"} << "in the sea too";
         QTest::newRow("sound") << "eats" << QStringList{"cat", "fish", "rabbit"} << QStringList{"carrot", "lion", "car"} << "";
         QTest::newRow("sound, lives in") << "livesIn" << QStringList{"dog", "house", "camel"} << QStringList{"desert", "nest", "ball"} << "";
     }
@@ -1309,6 +1333,10 @@ private Q_SLOTS:
         QTest::newRow("key in the middle of three") << 3 << 1 << 3 << QList<int>{} << 1 << 12 << true;
         QTest::newRow("nothing below one bead") << 1 << 1 << 3 << QList<int>{2, 3} << 1 << 12 << false;
         QTest::newRow("nothing above a full rod") << 12 << 0 << 3 << QList<int>{11, 10} << 1 << 12 << false;
+        // Counted off nearest first, these would be 24, 25, 26 below the key 27, or 3, 4 above 2.
+        QTest::newRow("counting slips below the key") << 27 << 3 << 4 << QList<int>{} << 0 << 99 << true;
+        QTest::newRow("counting slips above the key") << 2 << 0 << 3 << QList<int>{} << 1 << 12 << true;
+        QTest::newRow("plausible values running up to the key") << 40 << 3 << 5 << QList<int>{39, 38, 37} << 0 << 999 << true;
     }
 
     // The key has as many wrong values below it as asked, the plausible ones first, all different
@@ -1335,6 +1363,10 @@ private Q_SLOTS:
             QVERIFY2(v >= low && v <= high, qPrintable(QString::number(v)));
             QCOMPARE(choices->count(v), 1);
         }
+        // No run of three for the end or the middle of it to point at the key.
+        QVERIFY(!threeInARun(*choices));
+        if (likely.size() == 3 && likely.first() == key - 1)
+            return; // the three plausible values run up to the key, so one of them gives way
         // Plausible values come before counting slips: where a side needs as many as it has, all are taken.
         const auto likelyOn = [&](bool below) {
             return int(std::count_if(likely.begin(), likely.end(), [&](int v) { return (v < key) == below && v != key + 2; }));
@@ -1344,6 +1376,24 @@ private Q_SLOTS:
             if (v != key + 2 && (below ? rank : count - 1 - rank) >= likelyOn(below))
                 QVERIFY2(choices->contains(v), qPrintable(QString::number(v)));
         }
+    }
+
+    void runsOfThree_data()
+    {
+        QTest::addColumn<QList<int>>("choices");
+        QTest::addColumn<bool>("run");
+        QTest::newRow("a run of four") << QList<int>{26, 24, 27, 25} << true;
+        QTest::newRow("three among others") << QList<int>{7, 5, 12, 6} << true;
+        QTest::newRow("two pairs") << QList<int>{8, 9, 15, 16} << false;
+        QTest::newRow("a run by twos") << QList<int>{5, 7, 9, 20} << false;
+        QTest::newRow("apart") << QList<int>{3, 10, 17} << false;
+    }
+
+    void runsOfThree()
+    {
+        QFETCH(QList<int>, choices);
+        QFETCH(bool, run);
+        QCOMPARE(threeInARun(choices), run);
     }
 
     void numberMeasuresClimb_data()

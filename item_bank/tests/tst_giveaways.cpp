@@ -36,6 +36,22 @@ Json figure(const char* shape, const char* colour, int size = 2)
     return Json{{"shape", shape}, {"colour", colour}, {"size", size}};
 }
 
+/** What a kind makes at a level, difficulties 1 to 5 in turn, before any section's guard. */
+QList<Item> rawDraws(const QString& kind, const QString& slug, std::uint64_t seed, int draws = 150)
+{
+    const Kind* made = kindFor(kind);
+    if (!made)
+        return {};
+    const LevelSettings level = planFor(slug)->settings();
+    QList<Item> items;
+    for (int i = 0; i < draws; ++i) {
+        Rng rng(Rng::mix(seed, slug + u'/' + kind, std::uint64_t(i)) >> 1);
+        PictureSet pictures;
+        items.append(made->make(level, 1 + i % 5, rng, pictures));
+    }
+    return items;
+}
+
 } // namespace
 
 class TestGiveaways : public QObject {
@@ -173,6 +189,132 @@ private Q_SLOTS:
                                     .arg(draws)
                                     .arg(chance, 0, 'f', 1)));
         }
+    }
+
+    void numberChoicesHideTheKey_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("slug");
+        const std::pair<QStringList, QStringList> rows[] = {
+            {{"number_series", "number_analogies", "number_puzzles"}, {"cogat-l5-6", "cogat-l9", "ccat-l13-14"}},
+            {{"number_matrix", "numeric_inference", "number_series"}, {"olsat-d", "olsat-f"}},
+        };
+        for (const auto& [kinds, slugs] : rows)
+            for (const QString& kind : kinds)
+                for (const QString& slug : slugs)
+                    QTest::newRow(qPrintable(kind + u' ' + slug)) << kind << slug;
+        QTest::newRow("arithmetic_reasoning olsat-a") << "arithmetic_reasoning" << "olsat-a";
+        QTest::newRow("arithmetic_reasoning olsat-f") << "arithmetic_reasoning" << "olsat-f";
+    }
+
+    // Wrong numbers counted off from the key gather round it: a child who picks the end or the
+    // middle of a run (24, 25, 26, 27), or any number with a neighbour one off, would find it.
+    void numberChoicesHideTheKey()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, slug);
+        if (!objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const QList<Item> items = rawDraws(kind, slug, 53);
+        QVERIFY(!items.isEmpty());
+        const double draws = double(items.size());
+        double chance = 0, withNeighbour = 0;
+        for (const Item& item : items) {
+            QList<int> numbers;
+            for (const auto& c : modelOf(item).at("choices"))
+                numbers.append(c.get<int>());
+            QCOMPARE(numbers.size(), item.choices.size());
+            const int key = numbers.value(int(item.answer.at(0).unicode() - u'A'));
+            const auto run = std::find_if(numbers.begin(), numbers.end(), [&](int v) {
+                return numbers.contains(v + 1) && numbers.contains(v + 2);
+            });
+            QVERIFY2(run == numbers.end(), qPrintable(QStringLiteral("%1 runs up from %2 (key %3)").arg(item.id).arg(*run).arg(key)));
+            QList<int> neighboured;
+            for (int v : numbers)
+                if (numbers.contains(v - 1) || numbers.contains(v + 1))
+                    neighboured.append(v);
+            chance += 1.0 / numbers.size();
+            withNeighbour += neighboured.isEmpty() ? 1.0 / numbers.size()
+                                                   : neighboured.contains(key) ? 1.0 / neighboured.size() : 0;
+        }
+        QVERIFY2(withNeighbour <= chance + draws * 0.1,
+                 qPrintable(QStringLiteral("a number with a neighbour is the key in %1% (blind guess %2%)")
+                                .arg(100 * withNeighbour / draws, 0, 'f', 1)
+                                .arg(100 * chance / draws, 0, 'f', 1)));
+    }
+
+    void figureKeyIsNoOddOneOut_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("slug");
+        const std::pair<QStringList, QStringList> rows[] = {
+            {{"figure_matrices", "figure_classification"}, {"cogat-l5-6", "cogat-l7", "cogat-l13-14"}},
+            {{"figural_analogies", "figural_classification", "figural_series", "pattern_matrix", "picture_series"}, {"olsat-a"}},
+            {{"figural_analogies", "figural_classification", "figural_series", "pattern_matrix"}, {"olsat-f"}},
+            {{"reasoning_by_analogy", "serial_reasoning"}, {"nnat-b", "nnat-f"}},
+            {{"pattern_completion"}, {"nnat-a", "nnat-e"}},
+        };
+        for (const auto& [kinds, slugs] : rows)
+            for (const QString& kind : kinds)
+                for (const QString& slug : slugs)
+                    QTest::newRow(qPrintable(kind + u' ' + slug)) << kind << slug;
+    }
+
+    // Wrong choices that share their changes with one another, so that the key is not the centre
+    // of the set, must not leave it as the odd one out (the choice differing most from all the
+    // others) instead: picking that one, or ruling it out, gains no more than a few points.
+    void figureKeyIsNoOddOneOut()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, slug);
+        if (!objectPicturesAvailable())
+            QSKIP("the emoji drawings are not unpacked (run scripts/setup-deps)");
+        const QList<Item> items = rawDraws(kind, slug, 89);
+        QVERIFY(!items.isEmpty());
+        const double draws = double(items.size());
+        double chance = 0, found = 0;
+        for (const Item& item : items) {
+            const Json& choices = modelOf(item).at("choices");
+            const int n = int(choices.size());
+            QCOMPARE(n, int(item.choices.size()));
+            QList<int> apart(n, 0);
+            for (int a = 0; a < n; ++a)
+                for (int b = 0; b < n; ++b)
+                    apart[a] += describedDistance(choices[std::size_t(a)], choices[std::size_t(b)]);
+            const int most = *std::max_element(apart.begin(), apart.end());
+            const int key = int(item.answer.at(0).unicode() - u'A');
+            const auto far = std::count(apart.begin(), apart.end(), most);
+            chance += 1.0 / n;
+            found += far == n ? 1.0 / n : apart[key] == most ? 1.0 / far : 0;
+        }
+        QVERIFY2(std::abs(found - chance) <= draws * 0.1,
+                 qPrintable(QStringLiteral("the odd one out is the key in %1% (blind guess %2%)")
+                                .arg(100 * found / draws, 0, 'f', 1)
+                                .arg(100 * chance / draws, 0, 'f', 1)));
+    }
+
+    // Paper folding: the sheet most like all the others is the key as often as a blind guess
+    // finds it, no more (picking it gains) and no less (ruling it out gains).
+    void foldingCentreKeepsToChance_data()
+    {
+        QTest::addColumn<QString>("slug");
+        for (const char* slug : {"cogat-l5-6", "cogat-l8", "cogat-l9", "ccat-l11", "cogat-l13-14"})
+            QTest::newRow(slug) << slug;
+    }
+
+    void foldingCentreKeepsToChance()
+    {
+        QFETCH(QString, slug);
+        const QList<Item> items = rawDraws(QStringLiteral("paper_folding"), slug, 71);
+        QVERIFY(!items.isEmpty());
+        GiveawayTally tally;
+        for (const Item& item : items)
+            tally.add(giveawayShares(item), int(item.choices.size()));
+        const double centre = tally.percent().at(Giveaway::centre);
+        QVERIFY2(std::abs(centre - tally.chancePercent()) <= 8,
+                 qPrintable(QStringLiteral("the centre is the key in %1% (blind guess %2%)")
+                                .arg(centre, 0, 'f', 1)
+                                .arg(tally.chancePercent(), 0, 'f', 1)));
     }
 };
 

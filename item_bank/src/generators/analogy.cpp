@@ -271,21 +271,11 @@ private:
             if (!values.isEmpty())
                 slips.append({attr, values});
         }
-        QList<Figure> wrongPool = figureVariants(d, slips, 3, palette);
-        rng.shuffle(wrongPool);
-        wrongPool = wrongPool.mid(0, 22);
-        const QList<Json> described = describedFigures(wrongPool);
-        const bool together = needsTwoFeatures(level, difficulty);
-        const Json key = describedFigure(d);
-        const auto picked = pickWrongChoices(key, described, level.choices - 1, targets, rng, nullptr,
-                                             together);
-        if (!picked)
+        const auto choiceSet = figureChoiceSet(d, slips, level, difficulty, targets, palette, rng, nullptr);
+        if (!choiceSet)
             return std::nullopt;
-        QList<Figure> options{d};
-        for (int i : *picked)
-            options.append(wrongPool[i]);
-        rng.shuffle(options);
-        const int answer = int(std::find(options.begin(), options.end(), d) - options.begin());
+        const QList<Figure>& options = choiceSet->options;
+        const int answer = choiceSet->answer;
 
         Item item;
         const QStringList cells = addFigures(pictures, {a, b, c});
@@ -315,7 +305,8 @@ private:
 std::unique_ptr<Kind> makeAnalogyKind(const QString& key, const QString& name)
 {
     // 3: the wrong choices are picked as a set that does not point at the key
-    return std::make_unique<AnalogyKind>(key, name, 3);
+    // 4: the key is the odd one out of the choices as often as a blind guess finds it, not more or less
+    return std::make_unique<AnalogyKind>(key, name, 4);
 }
 
 } // namespace quorla::gen

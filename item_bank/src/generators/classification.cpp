@@ -378,7 +378,8 @@ private:
 std::unique_ptr<Kind> makeClassificationKind(const QString& key, const QString& name)
 {
     // 3: wrong choices picked as a set, with near misses that look more like the row from grade 2
-    return std::make_unique<ClassificationKind>(key, name, 3);
+    // 4: the key is the odd one out of the choices as often as a blind guess finds it, not more or less
+    return std::make_unique<ClassificationKind>(key, name, 4);
 }
 
 } // namespace quorla::gen

@@ -173,7 +173,13 @@ GuessTargets drawGuessTargets(int choices, Rng& rng, int lookAlikeExtra)
         return rng.chance(chance + extra) ? KeyStanding::alone : KeyStanding::elsewhere;
     };
     GuessTargets targets;
-    targets.centre = draw(0);
+    // The centre and the odd one out together: all alike, or the key alone at one of the two ends
+    // as often as a blind guess finds it, or at neither.
+    if (!rng.chance(25)) {
+        const int place = rng.below(std::max(1, choices));
+        targets.centre = place == 0 ? KeyStanding::alone : KeyStanding::elsewhere;
+        targets.oddOneOut = place == 1 ? KeyStanding::alone : KeyStanding::elsewhere;
+    }
     targets.lookAlike = draw(lookAlikeExtra);
     return targets;
 }
@@ -304,6 +310,11 @@ std::optional<WrongSet> pickWrongChoices(const Json& key, const QList<Json>& poo
         }
         if (standingOf(centre) != targets.centre)
             continue;
+        QList<int> sameness;
+        for (int score : centre)
+            sameness.append(-score);
+        if (standingOf(sameness) != targets.oddOneOut)
+            continue;
         if (hasRow && standingOf(looks) != targets.lookAlike)
             continue;
         if (acceptable && !acceptable(set))
@@ -351,6 +362,27 @@ QList<Figure> figureVariants(const Figure& key, const Alternatives& alternatives
             }
     };
     walk(0, key, 0);
+    return out;
+}
+
+std::optional<FigureChoices> figureChoiceSet(const Figure& key, const Alternatives& slips, const LevelSettings& level,
+                                             int difficulty, const GuessTargets& targets, const Palette& palette,
+                                             Rng& rng, const Json* row)
+{
+    QList<Figure> pool = figureVariants(key, slips, 3, palette);
+    rng.shuffle(pool);
+    // A bounded pool keeps the search over sets quick; the shuffle keeps it fair.
+    pool = pool.mid(0, 22);
+    const auto picked = pickWrongChoices(describedFigure(key), describedFigures(pool), level.choices - 1, targets,
+                                         rng, row, needsTwoFeatures(level, difficulty));
+    if (!picked)
+        return std::nullopt;
+    FigureChoices out;
+    out.options.append(key);
+    for (int i : *picked)
+        out.options.append(pool[i]);
+    rng.shuffle(out.options);
+    out.answer = int(std::find(out.options.begin(), out.options.end(), key) - out.options.begin());
     return out;
 }
 

@@ -47,6 +47,27 @@ namespace quorla::gen {
 [[nodiscard]] QList<Choice> pictureChoices(const QStringList& paths);
 [[nodiscard]] QStringList choiceImages(const Item& item);
 
+/**
+ * Empty when choice i's picture is `drawn(options[i])`, no two choices look alike and exactly the
+ * one equal to `expected` fits; otherwise the problem. `what` names a choice's content ("piece").
+ */
+template <typename T, typename Draw>
+[[nodiscard]] QString checkDrawnChoices(const Item& item, const QList<T>& options, const T& expected, Draw drawn,
+                                        const QString& what)
+{
+    const QStringList images = choiceImages(item);
+    QList<bool> fits;
+    for (int i = 0; i < options.size(); ++i) {
+        if (images.value(i) != PictureSet::pathFor(drawn(options[i])))
+            return QStringLiteral("picture %1 does not show its %2").arg(i + 1).arg(what);
+        for (int j = 0; j < i; ++j)
+            if (options[j] == options[i])
+                return QStringLiteral("choices %1 and %2 look the same").arg(letter(j), letter(i));
+        fits.append(options[i] == expected);
+    }
+    return checkOneFits(item, fits);
+}
+
 /** Where the key stands by a guess that takes the lowest score of the choices. */
 enum class KeyStanding {
     /** The key alone scores lowest. */
@@ -59,13 +80,19 @@ enum class KeyStanding {
 
 /**
  * Where a test-wise child's guesses from the choices alone should land on one item, drawn before
- * the item is built: the centre of the choices (the one differing least from all the others) and,
- * for a row, the choice most like the row. The key stands alone in one item in the number of
+ * the item is built: the centre of the choices (the one differing least from all the others), the
+ * odd one out (the one differing most) and, for a row, the choice most like the row. The key stands alone in one item in the number of
  * choices of those that are not ties, so that over a section neither guess beats a blind one.
  */
 struct GuessTargets {
     KeyStanding centre = KeyStanding::allTie;
     KeyStanding lookAlike = KeyStanding::allTie;
+    /**
+     * The odd one out: the choice differing most from all the others, as a highest score. Wrong
+     * choices that share their changes with one another leave the key there instead of at the
+     * centre, so it is drawn with the centre: the key is one, the other or neither.
+     */
+    KeyStanding oddOneOut = KeyStanding::allTie;
 };
 
 /**
@@ -94,7 +121,7 @@ using WrongSet = QList<int>;
 /**
  * Picks `wrong` of the candidate wrong choices in `pool`, each described as the item's model
  * describes its choices, so that the key stands among the choices as `targets` asks: as their
- * centre and, when `row` lists the cells of a row, as the choice most like them. With
+ * centre, as the odd one out and, when `row` lists the cells of a row, as the choice most like them. With
  * `featuresTogether`, every feature of the key shows in some wrong choice too (see
  * noFeatureSinglesOut). Of the sets that qualify and that `acceptable` allows, one is drawn at
  * random; nothing when none does.
@@ -118,6 +145,23 @@ using Alternatives = QList<std::pair<Attr, QList<int>>>;
  */
 [[nodiscard]] QList<Figure> figureVariants(const Figure& key, const Alternatives& alternatives, int most,
                                            const Palette& palette);
+
+/** The choices of a figure question in the order shown, and where the key stands among them. */
+struct FigureChoices {
+    QList<Figure> options;
+    int answer = 0;
+};
+
+/**
+ * The key and `level.choices - 1` wrong choices drawn from the figures `slips` can make of it (one
+ * to three slips each), picked as a set that stands as `targets` asks (see pickWrongChoices; `row`
+ * for a row's look-alike), hanging on two features at once where the level and difficulty ask,
+ * then shuffled. Nothing when no set qualifies.
+ */
+[[nodiscard]] std::optional<FigureChoices> figureChoiceSet(const Figure& key, const Alternatives& slips,
+                                                           const LevelSettings& level, int difficulty,
+                                                           const GuessTargets& targets, const Palette& palette,
+                                                           Rng& rng, const Json* row = nullptr);
 
 /**
  * Whether every feature of the key (a field of an object, a place of a list) is shown by some

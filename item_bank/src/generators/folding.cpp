@@ -376,10 +376,21 @@ public:
 private:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet& pictures) const override
     {
+        // The extra hole and fold way are drawn once and kept while the sheet is folded again,
+        // so that the harder sheets are not given up for easier ones that find a fair set sooner.
         const difficulty::FoldPlan plan = difficulty::foldPlan(level.grade, difficulty);
-        const int foldCount = plan.folds;
         const int holeCount = plan.holes + (plan.extraHolePercent && rng.chance(plan.extraHolePercent) ? 1 : 0);
         const int directions = plan.directions + (plan.extraDirectionPercent && rng.chance(plan.extraDirectionPercent) ? 1 : 0);
+        for (int tries = 0; tries < 150; ++tries)
+            if (auto item = draw(level, plan, holeCount, directions, rng, pictures))
+                return item;
+        return std::nullopt;
+    }
+
+    std::optional<Item> draw(const LevelSettings& level, const difficulty::FoldPlan& plan, int holeCount,
+                             int directions, Rng& rng, PictureSet& pictures) const
+    {
+        const int foldCount = plan.folds;
         const double size = foldCount >= 3 ? smallHoleSize : holeSize;
         QList<HoleShape> shapes{HoleShape::circle};
         if (plan.shapes && !level.twoTone)
@@ -556,39 +567,53 @@ private:
         // The wrong sheets are chosen as a set. Wrong sheets that each change the answer in one
         // way of their own leave the answer as the sheet most like all the others; so among the
         // sets that keep the hole counts fair (at most one other count, at most one odd sheet),
-        // one where the answer is that sheet is taken only as often as a blind guess finds it.
+        // one where the answer is that sheet (alone, or tied with some others) is taken just so
+        // often that a child who picks that sheet finds the answer as often as a blind guess, and
+        // one who rules it out gains nothing either. Otherwise some wrong sheet is the most alike.
         const int wrong = level.choices - 1;
         Json described = Json::array({holesJson(opened)});
         for (const auto& c : pool)
             described.push_back(holesJson(c));
-        QList<QList<int>> centred, others;
+        // Distances between every two sheets, the answer first, worked out once for all the sets.
+        const int sheets = int(described.size());
+        QList<QList<int>> distance(sheets, QList<int>(sheets, 0));
+        for (int a = 0; a < sheets; ++a)
+            for (int b = a + 1; b < sheets; ++b)
+                distance[a][b] = distance[b][a] = describedDistance(described[std::size_t(a)], described[std::size_t(b)]);
+        // Sets by where the answer stands, each list kept to the sets with the fewest odd sheets.
+        struct Sets {
+            QList<QList<int>> sets;
+            int odd = 2;
+            void add(const QList<int>& set, int oddCount)
+            {
+                if (oddCount < odd)
+                    sets.clear(), odd = oddCount;
+                if (oddCount == odd)
+                    sets.append(set);
+            }
+        };
+        // By how many sheets share the place of the most alike with the answer (1: the answer
+        // alone, wrong + 1: every sheet); 0 where a wrong sheet is more alike than the answer.
+        std::map<int, Sets> byTie;
         QList<int> picked;
-        // Sets with no odd sheet when there are any.
-        int fewestOdd = 1;
         const std::function<void(int)> choose = [&](int from) {
             if (picked.size() == wrong) {
                 int otherCount = 0, oddCount = 0;
                 for (int i : picked)
                     otherCount += pool[i].size() != opened.size(), oddCount += poolOdd[i];
-                if (otherCount > 1 || oddCount > fewestOdd)
+                if (otherCount > 1 || oddCount > 1)
                     return;
-                if (oddCount < fewestOdd) {
-                    fewestOdd = oddCount;
-                    centred.clear();
-                    others.clear();
-                }
                 QList<int> members{-1};
                 members += picked;
                 QList<int> apart;
                 for (int a : members) {
                     int sum = 0;
                     for (int b : members)
-                        sum += describedDistance(described[std::size_t(a + 1)], described[std::size_t(b + 1)]);
+                        sum += distance[a + 1][b + 1];
                     apart.append(sum);
                 }
-                const bool keyCentred = std::count(apart.begin(), apart.end(), *std::min_element(apart.begin(), apart.end())) == 1
-                                        && apart.first() == *std::min_element(apart.begin(), apart.end());
-                (keyCentred ? centred : others).append(picked);
+                const int least = *std::min_element(apart.begin(), apart.end());
+                byTie[apart.first() > least ? 0 : int(std::count(apart.begin(), apart.end(), least))].add(picked, oddCount);
                 return;
             }
             for (int i = from; i < pool.size(); ++i) {
@@ -598,10 +623,21 @@ private:
             }
         };
         choose(0);
-        if (centred.isEmpty() && others.isEmpty())
+        // The most the answer can share that place (1 of `tie`) is worth 1 / tie to the child
+        // who picks it; taken with the chance (1 / choices) × tie and a set where it is not the
+        // most alike otherwise, it is worth a blind guess. Where every set has the answer among
+        // the most alike, the set where it shares that place with the most sheets is taken.
+        const auto nearest = std::find_if(byTie.begin(), byTie.end(), [](const auto& t) { return t.first > 0; });
+        const bool away = byTie.contains(0);
+        const QList<QList<int>>* fitting = nullptr;
+        if (nearest != byTie.end() && (!away || nearest->first >= level.choices
+                                       || rng.below(level.choices) < nearest->first))
+            fitting = away || nearest->first >= level.choices ? &nearest->second.sets : &byTie.rbegin()->second.sets;
+        else if (away)
+            fitting = &byTie[0].sets;
+        if (!fitting || fitting->isEmpty())
             return std::nullopt;
-        const bool takeCentred = others.isEmpty() || (!centred.isEmpty() && rng.below(level.choices) == 0);
-        const QList<int> chosen = rng.pick(takeCentred ? centred : others);
+        const QList<int> chosen = rng.pick(*fitting);
         QList<QList<Hole>> options{opened};
         for (int i : chosen)
             options.append(pool[i]);
@@ -651,7 +687,8 @@ std::unique_ptr<Kind> makeFoldingKind(const QString& key, const QString& name)
 {
     // 4: kindergarten and grade 1 fold once with round holes, two folds from grade 2, three only from
     // grade 6; the wrong sheets are chosen as a set
-    return std::make_unique<FoldingKind>(key, name, 4);
+    // 5: the answer is the sheet most like the others exactly as often as a blind guess finds it
+    return std::make_unique<FoldingKind>(key, name, 5);
 }
 
 } // namespace quorla::gen

@@ -62,7 +62,8 @@ class GridKind final : public DrawnKind {
 public:
     GridKind(QString key, QString name, bool serial)
         // 3: the wrong choices are picked as a set that does not point at the key
-        : DrawnKind(std::move(key), std::move(name), 3)
+        // 4: the key is the odd one out of the choices as often as a blind guess finds it, not more or less
+        : DrawnKind(std::move(key), std::move(name), 4)
         , m_serial(serial)
     {
     }
@@ -258,21 +259,11 @@ private:
             if (!values.isEmpty())
                 slips.append({attr, values});
         }
-        QList<Figure> wrongPool = figureVariants(answerFigure, slips, 3, palette);
-        rng.shuffle(wrongPool);
-        wrongPool = wrongPool.mid(0, 22);
-        const QList<Json> described = describedFigures(wrongPool);
-        const Json key = describedFigure(answerFigure);
-        const bool together = needsTwoFeatures(level, difficulty);
-        const auto picked = pickWrongChoices(key, described, level.choices - 1, targets, rng, nullptr,
-                                             together);
-        if (!picked)
+        const auto choiceSet = figureChoiceSet(answerFigure, slips, level, difficulty, targets, palette, rng, nullptr);
+        if (!choiceSet)
             return std::nullopt;
-        QList<Figure> options{answerFigure};
-        for (int i : *picked)
-            options.append(wrongPool[i]);
-        rng.shuffle(options);
-        const int answer = int(std::find(options.begin(), options.end(), answerFigure) - options.begin());
+        const QList<Figure>& options = choiceSet->options;
+        const int answer = choiceSet->answer;
 
         Item item;
         const QList<Figure> shown = grid.mid(0, 8);

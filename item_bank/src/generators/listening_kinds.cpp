@@ -145,7 +145,8 @@ QString auralStem(const QStringList& clues)
 class AuralReasoningKind final : public DrawnKind {
 public:
     AuralReasoningKind()
-        : DrawnKind(QStringLiteral("aural_reasoning"), QStringLiteral("Aural Reasoning"), 4)
+        // 5: whether a musical instrument is a toy is no clue either way
+        : DrawnKind(QStringLiteral("aural_reasoning"), QStringLiteral("Aural Reasoning"), 5)
     {
     }
 
@@ -592,7 +593,8 @@ QString storyText(const Child& child, const QString& thing, int start, const QLi
 class ArithmeticReasoningKind final : public DrawnKind {
 public:
     ArithmeticReasoningKind()
-        : DrawnKind(QStringLiteral("arithmetic_reasoning"), QStringLiteral("Arithmetic Reasoning"), 3)
+        // 4: the key never ends a run of counting numbers among the choices
+        : DrawnKind(QStringLiteral("arithmetic_reasoning"), QStringLiteral("Arithmetic Reasoning"), 4)
     {
     }
 

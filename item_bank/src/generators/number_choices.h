@@ -18,15 +18,22 @@ namespace quorla::gen {
  *
  * Wrong values come from `likely` first (what plausible wrong rules give: a neighbour, a step the
  * wrong way, the wrong operation), in a random order; then from `spare` in its order (lesser
- * slips); then from counting slips beside the key (one, two or three off, ten off). Each lies in
- * [low, high] (counting slips from 1 up), differs from the others and passes `wrong`, which keeps
- * out values that another reading of the question makes right. The result is shuffled; nothing
- * when one side runs short.
+ * slips); then from counting slips (one to six off the key, one or two off a plausible value) in
+ * a random order. Each lies in [low, high] (counting slips from 1 up), differs from the others
+ * and passes `wrong`, which keeps out values that another reading of the question makes right;
+ * no three choices count up by one (threeInARun). The result is shuffled; nothing when one side
+ * runs short.
  */
 [[nodiscard]] std::optional<QList<int>> rankedChoices(int key, int rank, int count, QList<int> likely,
                                                       const QList<int>& spare,
                                                       const std::function<bool(int)>& wrong, Rng& rng,
                                                       int low, int high);
+
+/**
+ * Whether three of the choices count up by one (24, 25, 26): wrong values counted off from the
+ * key line up that way, so a run's end or middle would point at the key.
+ */
+[[nodiscard]] bool threeInARun(const QList<int>& choices);
 
 /** Slips in writing a number of two digits or more: the digits turned round, ten more or ten fewer. */
 [[nodiscard]] QList<int> digitSlips(int key);

@@ -184,7 +184,8 @@ QString joinNumbers(const QList<std::optional<int>>& terms)
 class NumberSeriesKind final : public DrawnKind {
 public:
     NumberSeriesKind()
-        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 6)
+        // 7: the key never ends a run of counting numbers among the choices
+        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 7)
     {
     }
 
@@ -494,7 +495,8 @@ private:
 class NumberAnalogiesKind final : public DrawnKind {
 public:
     NumberAnalogiesKind()
-        : DrawnKind(QStringLiteral("number_analogies"), QStringLiteral("Number Analogies"), 3)
+        // 4: the key never ends a run of counting numbers among the choices
+        : DrawnKind(QStringLiteral("number_analogies"), QStringLiteral("Number Analogies"), 4)
     {
     }
 
@@ -774,7 +776,8 @@ private:
 class NumberPuzzlesKind final : public DrawnKind {
 public:
     NumberPuzzlesKind()
-        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"), 5)
+        // 6: the key never ends a run of counting numbers among the choices
+        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"), 6)
     {
     }
 
@@ -965,7 +968,7 @@ private:
                     return std::nullopt;
                 left = {n, plus, n, plus, num(a)};
                 right = {num(b), plus, num(c)};
-                slips = {b + c - a, x + 1, x - 1, (b + c) / 2, 2 * x};
+                slips = {b + c - a, (b + c) / 2, 2 * x};
                 break;
             }
             x = rng.between(2, 9 + s);
@@ -989,7 +992,7 @@ private:
                 return std::nullopt;
             left = {num(a), timesSign, n, plus, num(b)};
             right = {num(c), timesSign, num(d), minusSign, num(e)};
-            slips = {x + 1, x - 1, (c * d - b) / a, (c * d + e - b) / a + 1, c * d - e};
+            slips = {(c * d - b) / a, (c * d + e - b) / a + 1, c * d - e};
             break;
         }
         case 8: {
@@ -1002,7 +1005,7 @@ private:
                 return std::nullopt;
             left = {num(a), timesSign, n, minusSign, num(b)};
             right = {num(c), timesSign, n, plus, num(d), timesSign, num(e)};
-            slips = {x + 1, x - 1, (b + d * e) / a, (b + d + e) / std::max(1, a - c), x + a - c};
+            slips = {(b + d * e) / a, (b + d + e) / std::max(1, a - c), x + a - c};
             break;
         }
         case 9: {
@@ -1016,7 +1019,7 @@ private:
             const int f = rest / e;
             left = {num(a), timesSign, n, plus, num(b), timesSign, num(c)};
             right = {num(d), timesSign, n, plus, num(e), timesSign, num(f)};
-            slips = {x + 1, x - 1, (e * f - b * c) / a, (e * f + b * c) / std::max(1, a - d), x + a - d};
+            slips = {(e * f - b * c) / a, (e * f + b * c) / std::max(1, a - d), x + a - d};
             break;
         }
         default: {
@@ -1029,7 +1032,7 @@ private:
                 return std::nullopt;
             left = {num(a), timesSign, n, minusSign, num(b)};
             right = {num(c), timesSign, n, plus, num(d)};
-            slips = {x + 1, x - 1, (b + d) / std::max(1, a), (b + d) / std::max(1, a - c) + 1, a - c};
+            slips = {(b + d) / std::max(1, a), (b + d) / std::max(1, a - c) + 1, a - c};
             break;
         }
         }
@@ -1072,7 +1075,8 @@ private:
 class NumberMatrixKind final : public DrawnKind {
 public:
     NumberMatrixKind()
-        : DrawnKind(QStringLiteral("number_matrix"), QStringLiteral("Number Matrix"), 4)
+        // 5: the key never ends a run of counting numbers among the choices
+        : DrawnKind(QStringLiteral("number_matrix"), QStringLiteral("Number Matrix"), 5)
     {
     }
 
@@ -1249,7 +1253,8 @@ private:
 class NumericInferenceKind final : public DrawnKind {
 public:
     NumericInferenceKind()
-        : DrawnKind(QStringLiteral("numeric_inference"), QStringLiteral("Numeric Inference"), 4)
+        // 5: the key never ends a run of counting numbers among the choices
+        : DrawnKind(QStringLiteral("numeric_inference"), QStringLiteral("Numeric Inference"), 5)
     {
     }
 

@@ -102,6 +102,12 @@ QSet<QString> featuresOf(const ObjectInfo& o)
         features.insert(QStringLiteral("home:kitchen?"));
     if (o.home == u"ice" && o.swim == Fact::yes)
         features.insert(QStringLiteral("home:sea?"));
+    // A basket, a bucket or a broom is often kept in the kitchen too.
+    if (o.name == u"basket" || o.name == u"bucket" || o.name == u"broom")
+        features.insert(QStringLiteral("home:kitchen?"));
+    // A drum or a guitar is a toy to many a young child: it may not decide a question of toys.
+    if (o.category == u"instrument")
+        features.insert(QStringLiteral("category:toy?"));
     // Birds of the open sky nest in trees as well.
     if (o.home == u"sky" && o.category == u"animal")
         features.insert(QStringLiteral("home:forest?"));
@@ -165,6 +171,8 @@ bool linked(Link link, const ObjectInfo& a, const ObjectInfo& b)
 namespace {
 
 // What a tool is plainly used on, with the sentence that says so: one way, a tool and its thing.
+// Not a tool whose drawing already shows its thing (the pan's egg, the needle's thread): the
+// picture would give the answer away.
 struct UsedOn {
     const char* tool;
     const char* thing;
@@ -176,8 +184,6 @@ const UsedOn usedOnPairs[] = {
     {"pencil", "paper", "A pencil is used to write on paper."},
     {"crayon", "paper", "A crayon is used to draw on paper."},
     {"knife", "bread", "A knife is used to cut bread."},
-    {"pan", "egg", "A pan is used to cook an egg."},
-    {"needle", "thread", "A needle is used with thread."},
     {"paintbrush", "palette", "A paintbrush is used with a palette of paint."},
     {"saw", "wood", "A saw is used to cut wood."},
     {"toothbrush", "tooth", "A toothbrush is used to brush a tooth."},
@@ -279,6 +285,8 @@ QString mightBeLinked(Link link, const ObjectInfo& a, const ObjectInfo& b)
             return QStringLiteral("%1 comes from %2 too").arg(withArticle(b.name), withArticle(a.name));
         return {};
     case Link::livesIn:
+        if (a.livesIn.contains(b.name + u'?'))
+            return QStringLiteral("%1 is often found %2 too").arg(withArticle(a.name), b.name == u"sea" ? QStringLiteral("in the sea") : withArticle(b.name));
         return {};
     case Link::with:
         // Used the other way round (a door with its key), or a tool that does the same job: a

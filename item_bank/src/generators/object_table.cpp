@@ -4,6 +4,8 @@
 // name|code|category|sub|home|eats|use|with|from|material|colour|size|young|season|flags|parts
 // Lists are comma-separated; flags are "fly", "swim" and "eat", with "?" where the answer is not
 // clear-cut (a hen flutters; a snake or a lizard can swim), so that such objects never decide a question.
+// A home marked "?" is one a child might name though it is not where the animal lives (a polar bear
+// swims in the sea but lives on the ice): it is never an answer, and never offered as a wrong one.
 // "eats" lists only what a young child would agree the animal eats: a cow eats grass rather than
 // corn, a swan or a duck is not known for lettuce, a panda for leaves like the one drawn (it eats
 // bamboo), and a ladybug eats tiny bugs, not leaves, so such animals list nothing.
@@ -277,8 +279,8 @@ livesIn|whale|sea
 livesIn|dolphin|sea
 livesIn|octopus|sea
 livesIn|seal|sea,ice
-livesIn|penguin|ice,sea
-livesIn|polar bear|ice,sea
+livesIn|penguin|ice,sea?
+livesIn|polar bear|ice,sea?
 livesIn|camel|desert
 livesIn|dog|house
 livesIn|cat|house

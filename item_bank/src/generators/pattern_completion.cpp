@@ -169,7 +169,8 @@ class PatternCompletionKind final : public DrawnKind {
 public:
     PatternCompletionKind()
         // 3: the wrong pieces are picked as a set that does not point at the key
-        : DrawnKind(QStringLiteral("pattern_completion"), QStringLiteral("Pattern Completion"), 3)
+        // 4: the key is the odd one out of the choices as often as a blind guess finds it, not more or less
+        : DrawnKind(QStringLiteral("pattern_completion"), QStringLiteral("Pattern Completion"), 4)
     {
     }
 
@@ -224,21 +225,10 @@ public:
         QList<Piece> options;
         for (const auto& p : json::requiredList(model, "choices"))
             options.append(pieceFrom(p));
-        const QStringList images = choiceImages(item);
-        for (int i = 0; i < options.size(); ++i) {
-            if (images.value(i) != PictureSet::pathFor(pieceSvg(options[i])))
-                return QStringLiteral("picture %1 does not show its piece").arg(i + 1);
-            for (int j = 0; j < i; ++j)
-                if (options[j] == options[i])
-                    return QStringLiteral("choices %1 and %2 look the same").arg(letter(j), letter(i));
-        }
         const auto expected = predictGap(tiles, hx, hy);
         if (!expected)
             return QStringLiteral("the design does not repeat clearly");
-        QList<bool> fits;
-        for (const auto& option : options)
-            fits.append(option == *expected);
-        return checkOneFits(item, fits);
+        return checkDrawnChoices(item, options, *expected, pieceSvg, QStringLiteral("piece"));
     }
 
 private:

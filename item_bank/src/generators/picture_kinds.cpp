@@ -64,7 +64,8 @@ bool pictureNearMiss(Link link, const ObjectInfo& c, const ObjectInfo& x)
 class PictureAnalogyKind final : public DrawnKind {
 public:
     PictureAnalogyKind()
-        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"), 6)
+        // 7: no pan with its egg or needle with its thread, no polar bear or penguin in the sea
+        : DrawnKind(QStringLiteral("picture_analogies"), QStringLiteral("Picture Analogies"), 7)
     {
     }
 
@@ -250,7 +251,9 @@ class PictureClassificationKind final : public DrawnKind {
 public:
     PictureClassificationKind()
         // 4: pictures of where animals live and what tools work on join the wrong choices
-        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"), 4)
+        // 5: no musical instrument stands as a wrong choice beside toys, nor a basket, a bucket or a
+        // broom beside things of the kitchen
+        : DrawnKind(QStringLiteral("picture_classification"), QStringLiteral("Picture Classification"), 5)
     {
     }
 
@@ -510,7 +513,8 @@ class PictureSeriesKind final : public DrawnKind {
 public:
     PictureSeriesKind()
         // 5: the wrong pictures are picked as a set that does not point at the key
-        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"), 5)
+        // 6: the key is the odd one out of the choices as often as a blind guess finds it, not more or less
+        : DrawnKind(QStringLiteral("picture_series"), QStringLiteral("Picture Series"), 6)
     {
     }
 

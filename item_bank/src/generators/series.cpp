@@ -235,23 +235,12 @@ private:
             if (!values.isEmpty())
                 slips.append({attr, values});
         }
-        QList<Figure> wrongPool = figureVariants(answerFigure, slips, 3, palette);
-        rng.shuffle(wrongPool);
-        wrongPool = wrongPool.mid(0, 22);
-        const QList<Json> described = describedFigures(wrongPool);
-        const Json key = describedFigure(answerFigure);
         const Json row = figuresJson(cells);
-        const bool together = needsTwoFeatures(level, difficulty);
-        const auto picked = pickWrongChoices(key, described, level.choices - 1,
-                                             targets, rng, &row,
-                                             together);
-        if (!picked)
+        const auto choiceSet = figureChoiceSet(answerFigure, slips, level, difficulty, targets, palette, rng, &row);
+        if (!choiceSet)
             return std::nullopt;
-        QList<Figure> options{answerFigure};
-        for (int i : *picked)
-            options.append(wrongPool[i]);
-        rng.shuffle(options);
-        const int answer = int(std::find(options.begin(), options.end(), answerFigure) - options.begin());
+        const QList<Figure>& options = choiceSet->options;
+        const int answer = choiceSet->answer;
 
         Item item;
         Json cellList = Json::array();
@@ -280,7 +269,8 @@ private:
 std::unique_ptr<Kind> makeSeriesKind(const QString& key, const QString& name)
 {
     // 3: the wrong choices are picked as a set that does not point at the key
-    return std::make_unique<SeriesKind>(key, name, 3);
+    // 4: the key is the odd one out of the choices as often as a blind guess finds it, not more or less
+    return std::make_unique<SeriesKind>(key, name, 4);
 }
 
 } // namespace quorla::gen

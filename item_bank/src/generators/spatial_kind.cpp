@@ -576,10 +576,6 @@ public:
         QList<Design> options;
         for (const Json& c : json::requiredList(model, "choices"))
             options.append(designFrom(c));
-        for (int i = 0; i < options.size(); ++i)
-            for (int j = 0; j < i; ++j)
-                if (options[i] == options[j])
-                    return QStringLiteral("choices %1 and %2 look the same").arg(letter(j), letter(i));
         // No other reading of the finished rows may lead to a wrong choice.
         for (const auto& reading : readings(grid.pieces)) {
             bool fits = true;
@@ -597,14 +593,7 @@ public:
 
         if (item.assets.size() != 1 || item.assets[0] != PictureSet::pathFor(gridSvg(grid), QStringLiteral("-stem")))
             return QStringLiteral("the grid picture does not show the grid");
-        const QStringList images = choiceImages(item);
-        for (int i = 0; i < options.size(); ++i)
-            if (images.value(i) != PictureSet::pathFor(designSvg(options[i])))
-                return QStringLiteral("picture %1 does not show its design").arg(i + 1);
-        QList<bool> fits;
-        for (const auto& option : options)
-            fits.append(option == *expected);
-        return checkOneFits(item, fits);
+        return checkDrawnChoices(item, options, *expected, designSvg, QStringLiteral("design"));
     }
 
 private:
