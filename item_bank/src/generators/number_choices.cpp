@@ -2,45 +2,150 @@
 #include "generators/number_choices.h"
 
 #include "generators/alternative_rules.h"
+#include "generators/giveaways.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quorla::gen {
 
-std::optional<QList<int>> rankedChoices(int key, int rank, int count, QList<int> likely, const QList<int>& spare,
+namespace {
+
+// How readily a value of each source is taken: plausible wrong rules before lesser ones, writing slips last.
+constexpr double likelyWeight = 20;
+constexpr double spareWeight = 6;
+constexpr double slipWeight = 1;
+
+constexpr int drawsPerSet = 60;
+
+bool evenlySpaced(int a, int b, int c)
+{
+    return a + b == 2 * c || a + c == 2 * b || b + c == 2 * a;
+}
+
+/** The chance that the hub policy finds the key, which stands last in `choices`. */
+double hubShare(const QList<int>& choices)
+{
+    QList<double> values;
+    for (int v : choices)
+        values.append(v);
+    const QList<int> at = hubOf(values);
+    if (at.isEmpty())
+        return 1.0 / double(choices.size());
+    return at.contains(int(choices.size()) - 1) ? 1.0 / double(at.size()) : 0.0;
+}
+
+} // namespace
+
+QList<int> writingSlips(int value)
+{
+    QList<int> slips{value + 1, value - 1};
+    if (value >= 10) {
+        slips << value + 10 << value - 10;
+        if (const int turned = reversedDigits(value); turned != value && turned >= 10)
+            slips << turned;
+    }
+    return slips;
+}
+
+std::optional<QList<int>> rankedChoices(int key, int rank, int count, const QList<int>& likely, const QList<int>& spare,
                                         const std::function<bool(int)>& wrong, Rng& rng, int low, int high)
 {
     if (rank < 0 || rank >= count)
         return std::nullopt;
-    rng.shuffle(likely);
-    QList<int> candidates = likely + spare;
-    const int countingLow = std::max(low, 1);
-    for (int d : {1, 2, 3, 4, 5, 6})
-        for (int v : {key - d, key + d})
-            if (v >= countingLow)
-                candidates.append(v);
-    QList<int> below, above;
-    for (int v : candidates) {
-        if (v == key || v < low || v > high || below.contains(v) || above.contains(v) || !wrong(v))
-            continue;
-        QList<int>& side = v < key ? below : above;
-        if (side.size() < (v < key ? rank : count - 1 - rank))
-            side.append(v);
-    }
-    if (below.size() != rank || above.size() != count - 1 - rank)
+    struct Candidate {
+        int value;
+        double weight;
+    };
+    QList<Candidate> pool;
+    QSet<int> seen{key};
+    // Writing slips count from one up: nought only where a rule gives it.
+    const int slipLow = std::max(low, 1);
+    const auto offer = [&](int v, double weight) {
+        if (seen.contains(v) || v < (weight == slipWeight ? slipLow : low) || v > high)
+            return;
+        seen.insert(v);
+        if (wrong(v))
+            pool.append({v, weight});
+    };
+    for (int v : likely)
+        offer(v, likelyWeight);
+    for (int v : spare)
+        offer(v, spareWeight);
+    // Slips of the pen on what a child worked out, right or wrong: every source alike.
+    QList<int> sources{key};
+    for (const Candidate& c : pool)
+        if (c.weight == likelyWeight)
+            sources.append(c.value);
+    for (int source : sources)
+        for (int v : writingSlips(source))
+            offer(v, slipWeight);
+
+    const int needBelow = rank, needAbove = count - 1 - rank;
+    const auto onSide = [&](bool below) {
+        return std::count_if(pool.begin(), pool.end(), [&](const Candidate& c) { return (c.value < key) == below; });
+    };
+    if (onSide(true) < needBelow || onSide(false) < needAbove)
         return std::nullopt;
-    QList<int> choices = below + above;
-    choices.append(key);
+
+    // Sets where the hub finds the key more often than a blind guess, as often, and less often:
+    // one as often is taken as it is; otherwise one of each side is picked with the odds that bring
+    // the item's share back to a blind guess.
+    const double blind = 1.0 / count;
+    std::optional<std::pair<QList<int>, double>> over, under;
+    std::optional<QList<int>> even;
+    for (int draw = 0; draw < drawsPerSet && !even && !(over && under); ++draw) {
+        // A weighted order without repeats: each value's place in the queue is an exponential draw
+        // over its weight.
+        QList<std::pair<double, int>> queue;
+        for (const Candidate& c : pool) {
+            const double u = (double(rng.below(1 << 30)) + 1.0) / double(1 << 30);
+            queue.append({-std::log(u) / c.weight, c.value});
+        }
+        std::sort(queue.begin(), queue.end());
+        QList<int> chosen;
+        int below = 0, above = 0;
+        for (const auto& entry : queue) {
+            const int v = entry.second;
+            const bool isBelow = v < key;
+            if (isBelow ? below >= needBelow : above >= needAbove)
+                continue;
+            // Three choices evenly spaced are the whole set, and the key's place in it is its rank.
+            if (count > 3 && std::any_of(chosen.begin(), chosen.end(), [&](int other) { return evenlySpaced(key, v, other); }))
+                continue;
+            chosen.append(v);
+            (isBelow ? below : above) += 1;
+            if (below == needBelow && above == needAbove)
+                break;
+        }
+        if (below != needBelow || above != needAbove)
+            continue;
+        chosen.append(key);
+        const double share = hubShare(chosen);
+        if (std::abs(share - blind) < 1e-9)
+            even = chosen;
+        else if (share > blind && !over)
+            over = {chosen, share};
+        else if (share < blind && !under)
+            under = {chosen, share};
+    }
+    QList<int> choices;
+    if (even) {
+        choices = *even;
+    } else if (over && under) {
+        const double odds = (blind - under->second) / (over->second - under->second);
+        choices = double(rng.below(1 << 20)) < odds * double(1 << 20) ? over->first : under->first;
+    } else if (under) {
+        // The key is not the hub here: a child who looks for the hub is misled, which costs less
+        // than a question thrown away.
+        choices = under->first;
+    } else {
+        return std::nullopt;
+    }
     rng.shuffle(choices);
     return choices;
-}
-
-QList<int> digitSlips(int key)
-{
-    if (key < 10)
-        return {};
-    QList<int> slips{key + 10, key - 10};
-    if (const int turned = reversedDigits(key); turned != key && turned >= 10)
-        slips.prepend(turned);
-    return slips;
 }
 
 } // namespace quorla::gen

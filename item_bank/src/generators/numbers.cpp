@@ -184,7 +184,7 @@ QString joinNumbers(const QList<std::optional<int>>& terms)
 class NumberSeriesKind final : public DrawnKind {
 public:
     NumberSeriesKind()
-        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 6)
+        : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 7)
     {
     }
 
@@ -328,14 +328,17 @@ private:
         const QList<int> steps = stepsOfRow[pick];
         const QString rule = beadRule(steps);
         const int answerValue = values.takeLast();
-        // Wrong strings: the last one again, one string too far, the step taken the wrong way, or
-        // (when two steps take turns) the step before taken again.
+        // Wrong strings: the last one again, one string too far, the step taken the wrong way, the
+        // string two back (the strings read as taking turns), or (when two steps take turns) the
+        // step before taken again.
         const int last = values.last();
         const int tooFar = answerValue + steps[values.size() % steps.size()];
         QList<int> numbers = values;
         numbers.append(answerValue);
         const auto choices = rankedChoices(answerValue, rank, level.choices,
-                                           {last, tooFar, last - (answerValue - last), last + (last - values[values.size() - 2])}, {},
+                                           {last, tooFar, last - (answerValue - last), last + (last - values[values.size() - 2]),
+                                            values[values.size() - 2]},
+                                           {},
                                            wrongUnderEveryReading(Shown::series, numbers, int(values.size())), rng, 1, mostBeads);
         if (!choices)
             return std::nullopt;
@@ -465,17 +468,18 @@ private:
         if (sequenceGap(terms) != answerValue)
             return std::nullopt;
         // Wrong numbers: a neighbour, one step too far, another step of the row taken here (for steps
-        // that change), the step the wrong way, the two before added; then a digit slip.
+        // that change), the step the wrong way, the two before added, the number two back (the row
+        // read as taking turns).
         const int before = t[gap - 1];
         QList<std::optional<int>> longer(t.begin(), t.end());
         longer.append(std::nullopt);
         const int next = gap + 1 < t.size() ? t[gap + 1] : sequenceGap(longer).value_or(before);
-        QList<int> likely{before, next, before - (answerValue - before), before + t[gap - 2]};
+        QList<int> likely{before, next, before - (answerValue - before), before + t[gap - 2], t[gap - 2]};
         for (int i = 1; i < t.size(); ++i)
             if (i != gap && i != gap + 1)
                 likely.append(before + t[i] - t[i - 1]);
-        const auto choices = rankedChoices(answerValue, rank, level.choices, likely,
-                                           digitSlips(answerValue), wrongUnderEveryReading(Shown::series, t, gap), rng,
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, {},
+                                           wrongUnderEveryReading(Shown::series, t, gap), rng,
                                            lowestFor(t), 999);
         if (!choices)
             return std::nullopt;
@@ -494,7 +498,7 @@ private:
 class NumberAnalogiesKind final : public DrawnKind {
 public:
     NumberAnalogiesKind()
-        : DrawnKind(QStringLiteral("number_analogies"), QStringLiteral("Number Analogies"), 3)
+        : DrawnKind(QStringLiteral("number_analogies"), QStringLiteral("Number Analogies"), 4)
     {
     }
 
@@ -730,8 +734,7 @@ private:
         if (pairRule(known, x) != answerValue)
             return std::nullopt;
         // Besides the rule's half-right values: the first pair read as adding (or multiplying), the
-        // last example's answer copied, the number left as it is. Then a rule read from one pair
-        // alone, one group of the number too many or too few, a digit slip.
+        // last example's answer copied, the number left as it is. Then a rule read from one pair alone.
         QList<int> likely = slips(x);
         likely << x + (outputs[0] - inputs[0]) << outputs[count - 2] << x;
         if (inputs[0] != 0 && outputs[0] % inputs[0] == 0)
@@ -740,9 +743,7 @@ private:
         for (int i = 0; i < count; ++i)
             numbers << inputs[i] << outputs[i];
         QList<int> spare = valuesFromOneExample(Shown::pairs, numbers);
-        rng.shuffle(spare);
-        spare << answerValue + x << answerValue - x;
-        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, spare + digitSlips(answerValue),
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, spare,
                                            wrongUnderEveryReading(Shown::pairs, numbers, int(numbers.size()) - 1), rng,
                                            lowestFor(numbers), 999);
         if (!choices)
@@ -774,7 +775,7 @@ private:
 class NumberPuzzlesKind final : public DrawnKind {
 public:
     NumberPuzzlesKind()
-        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"), 5)
+        : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"), 6)
     {
     }
 
@@ -886,8 +887,12 @@ private:
         if (answerValue < 1 || answerValue > 6 || total > 10)
             return std::nullopt;
         const Counter counter = Counter(rng.below(counterKinds));
-        // Wrong cars: a top car copied, the bottom car copied, the whole top train.
-        const auto choices = rankedChoices(answerValue, rank, level.choices, {top.last(), top.first(), bottom.first(), total}, {},
+        // Wrong cars: a top car copied, a bottom car copied, the whole top train, the bottom train's
+        // load, the top train less only one of the bottom cars.
+        QList<int> likely{top.last(), top.first(), bottom.first(), bottom.last(), total, known};
+        for (int n : bottom)
+            likely.append(total - n);
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, {},
                                            [answerValue](int v) { return v != answerValue; }, rng, 1, 8);
         if (!choices)
             return std::nullopt;
@@ -918,7 +923,13 @@ private:
         const auto num = [](int v) { return QString::number(v); };
         QStringList left, right;
         int x = 0;
+        // What a child gets who works the puzzle half right: a step left out, an operation done the
+        // wrong way, a side not worked out first. Only whole numbers a child would reach.
         QList<int> slips;
+        const auto slip = [&slips](int top, int bottom) {
+            if (bottom > 0 && top > 0 && top % bottom == 0)
+                slips.append(top / bottom);
+        };
         switch (tier) {
         case 1: {
             x = rng.between(1, 5 * s + 5);
@@ -965,13 +976,31 @@ private:
                     return std::nullopt;
                 left = {n, plus, n, plus, num(a)};
                 right = {num(b), plus, num(c)};
-                slips = {b + c - a, x + 1, x - 1, (b + c) / 2, 2 * x};
+                // Not halved; a taken the wrong way, left out, or taken from each question mark.
+                slips = {b + c - a, b + c + a};
+                slip(b + c + a, 2);
+                slip(b + c, 2);
+                slip(b + c - 2 * a, 2);
                 break;
             }
             x = rng.between(2, 9 + s);
             const int a = rng.between(2, 4 + s), b = rng.between(1, 9 + 2 * s);
-            if (rng.chance(50)) { left = {num(a), timesSign, n, minusSign, num(b)}; right = {num(a * x - b)}; slips = {x + 1, a * x, (a * x - b) / a}; }
-            else { left = {n, divideSign, num(a), plus, num(b)}; x = a * x; right = {num(x / a + b)}; slips = {x / a, x + a, x / a + b}; }
+            if (rng.chance(50)) {
+                left = {num(a), timesSign, n, minusSign, num(b)};
+                const int r = a * x - b;
+                right = {num(r)};
+                // Not divided; b taken the wrong way, or left out.
+                slips = {r + b, r - b};
+                slip(r - b, a);
+                slip(r, a);
+            } else {
+                left = {n, divideSign, num(a), plus, num(b)};
+                x = a * x;
+                const int r = x / a + b;
+                right = {num(r)};
+                // Not multiplied; b taken the wrong way, or left out; multiplied before taking b away.
+                slips = {r - b, (r + b) * a, r * a, r * a - b};
+            }
             if (evaluate(right, 0).value_or(-1) < 1)
                 return std::nullopt;
             break;
@@ -989,7 +1018,14 @@ private:
                 return std::nullopt;
             left = {num(a), timesSign, n, plus, num(b)};
             right = {num(c), timesSign, num(d), minusSign, num(e)};
-            slips = {x + 1, x - 1, (c * d - b) / a, (c * d + e - b) / a + 1, c * d - e};
+            // The right side worked out and left there, or not divided; b the wrong way or left
+            // out; e left out or added.
+            const int worked = c * d - e;
+            slips = {worked, worked - b};
+            slip(worked + b, a);
+            slip(worked, a);
+            slip(c * d - b, a);
+            slip(c * d + e - b, a);
             break;
         }
         case 8: {
@@ -1002,7 +1038,13 @@ private:
                 return std::nullopt;
             left = {num(a), timesSign, n, minusSign, num(b)};
             right = {num(c), timesSign, n, plus, num(d), timesSign, num(e)};
-            slips = {x + 1, x - 1, (b + d * e) / a, (b + d + e) / std::max(1, a - c), x + a - c};
+            // The unknown on the right forgotten or added; d and e added, not multiplied; b the
+            // wrong way; not divided.
+            slips = {b + d * e};
+            slip(b + d * e, a);
+            slip(b + d * e, a + c);
+            slip(b + d + e, a - c);
+            slip(d * e - b, a - c);
             break;
         }
         case 9: {
@@ -1016,7 +1058,13 @@ private:
             const int f = rest / e;
             left = {num(a), timesSign, n, plus, num(b), timesSign, num(c)};
             right = {num(d), timesSign, n, plus, num(e), timesSign, num(f)};
-            slips = {x + 1, x - 1, (e * f - b * c) / a, (e * f + b * c) / std::max(1, a - d), x + a - d};
+            // The unknown on the right forgotten or added; b × c the wrong way; not divided;
+            // the products added, not multiplied.
+            slips = {e * f - b * c};
+            slip(e * f - b * c, a);
+            slip(e * f - b * c, a + d);
+            slip(e * f + b * c, a - d);
+            slip(e + f - b - c, a - d);
             break;
         }
         default: {
@@ -1029,17 +1077,22 @@ private:
                 return std::nullopt;
             left = {num(a), timesSign, n, minusSign, num(b)};
             right = {num(c), timesSign, n, plus, num(d)};
-            slips = {x + 1, x - 1, (b + d) / std::max(1, a), (b + d) / std::max(1, a - c) + 1, a - c};
+            // The unknown on the right forgotten or added; b or d the wrong way; not divided; the
+            // number of unknowns left over taken for the answer.
+            slips = {b + d, a - c};
+            slip(b + d, a);
+            slip(b + d, a + c);
+            slip(std::abs(d - b), a - c);
             break;
         }
         }
-        // Besides each puzzle's own slips: a number of the puzzle copied, a digit slip.
+        // Besides each puzzle's own slips: a number of the puzzle copied.
         QList<int> likely = slips;
         for (const QStringList& side : {left, right})
             for (const QString& token : side)
                 if (bool number = false; token.toInt(&number), number)
                     likely.append(token.toInt());
-        const auto choices = rankedChoices(x, rank, level.choices, likely, digitSlips(x),
+        const auto choices = rankedChoices(x, rank, level.choices, likely, {},
                                            [&](int v) {
                                                const auto l = evaluate(left, v), r = evaluate(right, v);
                                                return !(l && r && *l == *r);
@@ -1072,7 +1125,7 @@ private:
 class NumberMatrixKind final : public DrawnKind {
 public:
     NumberMatrixKind()
-        : DrawnKind(QStringLiteral("number_matrix"), QStringLiteral("Number Matrix"), 4)
+        : DrawnKind(QStringLiteral("number_matrix"), QStringLiteral("Number Matrix"), 5)
     {
     }
 
@@ -1218,18 +1271,17 @@ private:
         QList<std::optional<int>> cells(g.begin(), g.end());
         cells[8] = std::nullopt;
         // Wrong numbers: the neighbours above and to the left, the last row's numbers added or
-        // multiplied (the wrong operation), the rule half done, the step of the row above. Then a
-        // rule read from one row or column alone, a digit slip.
+        // multiplied (the wrong operation), the rule half done, the step of the row above, the last
+        // row or column read as counting on by its own first step. Then a rule read from one row
+        // or column alone.
         const int a = g[6], b = g[7];
-        QList<int> likely{g[5], b, a + b, std::abs(a - b), answerValue + g[2] - g[5], b + (g[5] - g[4])};
+        QList<int> likely{g[5], b, a + b, std::abs(a - b), g[5] + (g[5] - g[2]), b + (b - a), b + (g[5] - g[4])};
         // Multiplying is the wrong operation only where a rule multiplies: nobody multiplies 11 by 13
         // in a grid that counts up.
         if (tier == 3 || tier >= 5)
             likely.append(a * b);
         likely += halfDone(a, b);
-        QList<int> spare = valuesFromOneExample(Shown::grid, g);
-        rng.shuffle(spare);
-        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, spare + digitSlips(answerValue),
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, valuesFromOneExample(Shown::grid, g),
                                            wrongUnderEveryReading(Shown::grid, g, 8), rng, lowestFor(g), 999);
         if (!choices)
             return std::nullopt;
@@ -1249,7 +1301,7 @@ private:
 class NumericInferenceKind final : public DrawnKind {
 public:
     NumericInferenceKind()
-        : DrawnKind(QStringLiteral("numeric_inference"), QStringLiteral("Numeric Inference"), 4)
+        : DrawnKind(QStringLiteral("numeric_inference"), QStringLiteral("Numeric Inference"), 5)
     {
     }
 
@@ -1411,16 +1463,14 @@ private:
         if (rowRule(rows, a, b) != answerValue)
             return std::nullopt;
         // Besides the rule half done: the two numbers added, multiplied or taken apart (the wrong
-        // operation), the answer of the row above. Then a rule read from one row alone, a digit slip.
+        // operation), the answer of the row above. Then a rule read from one row alone.
         QList<int> likely = halfDone(a, b);
         likely << a + b << a * b << std::abs(a - b) << rows.last()[2];
         QList<int> numbers;
         for (const auto& r : rows)
             numbers << r[0] << r[1] << r[2];
         numbers << a << b << answerValue;
-        QList<int> spare = valuesFromOneExample(Shown::rows, numbers);
-        rng.shuffle(spare);
-        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, spare + digitSlips(answerValue),
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, valuesFromOneExample(Shown::rows, numbers),
                                            wrongUnderEveryReading(Shown::rows, numbers, int(numbers.size()) - 1), rng,
                                            lowestFor(numbers), 999);
         if (!choices)
