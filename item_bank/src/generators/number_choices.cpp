@@ -20,6 +20,9 @@ constexpr double slipWeight = 1;
 
 constexpr int drawsPerSet = 60;
 
+// Ranges no wider than this (pictures counted to ten or twelve) are small.
+constexpr int smallRange = 20;
+
 bool evenlySpaced(int a, int b, int c)
 {
     return a + b == 2 * c || a + c == 2 * b || b + c == 2 * a;
@@ -137,9 +140,9 @@ std::optional<QList<int>> rankedChoices(int key, int rank, int count, const QLis
     } else if (over && under) {
         const double odds = (blind - under->second) / (over->second - under->second);
         choices = double(rng.below(1 << 20)) < odds * double(1 << 20) ? over->first : under->first;
-    } else if (under) {
-        // The key is not the hub here: a child who looks for the hub is misled, which costs less
-        // than a question thrown away.
+    } else if (under && high - low <= smallRange) {
+        // Counts to ten or so leave few wrong values: a set where the key is not the hub is taken
+        // rather than none, though it misleads a child who looks for the hub.
         choices = under->first;
     } else {
         return std::nullopt;
