@@ -1369,9 +1369,9 @@ private Q_SLOTS:
         // 12, 18, 24, 30, ?: the last number, one too far, the step the wrong way, the two before
         // added, the number two back. Every one but the sum is on the key's own steps of six.
         QTest::newRow("series of sixes") << 36 << 5 << QList<int>{30, 42, 24, 54} << 1 << 999;
-        // Few rules on a two-digit key: the rest are slips, and the key's own (18, 16, 27, 71) would
+        // Few rules on a two-digit key: the rest are slips of one, and the key's own (16, 18) would
         // make it the hub.
-        QTest::newRow("two-digit key, two rules") << 17 << 5 << QList<int>{13, 21} << 1 << 999;
+        QTest::newRow("two-digit key, three rules") << 17 << 5 << QList<int>{12, 23, 30} << 1 << 999;
         QTest::newRow("beads") << 5 << 3 << QList<int>{4, 6, 3} << 1 << 10;
         QTest::newRow("a story for four") << 6 << 4 << QList<int>{4, 2, 8} << 1 << 10;
     }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/number_choices.h"
 
-#include "generators/alternative_rules.h"
 #include "generators/giveaways.h"
 
 #include <QSet>
@@ -44,13 +43,9 @@ double hubShare(const QList<int>& choices)
 
 QList<int> writingSlips(int value)
 {
-    QList<int> slips{value + 1, value - 1};
-    if (value >= 10) {
-        slips << value + 10 << value - 10;
-        if (const int turned = reversedDigits(value); turned != value && turned >= 10)
-            slips << turned;
-    }
-    return slips;
+    // One off only: ten off or the digits turned round, made on a wrong value, give numbers nobody
+    // reaches (41 to 31, 51 to 15 in a row of forties), and made on the key alone they point at it.
+    return {value + 1, value - 1};
 }
 
 std::optional<QList<int>> rankedChoices(int key, int rank, int count, const QList<int>& likely, const QList<int>& spare,
@@ -87,6 +82,9 @@ std::optional<QList<int>> rankedChoices(int key, int rank, int count, const QLis
             offer(v, slipWeight);
 
     const int needBelow = rank, needAbove = count - 1 - rank;
+    // Most wrong values have a reason a child can see; slips only fill in. Counts to ten have few
+    // reasons, and one more or one fewer is one of them.
+    const int mostSlips = high - low <= smallRange ? count - 1 : count >= 5 ? 2 : 1;
     const auto onSide = [&](bool below) {
         return std::count_if(pool.begin(), pool.end(), [&](const Candidate& c) { return (c.value < key) == below; });
     };
@@ -102,24 +100,28 @@ std::optional<QList<int>> rankedChoices(int key, int rank, int count, const QLis
     for (int draw = 0; draw < drawsPerSet && !even && !(over && under); ++draw) {
         // A weighted order without repeats: each value's place in the queue is an exponential draw
         // over its weight.
-        QList<std::pair<double, int>> queue;
+        QList<std::pair<double, Candidate>> queue;
         for (const Candidate& c : pool) {
             const double u = (double(rng.below(1 << 30)) + 1.0) / double(1 << 30);
-            queue.append({-std::log(u) / c.weight, c.value});
+            queue.append({-std::log(u) / c.weight, c});
         }
-        std::sort(queue.begin(), queue.end());
+        std::sort(queue.begin(), queue.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         QList<int> chosen;
-        int below = 0, above = 0;
+        int below = 0, above = 0, slips = 0;
         for (const auto& entry : queue) {
-            const int v = entry.second;
+            const int v = entry.second.value;
             const bool isBelow = v < key;
             if (isBelow ? below >= needBelow : above >= needAbove)
+                continue;
+            const bool slip = entry.second.weight == slipWeight;
+            if (slip && slips >= mostSlips)
                 continue;
             // Three choices evenly spaced are the whole set, and the key's place in it is its rank.
             if (count > 3 && std::any_of(chosen.begin(), chosen.end(), [&](int other) { return evenlySpaced(key, v, other); }))
                 continue;
             chosen.append(v);
             (isBelow ? below : above) += 1;
+            slips += slip ? 1 : 0;
             if (below == needBelow && above == needAbove)
                 break;
         }

@@ -17,8 +17,8 @@ namespace quorla::gen {
  *
  * Wrong values come from `likely` (what plausible wrong rules give on the question's own numbers:
  * a step misread, the wrong operation, a neighbour term, a rule read from one example), less often
- * from `spare` (lesser slips of reasoning), and now and then from writing slips (one off, ten off,
- * the digits turned round) made on a likely value as readily as on the key. Each lies in
+ * from `spare` (lesser slips of reasoning), and now and then from a slip of one (at most two such
+ * values where the numbers are large) made on a likely value as readily as on the key. Each lies in
  * [low, high], differs from the others and passes `wrong`, which keeps out values that another
  * reading of the question makes right.
  *
@@ -32,7 +32,7 @@ namespace quorla::gen {
                                                       const std::function<bool(int)>& wrong, Rng& rng,
                                                       int low, int high);
 
-/** Slips in writing a number: one more or one fewer; for two digits or more also ten off and the digits turned round. */
+/** Slips in counting or writing a number: one more or one fewer. */
 [[nodiscard]] QList<int> writingSlips(int value);
 
 /**

@@ -28,6 +28,24 @@ std::function<bool(int)> wrongUnderEveryReading(Shown shown, QList<int> numbers,
     };
 }
 
+// Taking away digit by digit, the smaller digit from the larger with no borrowing: 43 − 18 gives 35.
+int withoutBorrowing(int a, int b)
+{
+    int result = 0;
+    for (int place = 1; a > 0 || b > 0; place *= 10, a /= 10, b /= 10)
+        result += std::abs(a % 10 - b % 10) * place;
+    return result;
+}
+
+// Adding digit by digit with the carry forgotten: 27 + 15 gives 32.
+int withoutCarrying(int a, int b)
+{
+    int result = 0;
+    for (int place = 1; a > 0 || b > 0; place *= 10, a /= 10, b /= 10)
+        result += (a % 10 + b % 10) % 10 * place;
+    return result;
+}
+
 // The lowest wrong value worth offering: nought only where the question shows nought or less.
 int lowestFor(const QList<int>& numbers)
 {
@@ -467,17 +485,30 @@ private:
         // Numbers that follow a second rule of the same kind as well have no single answer.
         if (sequenceGap(terms) != answerValue)
             return std::nullopt;
-        // Wrong numbers: a neighbour, one step too far, another step of the row taken here (for steps
-        // that change), the step the wrong way, the two before added, the number two back (the row
-        // read as taking turns).
+        // Wrong numbers: a neighbour, one step too far, the step the wrong way, the two before added,
+        // the number two or three back (the row read as taking turns), another step of the row.
         const int before = t[gap - 1];
         QList<std::optional<int>> longer(t.begin(), t.end());
         longer.append(std::nullopt);
         const int next = gap + 1 < t.size() ? t[gap + 1] : sequenceGap(longer).value_or(before);
         QList<int> likely{before, next, before - (answerValue - before), before + t[gap - 2], t[gap - 2]};
+        if (gap >= 3)
+            likely.append(t[gap - 3]);
+        // Another step of the row taken here, or taken back from the number after the gap; in a row
+        // that goes both up and down, also a step taken the wrong way.
+        bool up = false, down = false;
         for (int i = 1; i < t.size(); ++i)
-            if (i != gap && i != gap + 1)
-                likely.append(before + t[i] - t[i - 1]);
+            (t[i] > t[i - 1] ? up : down) = true;
+        const bool upAndDown = up && down;
+        for (int i = 1; i < t.size(); ++i)
+            if (i != gap && i != gap + 1) {
+                const int step = t[i] - t[i - 1];
+                likely.append(before + step);
+                if (upAndDown)
+                    likely.append(before - step);
+                if (gap + 1 < t.size())
+                    likely.append(t[gap + 1] - step);
+            }
         const auto choices = rankedChoices(answerValue, rank, level.choices, likely, {},
                                            wrongUnderEveryReading(Shown::series, t, gap), rng,
                                            lowestFor(t), 999);
@@ -936,14 +967,16 @@ private:
             const int a = rng.between(1, 5 * s + 5);
             left = rng.chance(50) ? QStringList{num(a), plus, n} : QStringList{n, plus, num(a)};
             right = {num(a + x)};
-            slips = {a + x + a, a};
+            // Added instead of taken away; taken away without borrowing.
+            slips = {a + x + a, withoutBorrowing(a + x, a)};
             break;
         }
         case 2: {
             x = rng.between(3, 8 * s + 5);
             const int b = rng.between(1, x - 1);
-            if (rng.chance(50)) { left = {n, minusSign, num(b)}; right = {num(x - b)}; slips = {x - 2 * b, b}; }
-            else { left = {num(x + b), minusSign, n}; right = {num(b)}; slips = {x + 2 * b, x + b}; }
+            // Taken away instead of added back, or the other way round; worked without carrying or borrowing.
+            if (rng.chance(50)) { left = {n, minusSign, num(b)}; right = {num(x - b)}; slips = {x - 2 * b, withoutCarrying(x - b, b)}; }
+            else { left = {num(x + b), minusSign, n}; right = {num(b)}; slips = {x + 2 * b, withoutBorrowing(x + b, b)}; }
             break;
         }
         case 3: {
@@ -962,7 +995,8 @@ private:
                 return std::nullopt;
             left = {n, plus, num(a)};
             right = {num(b), plus, num(c)};
-            slips = {b + c + a, b + c};
+            // a added, or left out; b or c left out; taken away without borrowing.
+            slips = {b + c + a, b + c, c - a, b - a, withoutBorrowing(b + c, a)};
             break;
         }
         case 5: {
@@ -1086,13 +1120,13 @@ private:
             break;
         }
         }
-        // Besides each puzzle's own slips: a number of the puzzle copied.
-        QList<int> likely = slips;
+        // Less often than the puzzle's own slips: a number of the puzzle copied.
+        QList<int> copied;
         for (const QStringList& side : {left, right})
             for (const QString& token : side)
                 if (bool number = false; token.toInt(&number), number)
-                    likely.append(token.toInt());
-        const auto choices = rankedChoices(x, rank, level.choices, likely, {},
+                    copied.append(token.toInt());
+        const auto choices = rankedChoices(x, rank, level.choices, slips, copied,
                                            [&](int v) {
                                                const auto l = evaluate(left, v), r = evaluate(right, v);
                                                return !(l && r && *l == *r);
