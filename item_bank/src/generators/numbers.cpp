@@ -967,8 +967,8 @@ private:
             const int a = rng.between(1, 5 * s + 5);
             left = rng.chance(50) ? QStringList{num(a), plus, n} : QStringList{n, plus, num(a)};
             right = {num(a + x)};
-            // Added instead of taken away; taken away without borrowing.
-            slips = {a + x + a, withoutBorrowing(a + x, a)};
+            // Added instead of taken away, or taken away twice; taken away without borrowing.
+            slips = {a + x + a, x - a, withoutBorrowing(a + x, a)};
             break;
         }
         case 2: {
@@ -984,7 +984,10 @@ private:
             const int a = rng.between(2, 5 + s);
             left = {num(a), timesSign, n};
             right = {num(a * x)};
+            // Taken away or added instead of divided; divided by one more or one fewer.
             slips = {a * x - a, a * x + a};
+            slip(a * x, a + 1);
+            slip(a * x, a - 1);
             break;
         }
         case 4: {
