@@ -4,6 +4,7 @@
 #include "generators/blueprint.h"
 #include "generators/difficulty.h"
 #include "generators/figure_items.h"
+#include "generators/giveaways.h"
 #include "generators/kind.h"
 #include "generators/kinds.h"
 #include "generators/number_choices.h"
@@ -1333,14 +1334,12 @@ private Q_SLOTS:
         QTest::newRow("key in the middle of three") << 3 << 1 << 3 << QList<int>{} << 1 << 12 << true;
         QTest::newRow("nothing below one bead") << 1 << 1 << 3 << QList<int>{2, 3} << 1 << 12 << false;
         QTest::newRow("nothing above a full rod") << 12 << 0 << 3 << QList<int>{11, 10} << 1 << 12 << false;
-        // Counted off nearest first, these would be 24, 25, 26 below the key 27, or 3, 4 above 2.
-        QTest::newRow("counting slips below the key") << 27 << 3 << 4 << QList<int>{} << 0 << 99 << true;
-        QTest::newRow("counting slips above the key") << 2 << 0 << 3 << QList<int>{} << 1 << 12 << true;
-        QTest::newRow("plausible values running up to the key") << 40 << 3 << 5 << QList<int>{39, 38, 37} << 0 << 999 << true;
     }
 
-    // The key has as many wrong values below it as asked, the plausible ones first, all different
-    // and in range; none where a side cannot be filled.
+    // The key has as many wrong values below it as asked, all different and in range, each a
+    // plausible value or a writing slip of one (or of the key); none where a side cannot be filled.
+    // Plausible values come before slips: where a side needs as many as it has, all are taken in
+    // most sets.
     void rankedChoicesPlaceTheKey()
     {
         QFETCH(int, key);
@@ -1350,50 +1349,94 @@ private Q_SLOTS:
         QFETCH(int, low);
         QFETCH(int, high);
         QFETCH(bool, possible);
-        Rng rng(3);
-        const auto choices = rankedChoices(key, rank, count, likely, {}, [key](int v) { return v != key + 2; }, rng, low, high);
-        QCOMPARE(choices.has_value(), possible);
-        if (!possible)
-            return;
-        QCOMPARE(choices->size(), count);
-        QCOMPARE(choices->count(key), 1);
-        QVERIFY(!choices->contains(key + 2));
-        QCOMPARE(int(std::count_if(choices->begin(), choices->end(), [key](int v) { return v < key; })), rank);
-        for (int v : *choices) {
-            QVERIFY2(v >= low && v <= high, qPrintable(QString::number(v)));
-            QCOMPARE(choices->count(v), 1);
-        }
-        // No run of three for the end or the middle of it to point at the key.
-        QVERIFY(!threeInARun(*choices));
-        if (likely.size() == 3 && likely.first() == key - 1)
-            return; // the three plausible values run up to the key, so one of them gives way
-        // Plausible values come before counting slips: where a side needs as many as it has, all are taken.
+        QList<int> allowed = likely;
+        for (int source : likely + QList<int>{key})
+            allowed += writingSlips(source);
         const auto likelyOn = [&](bool below) {
             return int(std::count_if(likely.begin(), likely.end(), [&](int v) { return (v < key) == below && v != key + 2; }));
         };
-        for (int v : likely) {
-            const bool below = v < key;
-            if (v != key + 2 && (below ? rank : count - 1 - rank) >= likelyOn(below))
-                QVERIFY2(choices->contains(v), qPrintable(QString::number(v)));
+        constexpr int sets = 50;
+        int allPlausibleTaken = 0;
+        for (int seed = 1; seed <= sets; ++seed) {
+            Rng rng{std::uint64_t(seed)};
+            const auto choices = rankedChoices(key, rank, count, likely, {}, [key](int v) { return v != key + 2; }, rng, low, high);
+            QCOMPARE(choices.has_value(), possible);
+            if (!possible)
+                return;
+            QCOMPARE(choices->size(), count);
+            QCOMPARE(choices->count(key), 1);
+            QVERIFY(!choices->contains(key + 2));
+            QCOMPARE(int(std::count_if(choices->begin(), choices->end(), [key](int v) { return v < key; })), rank);
+            bool taken = true;
+            for (int v : *choices) {
+                QVERIFY2(v >= low && v <= high, qPrintable(QString::number(v)));
+                QCOMPARE(choices->count(v), 1);
+                QVERIFY2(v == key || allowed.contains(v), qPrintable(QString::number(v)));
+            }
+            for (int v : likely) {
+                const bool below = v < key;
+                if (v != key + 2 && (below ? rank : count - 1 - rank) >= likelyOn(below) && !choices->contains(v))
+                    taken = false;
+            }
+            allPlausibleTaken += taken ? 1 : 0;
         }
+        QVERIFY2(allPlausibleTaken >= sets * 8 / 10, qPrintable(QString::number(allPlausibleTaken)));
     }
 
-    void runsOfThree_data()
+    void rankedChoicesHideTheKey_data()
     {
-        QTest::addColumn<QList<int>>("choices");
-        QTest::addColumn<bool>("run");
-        QTest::newRow("a run of four") << QList<int>{26, 24, 27, 25} << true;
-        QTest::newRow("three among others") << QList<int>{7, 5, 12, 6} << true;
-        QTest::newRow("two pairs") << QList<int>{8, 9, 15, 16} << false;
-        QTest::newRow("a run by twos") << QList<int>{5, 7, 9, 20} << false;
-        QTest::newRow("apart") << QList<int>{3, 10, 17} << false;
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("likely");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        // 12, 18, 24, 30, ?: the last number, one too far, the step the wrong way, the two before
+        // added, the number two back. Every one but the sum is on the key's own steps of six.
+        QTest::newRow("series of sixes") << 36 << 5 << QList<int>{30, 42, 24, 54} << 1 << 999;
+        // Few rules on a two-digit key: the rest are slips of one, and the key's own (16, 18) would
+        // make it the hub.
+        QTest::newRow("two-digit key, three rules") << 17 << 5 << QList<int>{12, 23, 30} << 1 << 999;
+        QTest::newRow("beads") << 5 << 3 << QList<int>{4, 6, 3} << 1 << 10;
+        QTest::newRow("a story for four") << 6 << 4 << QList<int>{4, 2, 8} << 1 << 10;
     }
 
-    void runsOfThree()
+    // Over many draws with the rank drawn evenly, the hub (the choice most others are a slip from)
+    // is the key no more often than a blind guess finds it, and with four or five choices the key
+    // ends or centres no evenly spaced run.
+    void rankedChoicesHideTheKey()
     {
-        QFETCH(QList<int>, choices);
-        QFETCH(bool, run);
-        QCOMPARE(threeInARun(choices), run);
+        QFETCH(int, key);
+        QFETCH(int, count);
+        QFETCH(QList<int>, likely);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        constexpr int sets = 400;
+        double found = 0;
+        int made = 0;
+        for (int seed = 1; seed <= sets; ++seed) {
+            Rng rng(std::uint64_t(seed) * 7919);
+            const int rank = rng.below(count);
+            const auto choices = rankedChoices(key, rank, count, likely, {}, [key](int v) { return v != key; }, rng, low, high);
+            if (!choices)
+                continue;
+            ++made;
+            QList<double> values;
+            for (int v : *choices)
+                values.append(v);
+            const QList<int> hub = hubOf(values);
+            const int at = int(choices->indexOf(key));
+            found += hub.isEmpty() ? 1.0 / count : hub.contains(at) ? 1.0 / double(hub.size()) : 0.0;
+            if (count > 3)
+                for (int a : *choices)
+                    for (int b : *choices)
+                        QVERIFY2(a == b || a == key || b == key || (a + b != 2 * key && 2 * a != key + b),
+                                 qPrintable(QStringLiteral("%1, %2 and the key %3 are evenly spaced").arg(a).arg(b).arg(key)));
+        }
+        // A rank that cannot be met (nothing far enough above 6 in a story to ten) gives nothing:
+        // the kind draws another question for it.
+        QVERIFY2(made >= sets / 2, qPrintable(QString::number(made)));
+        const double percent = 100.0 * found / made, blind = 100.0 / count;
+        QVERIFY2(percent <= blind + 5, qPrintable(QStringLiteral("the hub is the key in %1% (blind guess %2%)").arg(percent).arg(blind)));
     }
 
     void numberMeasuresClimb_data()

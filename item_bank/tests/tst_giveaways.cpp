@@ -95,6 +95,22 @@ private Q_SLOTS:
         QTest::newRow("fractions are numbers")
             << textItem(QStringLiteral("?"), {QStringLiteral("1/2"), QStringLiteral("3/4"), QStringLiteral("1/4")}, 1)
             << Giveaway::largest << 1.0;
+        // The key as the hub its wrong values were made from: its digits turned round, one off,
+        // ten off; its square beside it; the middle of an evenly spaced run.
+        const auto numbers = [](const char* question, std::initializer_list<int> values, int key) {
+            QStringList texts;
+            for (int v : values)
+                texts.append(QString::number(v));
+            return textItem(QString::fromLatin1(question), texts, key);
+        };
+        QTest::newRow("hub: digits turned, one off, ten off") << numbers("?", {71, 17, 16, 18, 27}, 1) << Giveaway::hub << 1.0;
+        QTest::newRow("hub: the square beside its root") << numbers("?", {36, 7, 6, 12, 40}, 2) << Giveaway::hub << 1.0;
+        QTest::newRow("hub: halved and doubled") << numbers("?", {21, 84, 42, 5}, 2) << Giveaway::hub << 1.0;
+        QTest::newRow("hub: a run centred on the key") << numbers("?", {27, 33, 39, 45, 60}, 2) << Giveaway::hub << 0.5;
+        QTest::newRow("hub: a wrong value") << numbers("?", {12, 21, 13, 11, 40}, 4) << Giveaway::hub << 0.0;
+        QTest::newRow("hub: no slips, a blind guess") << numbers("?", {3, 8, 15, 26}, 0) << Giveaway::hub << 0.25;
+        QTest::newRow("hub: fractions halved") << textItem(QStringLiteral("?"), {QStringLiteral("1/2"), QStringLiteral("1/4"), QStringLiteral("5/8")}, 0)
+                                              << Giveaway::hub << 0.5;
         // Words: the two echoes of the question are out, the key is one of the three left.
         QTest::newRow("echoed words ruled out")
             << textItem(QStringLiteral("Finger is to hand as crust is to ___"),
@@ -225,8 +241,10 @@ private Q_SLOTS:
                 numbers.append(c.get<int>());
             QCOMPARE(numbers.size(), item.choices.size());
             const int key = numbers.value(int(item.answer.at(0).unicode() - u'A'));
-            const auto run = std::find_if(numbers.begin(), numbers.end(), [&](int v) {
-                return numbers.contains(v + 1) && numbers.contains(v + 2);
+            // Three choices that count up are the whole set, and the key's place in it is its
+            // rank, drawn evenly; with more, a run that holds the key points at it.
+            const auto run = numbers.size() <= 3 ? numbers.end() : std::find_if(numbers.begin(), numbers.end(), [&](int v) {
+                return numbers.contains(v + 1) && numbers.contains(v + 2) && key >= v && key <= v + 2;
             });
             QVERIFY2(run == numbers.end(), qPrintable(QStringLiteral("%1 runs up from %2 (key %3)").arg(item.id).arg(*run).arg(key)));
             QList<int> neighboured;

@@ -156,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts), (QStringList{
             "cogat-l13-14 (Grades 7–8)",
             "  number_puzzles: 2 items; keys A 1 B 1 (longest run 1); difficulty 1:1 5:1",
-            "    without the question (blind guess 50%): middle 50% smallest 50% largest 50%",
+            "    without the question (blind guess 50%): middle 50% smallest 50% largest 50% hub 50%",
             "    operands: d1 3 d5 6 | all 4.5",
             "    steps: d1 1 d5 4 | all 2.5",
             "    unknowns: d1 1 d5 2 | all 1.5",
@@ -164,6 +164,7 @@ private Q_SLOTS:
             "  middle: cogat-l13-14 number_puzzles: 50% (blind guess 50%)",
             "  smallest: cogat-l13-14 number_puzzles: 50% (blind guess 50%)",
             "  largest: cogat-l13-14 number_puzzles: 50% (blind guess 50%)",
+            "  hub: cogat-l13-14 number_puzzles: 50% (blind guess 50%)",
         }));
         QCOMPARE(runTool({"report", "--check", root.filePath("pack")}).status, 0);
         QCOMPARE(runTool({"report", root.filePath("missing")}).status, 1);
@@ -178,6 +179,16 @@ private Q_SLOTS:
         const Run check = runTool({"report", "--check", root.filePath("pack")});
         QCOMPARE(check.status, 1);
         QVERIFY2(check.err.contains(QStringLiteral("the smallest finds the key in 100%")), qPrintable(check.err));
+
+        // The key the one value the others are slips from (doubled, one more), in the middle of
+        // nothing: a child who takes the hub finds it.
+        writeFile(root.filePath("pack/items.json"), R"([
+            {"id": "p1", "level": "13/14", "subtest": "number_puzzles", "difficulty": 1, "answer": "C",
+             "choices": [{"id": "A", "text": "12"}, {"id": "B", "text": "40"}, {"id": "C", "text": "6"}, {"id": "D", "text": "7"}],
+             "model": {"kind": "equation", "left": ["?", "+", "4"], "right": ["10"], "choices": [12, 40, 6, 7]}}])");
+        const Run hub = runTool({"report", "--check", root.filePath("pack")});
+        QCOMPARE(hub.status, 1);
+        QVERIFY2(hub.err.contains(QStringLiteral("the hub finds the key in 100%")), qPrintable(hub.err));
     }
 
     void validateChecksWhatAChildNeeds()

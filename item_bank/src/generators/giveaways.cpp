@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/giveaways.h"
 
+#include "generators/alternative_rules.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -18,6 +21,7 @@ std::string_view giveawayName(Giveaway giveaway)
     case Giveaway::middle: return "middle";
     case Giveaway::smallest: return "smallest";
     case Giveaway::largest: return "largest";
+    case Giveaway::hub: return "hub";
     case Giveaway::questionWord: return "question word";
     }
     return "?";
@@ -133,7 +137,65 @@ bool echoes(const QString& choice, const QSet<QString>& question)
     return true;
 }
 
+bool same(double a, double b)
+{
+    return std::abs(a - b) < 1e-9;
+}
+
+/** Whether one of two numbers is a slip away from the other, leaving evenly spaced runs aside. */
+bool oneSlipApart(double a, double b)
+{
+    if (same(a, b))
+        return false;
+    const double apart = std::abs(a - b);
+    if (same(apart, 1) || same(apart, 2) || same(apart, 10))
+        return true;
+    if (same(a, 2 * b) || same(b, 2 * a) || same(a, b * b) || same(b, a * a))
+        return true;
+    const auto whole = [](double v) { return v >= 0 && v < 1e6 && same(v, std::round(v)); };
+    if (whole(a) && whole(b) && std::max(a, b) >= 10) {
+        const int x = int(std::lround(a)), y = int(std::lround(b));
+        return reversedDigits(x) == y || reversedDigits(y) == x;
+    }
+    return false;
+}
+
+/** The indices whose score is highest; empty when every choice scores the same. */
+QList<int> highest(const QList<int>& scores)
+{
+    QList<double> negated;
+    for (int s : scores)
+        negated.append(-double(s));
+    return lowest(negated);
+}
+
 } // namespace
+
+QList<int> slipNeighbours(const QList<double>& values)
+{
+    const int n = int(values.size());
+    std::vector<std::vector<char>> linked(std::size_t(n), std::vector<char>(std::size_t(n), 0));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            if (i != j && oneSlipApart(values[i], values[j]))
+                linked[i][j] = 1;
+    // Three choices evenly spaced: the middle one is a step from each end.
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            for (int k = 0; k < n; ++k)
+                if (i != j && j != k && i != k && !same(values[i], values[j])
+                    && same(values[j] - values[i], values[k] - values[j]))
+                    linked[i][j] = linked[j][i] = linked[j][k] = linked[k][j] = 1;
+    QList<int> counts;
+    for (const auto& row : linked)
+        counts.append(int(std::count(row.begin(), row.end(), 1)));
+    return counts;
+}
+
+QList<int> hubOf(const QList<double>& values)
+{
+    return values.isEmpty() ? QList<int>{} : highest(slipNeighbours(values));
+}
 
 std::map<Giveaway, double> giveawayShares(const Item& item)
 {
@@ -171,6 +233,7 @@ std::map<Giveaway, double> giveawayShares(const Item& item)
                 if (!middle.contains(i))
                     middle.append(i);
         shares[Giveaway::middle] = shareOfKey(middle, key, n);
+        shares[Giveaway::hub] = shareOfKey(hubOf(values), key, n);
         return shares;
     }
 

@@ -26,12 +26,19 @@ enum class Giveaway {
     middle,
     smallest,
     largest,
+    /**
+     * Of numbers, the one most of the others are one simple slip from (a wrong value made from the
+     * key: one, two or ten off, its digits turned round, doubled, halved, squared, its square root,
+     * or its neighbour in an evenly spaced run of choices).
+     */
+    hub,
     /** Words: rule out every choice that repeats a word of the question, guess among the rest. */
     questionWord,
 };
 
-inline constexpr std::array<Giveaway, 6> allGiveaways{Giveaway::centre,   Giveaway::lookAlike, Giveaway::middle,
-                                                     Giveaway::smallest, Giveaway::largest,   Giveaway::questionWord};
+inline constexpr std::array<Giveaway, 7> allGiveaways{Giveaway::centre,   Giveaway::lookAlike, Giveaway::middle,
+                                                     Giveaway::smallest, Giveaway::largest,   Giveaway::hub,
+                                                     Giveaway::questionWord};
 
 [[nodiscard]] std::string_view giveawayName(Giveaway giveaway);
 
@@ -41,6 +48,13 @@ inline constexpr std::array<Giveaway, 6> allGiveaways{Giveaway::centre,   Giveaw
  * model's "choices" (described figures, sheets, scenes, or numbers) and, for a row, its "cells".
  */
 [[nodiscard]] std::map<Giveaway, double> giveawayShares(const Item& item);
+
+/**
+ * For each number, how many of the others are one simple slip from it (see Giveaway::hub), and
+ * the numbers the hub policy picks: those with the most, empty when every number has as many.
+ */
+[[nodiscard]] QList<int> slipNeighbours(const QList<double>& values);
+[[nodiscard]] QList<int> hubOf(const QList<double>& values);
 
 /** How much two described choices differ: one for each feature (leaf value) that is not the same. */
 [[nodiscard]] int describedDistance(const Json& a, const Json& b);

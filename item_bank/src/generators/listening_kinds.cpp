@@ -593,7 +593,6 @@ QString storyText(const Child& child, const QString& thing, int start, const QLi
 class ArithmeticReasoningKind final : public DrawnKind {
 public:
     ArithmeticReasoningKind()
-        // 4: the key never ends a run of counting numbers among the choices
         : DrawnKind(QStringLiteral("arithmetic_reasoning"), QStringLiteral("Arithmetic Reasoning"), 4)
     {
     }
@@ -657,7 +656,7 @@ public:
         if (!result || (!reader && (*result < 1 || *result > 10)) || (reader && *result < 1))
             return std::nullopt;
 
-        const auto choices = rankedChoices(*result, rank, level.choices, slips(start, steps), reader ? digitSlips(*result) : QList<int>{},
+        const auto choices = rankedChoices(*result, rank, level.choices, slips(start, steps), {},
                                            [&](int v) { return v != *result; }, rng, 1, reader ? 999 : 10);
         if (!choices)
             return std::nullopt;
@@ -752,11 +751,24 @@ private:
                 return StoryStep{QStringLiteral("add"), s.n};
             return StoryStep{QStringLiteral("take"), s.n};
         };
+        // A step left out, done the other way, or done once too often (the things added counted
+        // twice, one group too many, shared among one more).
+        const auto again = [](const StoryStep& s) {
+            if (s.op == u"add" || s.op == u"take")
+                return QList<StoryStep>{s, s};
+            if (s.op == u"times")
+                return QList<StoryStep>{StoryStep{QStringLiteral("times"), s.n + 1}};
+            return QList<StoryStep>{StoryStep{QStringLiteral("share"), s.n + 1}};
+        };
         for (int i = 0; i < steps.size(); ++i) {
-            QList<StoryStep> without = steps, turned = steps;
+            QList<StoryStep> without = steps, turned = steps, twice = steps;
             without.removeAt(i);
             turned[i] = other(steps[i]);
-            for (const auto& changed : {without, turned})
+            twice.removeAt(i);
+            const QList<StoryStep> doubled = again(steps[i]);
+            for (int j = int(doubled.size()) - 1; j >= 0; --j)
+                twice.insert(i, doubled[j]);
+            for (const auto& changed : {without, turned, twice})
                 if (const auto value = storyResult(start, changed))
                     values.append(*value);
         }

@@ -13,30 +13,27 @@ namespace quorla::gen {
 /**
  * The choices of a number question: the key and `count − 1` wrong values, `rank` of them smaller
  * than the key and the rest larger. With the rank drawn evenly (rng.below(count)) the key is the
- * smallest, the middle or the largest choice no more often than any other place, so a child who
- * guesses from the numbers alone does no better than chance.
+ * smallest, the middle or the largest choice no more often than any other place.
  *
- * Wrong values come from `likely` first (what plausible wrong rules give: a neighbour, a step the
- * wrong way, the wrong operation), in a random order; then from `spare` in its order (lesser
- * slips); then from counting slips (one to six off the key, one or two off a plausible value) in
- * a random order. Each lies in [low, high] (counting slips from 1 up), differs from the others
- * and passes `wrong`, which keeps out values that another reading of the question makes right;
- * no three choices count up by one (threeInARun). The result is shuffled; nothing when one side
- * runs short.
+ * Wrong values come from `likely` (what plausible wrong rules give on the question's own numbers:
+ * a step misread, the wrong operation, a neighbour term, a rule read from one example), less often
+ * from `spare` (lesser slips of reasoning), and now and then from a slip of one (at most two such
+ * values where the numbers are large) made on a likely value as readily as on the key. Each lies in
+ * [low, high], differs from the others and passes `wrong`, which keeps out values that another
+ * reading of the question makes right.
+ *
+ * No three choices with the key among them are evenly spaced, so the key neither ends nor centres a
+ * run; and the sets are drawn so that the key is the hub (the choice most others are one slip from,
+ * see Giveaway::hub) exactly as often as a blind guess finds it. The result is shuffled; nothing
+ * when no such set is found.
  */
-[[nodiscard]] std::optional<QList<int>> rankedChoices(int key, int rank, int count, QList<int> likely,
+[[nodiscard]] std::optional<QList<int>> rankedChoices(int key, int rank, int count, const QList<int>& likely,
                                                       const QList<int>& spare,
                                                       const std::function<bool(int)>& wrong, Rng& rng,
                                                       int low, int high);
 
-/**
- * Whether three of the choices count up by one (24, 25, 26): wrong values counted off from the
- * key line up that way, so a run's end or middle would point at the key.
- */
-[[nodiscard]] bool threeInARun(const QList<int>& choices);
-
-/** Slips in writing a number of two digits or more: the digits turned round, ten more or ten fewer. */
-[[nodiscard]] QList<int> digitSlips(int key);
+/** Slips in counting or writing a number: one more or one fewer. */
+[[nodiscard]] QList<int> writingSlips(int value);
 
 /**
  * Draws the key's rank evenly and calls `attempt(rank)` until it gives something (at most

@@ -28,6 +28,24 @@ std::function<bool(int)> wrongUnderEveryReading(Shown shown, QList<int> numbers,
     };
 }
 
+// Taking away digit by digit, the smaller digit from the larger with no borrowing: 43 − 18 gives 35.
+int withoutBorrowing(int a, int b)
+{
+    int result = 0;
+    for (int place = 1; a > 0 || b > 0; place *= 10, a /= 10, b /= 10)
+        result += std::abs(a % 10 - b % 10) * place;
+    return result;
+}
+
+// Adding digit by digit with the carry forgotten: 27 + 15 gives 32.
+int withoutCarrying(int a, int b)
+{
+    int result = 0;
+    for (int place = 1; a > 0 || b > 0; place *= 10, a /= 10, b /= 10)
+        result += (a % 10 + b % 10) % 10 * place;
+    return result;
+}
+
 // The lowest wrong value worth offering: nought only where the question shows nought or less.
 int lowestFor(const QList<int>& numbers)
 {
@@ -184,7 +202,6 @@ QString joinNumbers(const QList<std::optional<int>>& terms)
 class NumberSeriesKind final : public DrawnKind {
 public:
     NumberSeriesKind()
-        // 7: the key never ends a run of counting numbers among the choices
         : DrawnKind(QStringLiteral("number_series"), QStringLiteral("Number Series"), 7)
     {
     }
@@ -329,14 +346,17 @@ private:
         const QList<int> steps = stepsOfRow[pick];
         const QString rule = beadRule(steps);
         const int answerValue = values.takeLast();
-        // Wrong strings: the last one again, one string too far, the step taken the wrong way, or
-        // (when two steps take turns) the step before taken again.
+        // Wrong strings: the last one again, one string too far, the step taken the wrong way, the
+        // string two back (the strings read as taking turns), or (when two steps take turns) the
+        // step before taken again.
         const int last = values.last();
         const int tooFar = answerValue + steps[values.size() % steps.size()];
         QList<int> numbers = values;
         numbers.append(answerValue);
         const auto choices = rankedChoices(answerValue, rank, level.choices,
-                                           {last, tooFar, last - (answerValue - last), last + (last - values[values.size() - 2])}, {},
+                                           {last, tooFar, last - (answerValue - last), last + (last - values[values.size() - 2]),
+                                            values[values.size() - 2]},
+                                           {},
                                            wrongUnderEveryReading(Shown::series, numbers, int(values.size())), rng, 1, mostBeads);
         if (!choices)
             return std::nullopt;
@@ -465,18 +485,32 @@ private:
         // Numbers that follow a second rule of the same kind as well have no single answer.
         if (sequenceGap(terms) != answerValue)
             return std::nullopt;
-        // Wrong numbers: a neighbour, one step too far, another step of the row taken here (for steps
-        // that change), the step the wrong way, the two before added; then a digit slip.
+        // Wrong numbers: a neighbour, one step too far, the step the wrong way, the two before added,
+        // the number two or three back (the row read as taking turns), another step of the row.
         const int before = t[gap - 1];
         QList<std::optional<int>> longer(t.begin(), t.end());
         longer.append(std::nullopt);
         const int next = gap + 1 < t.size() ? t[gap + 1] : sequenceGap(longer).value_or(before);
-        QList<int> likely{before, next, before - (answerValue - before), before + t[gap - 2]};
+        QList<int> likely{before, next, before - (answerValue - before), before + t[gap - 2], t[gap - 2]};
+        if (gap >= 3)
+            likely.append(t[gap - 3]);
+        // Another step of the row taken here, or taken back from the number after the gap; in a row
+        // that goes both up and down, also a step taken the wrong way.
+        bool up = false, down = false;
         for (int i = 1; i < t.size(); ++i)
-            if (i != gap && i != gap + 1)
-                likely.append(before + t[i] - t[i - 1]);
-        const auto choices = rankedChoices(answerValue, rank, level.choices, likely,
-                                           digitSlips(answerValue), wrongUnderEveryReading(Shown::series, t, gap), rng,
+            (t[i] > t[i - 1] ? up : down) = true;
+        const bool upAndDown = up && down;
+        for (int i = 1; i < t.size(); ++i)
+            if (i != gap && i != gap + 1) {
+                const int step = t[i] - t[i - 1];
+                likely.append(before + step);
+                if (upAndDown)
+                    likely.append(before - step);
+                if (gap + 1 < t.size())
+                    likely.append(t[gap + 1] - step);
+            }
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, {},
+                                           wrongUnderEveryReading(Shown::series, t, gap), rng,
                                            lowestFor(t), 999);
         if (!choices)
             return std::nullopt;
@@ -495,7 +529,6 @@ private:
 class NumberAnalogiesKind final : public DrawnKind {
 public:
     NumberAnalogiesKind()
-        // 4: the key never ends a run of counting numbers among the choices
         : DrawnKind(QStringLiteral("number_analogies"), QStringLiteral("Number Analogies"), 4)
     {
     }
@@ -732,8 +765,7 @@ private:
         if (pairRule(known, x) != answerValue)
             return std::nullopt;
         // Besides the rule's half-right values: the first pair read as adding (or multiplying), the
-        // last example's answer copied, the number left as it is. Then a rule read from one pair
-        // alone, one group of the number too many or too few, a digit slip.
+        // last example's answer copied, the number left as it is. Then a rule read from one pair alone.
         QList<int> likely = slips(x);
         likely << x + (outputs[0] - inputs[0]) << outputs[count - 2] << x;
         if (inputs[0] != 0 && outputs[0] % inputs[0] == 0)
@@ -742,9 +774,7 @@ private:
         for (int i = 0; i < count; ++i)
             numbers << inputs[i] << outputs[i];
         QList<int> spare = valuesFromOneExample(Shown::pairs, numbers);
-        rng.shuffle(spare);
-        spare << answerValue + x << answerValue - x;
-        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, spare + digitSlips(answerValue),
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, spare,
                                            wrongUnderEveryReading(Shown::pairs, numbers, int(numbers.size()) - 1), rng,
                                            lowestFor(numbers), 999);
         if (!choices)
@@ -776,7 +806,6 @@ private:
 class NumberPuzzlesKind final : public DrawnKind {
 public:
     NumberPuzzlesKind()
-        // 6: the key never ends a run of counting numbers among the choices
         : DrawnKind(QStringLiteral("number_puzzles"), QStringLiteral("Number Puzzles"), 6)
     {
     }
@@ -889,8 +918,12 @@ private:
         if (answerValue < 1 || answerValue > 6 || total > 10)
             return std::nullopt;
         const Counter counter = Counter(rng.below(counterKinds));
-        // Wrong cars: a top car copied, the bottom car copied, the whole top train.
-        const auto choices = rankedChoices(answerValue, rank, level.choices, {top.last(), top.first(), bottom.first(), total}, {},
+        // Wrong cars: a top car copied, a bottom car copied, the whole top train, the bottom train's
+        // load, the top train less only one of the bottom cars.
+        QList<int> likely{top.last(), top.first(), bottom.first(), bottom.last(), total, known};
+        for (int n : bottom)
+            likely.append(total - n);
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, {},
                                            [answerValue](int v) { return v != answerValue; }, rng, 1, 8);
         if (!choices)
             return std::nullopt;
@@ -921,21 +954,29 @@ private:
         const auto num = [](int v) { return QString::number(v); };
         QStringList left, right;
         int x = 0;
+        // What a child gets who works the puzzle half right: a step left out, an operation done the
+        // wrong way, a side not worked out first. Only whole numbers a child would reach.
         QList<int> slips;
+        const auto slip = [&slips](int top, int bottom) {
+            if (bottom > 0 && top > 0 && top % bottom == 0)
+                slips.append(top / bottom);
+        };
         switch (tier) {
         case 1: {
             x = rng.between(1, 5 * s + 5);
             const int a = rng.between(1, 5 * s + 5);
             left = rng.chance(50) ? QStringList{num(a), plus, n} : QStringList{n, plus, num(a)};
             right = {num(a + x)};
-            slips = {a + x + a, a};
+            // Added instead of taken away, or taken away twice; taken away without borrowing.
+            slips = {a + x + a, x - a, withoutBorrowing(a + x, a)};
             break;
         }
         case 2: {
             x = rng.between(3, 8 * s + 5);
             const int b = rng.between(1, x - 1);
-            if (rng.chance(50)) { left = {n, minusSign, num(b)}; right = {num(x - b)}; slips = {x - 2 * b, b}; }
-            else { left = {num(x + b), minusSign, n}; right = {num(b)}; slips = {x + 2 * b, x + b}; }
+            // Taken away instead of added back, or the other way round; worked without carrying or borrowing.
+            if (rng.chance(50)) { left = {n, minusSign, num(b)}; right = {num(x - b)}; slips = {x - 2 * b, withoutCarrying(x - b, b)}; }
+            else { left = {num(x + b), minusSign, n}; right = {num(b)}; slips = {x + 2 * b, withoutBorrowing(x + b, b)}; }
             break;
         }
         case 3: {
@@ -943,7 +984,10 @@ private:
             const int a = rng.between(2, 5 + s);
             left = {num(a), timesSign, n};
             right = {num(a * x)};
+            // Taken away or added instead of divided; divided by one more or one fewer.
             slips = {a * x - a, a * x + a};
+            slip(a * x, a + 1);
+            slip(a * x, a - 1);
             break;
         }
         case 4: {
@@ -954,7 +998,8 @@ private:
                 return std::nullopt;
             left = {n, plus, num(a)};
             right = {num(b), plus, num(c)};
-            slips = {b + c + a, b + c};
+            // a added, or left out; b or c left out; taken away without borrowing.
+            slips = {b + c + a, b + c, c - a, b - a, withoutBorrowing(b + c, a)};
             break;
         }
         case 5: {
@@ -968,13 +1013,31 @@ private:
                     return std::nullopt;
                 left = {n, plus, n, plus, num(a)};
                 right = {num(b), plus, num(c)};
-                slips = {b + c - a, (b + c) / 2, 2 * x};
+                // Not halved; a taken the wrong way, left out, or taken from each question mark.
+                slips = {b + c - a, b + c + a};
+                slip(b + c + a, 2);
+                slip(b + c, 2);
+                slip(b + c - 2 * a, 2);
                 break;
             }
             x = rng.between(2, 9 + s);
             const int a = rng.between(2, 4 + s), b = rng.between(1, 9 + 2 * s);
-            if (rng.chance(50)) { left = {num(a), timesSign, n, minusSign, num(b)}; right = {num(a * x - b)}; slips = {x + 1, a * x, (a * x - b) / a}; }
-            else { left = {n, divideSign, num(a), plus, num(b)}; x = a * x; right = {num(x / a + b)}; slips = {x / a, x + a, x / a + b}; }
+            if (rng.chance(50)) {
+                left = {num(a), timesSign, n, minusSign, num(b)};
+                const int r = a * x - b;
+                right = {num(r)};
+                // Not divided; b taken the wrong way, or left out.
+                slips = {r + b, r - b};
+                slip(r - b, a);
+                slip(r, a);
+            } else {
+                left = {n, divideSign, num(a), plus, num(b)};
+                x = a * x;
+                const int r = x / a + b;
+                right = {num(r)};
+                // Not multiplied; b taken the wrong way, or left out; multiplied before taking b away.
+                slips = {r - b, (r + b) * a, r * a, r * a - b};
+            }
             if (evaluate(right, 0).value_or(-1) < 1)
                 return std::nullopt;
             break;
@@ -992,7 +1055,14 @@ private:
                 return std::nullopt;
             left = {num(a), timesSign, n, plus, num(b)};
             right = {num(c), timesSign, num(d), minusSign, num(e)};
-            slips = {(c * d - b) / a, (c * d + e - b) / a + 1, c * d - e};
+            // The right side worked out and left there, or not divided; b the wrong way or left
+            // out; e left out or added.
+            const int worked = c * d - e;
+            slips = {worked, worked - b};
+            slip(worked + b, a);
+            slip(worked, a);
+            slip(c * d - b, a);
+            slip(c * d + e - b, a);
             break;
         }
         case 8: {
@@ -1005,7 +1075,13 @@ private:
                 return std::nullopt;
             left = {num(a), timesSign, n, minusSign, num(b)};
             right = {num(c), timesSign, n, plus, num(d), timesSign, num(e)};
-            slips = {(b + d * e) / a, (b + d + e) / std::max(1, a - c), x + a - c};
+            // The unknown on the right forgotten or added; d and e added, not multiplied; b the
+            // wrong way; not divided.
+            slips = {b + d * e};
+            slip(b + d * e, a);
+            slip(b + d * e, a + c);
+            slip(b + d + e, a - c);
+            slip(d * e - b, a - c);
             break;
         }
         case 9: {
@@ -1019,7 +1095,13 @@ private:
             const int f = rest / e;
             left = {num(a), timesSign, n, plus, num(b), timesSign, num(c)};
             right = {num(d), timesSign, n, plus, num(e), timesSign, num(f)};
-            slips = {(e * f - b * c) / a, (e * f + b * c) / std::max(1, a - d), x + a - d};
+            // The unknown on the right forgotten or added; b × c the wrong way; not divided;
+            // the products added, not multiplied.
+            slips = {e * f - b * c};
+            slip(e * f - b * c, a);
+            slip(e * f - b * c, a + d);
+            slip(e * f + b * c, a - d);
+            slip(e + f - b - c, a - d);
             break;
         }
         default: {
@@ -1032,17 +1114,22 @@ private:
                 return std::nullopt;
             left = {num(a), timesSign, n, minusSign, num(b)};
             right = {num(c), timesSign, n, plus, num(d)};
-            slips = {(b + d) / std::max(1, a), (b + d) / std::max(1, a - c) + 1, a - c};
+            // The unknown on the right forgotten or added; b or d the wrong way; not divided; the
+            // number of unknowns left over taken for the answer.
+            slips = {b + d, a - c};
+            slip(b + d, a);
+            slip(b + d, a + c);
+            slip(std::abs(d - b), a - c);
             break;
         }
         }
-        // Besides each puzzle's own slips: a number of the puzzle copied, a digit slip.
-        QList<int> likely = slips;
+        // Less often than the puzzle's own slips: a number of the puzzle copied.
+        QList<int> copied;
         for (const QStringList& side : {left, right})
             for (const QString& token : side)
                 if (bool number = false; token.toInt(&number), number)
-                    likely.append(token.toInt());
-        const auto choices = rankedChoices(x, rank, level.choices, likely, digitSlips(x),
+                    copied.append(token.toInt());
+        const auto choices = rankedChoices(x, rank, level.choices, slips, copied,
                                            [&](int v) {
                                                const auto l = evaluate(left, v), r = evaluate(right, v);
                                                return !(l && r && *l == *r);
@@ -1075,7 +1162,6 @@ private:
 class NumberMatrixKind final : public DrawnKind {
 public:
     NumberMatrixKind()
-        // 5: the key never ends a run of counting numbers among the choices
         : DrawnKind(QStringLiteral("number_matrix"), QStringLiteral("Number Matrix"), 5)
     {
     }
@@ -1222,18 +1308,17 @@ private:
         QList<std::optional<int>> cells(g.begin(), g.end());
         cells[8] = std::nullopt;
         // Wrong numbers: the neighbours above and to the left, the last row's numbers added or
-        // multiplied (the wrong operation), the rule half done, the step of the row above. Then a
-        // rule read from one row or column alone, a digit slip.
+        // multiplied (the wrong operation), the rule half done, the step of the row above, the last
+        // row or column read as counting on by its own first step. Then a rule read from one row
+        // or column alone.
         const int a = g[6], b = g[7];
-        QList<int> likely{g[5], b, a + b, std::abs(a - b), answerValue + g[2] - g[5], b + (g[5] - g[4])};
+        QList<int> likely{g[5], b, a + b, std::abs(a - b), g[5] + (g[5] - g[2]), b + (b - a), b + (g[5] - g[4])};
         // Multiplying is the wrong operation only where a rule multiplies: nobody multiplies 11 by 13
         // in a grid that counts up.
         if (tier == 3 || tier >= 5)
             likely.append(a * b);
         likely += halfDone(a, b);
-        QList<int> spare = valuesFromOneExample(Shown::grid, g);
-        rng.shuffle(spare);
-        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, spare + digitSlips(answerValue),
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, valuesFromOneExample(Shown::grid, g),
                                            wrongUnderEveryReading(Shown::grid, g, 8), rng, lowestFor(g), 999);
         if (!choices)
             return std::nullopt;
@@ -1253,7 +1338,6 @@ private:
 class NumericInferenceKind final : public DrawnKind {
 public:
     NumericInferenceKind()
-        // 5: the key never ends a run of counting numbers among the choices
         : DrawnKind(QStringLiteral("numeric_inference"), QStringLiteral("Numeric Inference"), 5)
     {
     }
@@ -1416,16 +1500,14 @@ private:
         if (rowRule(rows, a, b) != answerValue)
             return std::nullopt;
         // Besides the rule half done: the two numbers added, multiplied or taken apart (the wrong
-        // operation), the answer of the row above. Then a rule read from one row alone, a digit slip.
+        // operation), the answer of the row above. Then a rule read from one row alone.
         QList<int> likely = halfDone(a, b);
         likely << a + b << a * b << std::abs(a - b) << rows.last()[2];
         QList<int> numbers;
         for (const auto& r : rows)
             numbers << r[0] << r[1] << r[2];
         numbers << a << b << answerValue;
-        QList<int> spare = valuesFromOneExample(Shown::rows, numbers);
-        rng.shuffle(spare);
-        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, spare + digitSlips(answerValue),
+        const auto choices = rankedChoices(answerValue, rank, level.choices, likely, valuesFromOneExample(Shown::rows, numbers),
                                            wrongUnderEveryReading(Shown::rows, numbers, int(numbers.size()) - 1), rng,
                                            lowestFor(numbers), 999);
         if (!choices)
