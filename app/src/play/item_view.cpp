@@ -141,6 +141,35 @@ double StemParts::width(const ContentPack& pack) const
     return 0;
 }
 
+double StemParts::height(const ContentPack& pack) const
+{
+    const auto tall = [&](const std::optional<QString>& cell) { return cell ? pack.sizeOf(*cell).height() : 120.0; };
+    double tallest = 0;
+    for (const auto& cell : cells)
+        tallest = std::max(tallest, tall(cell));
+    if (type == QLatin1String("matrix2x2")) {
+        const auto rowOf = [&](qsizetype first) {
+            double row = 0;
+            for (qsizetype i = first; i < std::min<qsizetype>(first + 2, cells.size()); ++i)
+                row = std::max(row, tall(cells.at(i)));
+            return row;
+        };
+        return rowOf(0) + rowOf(2) + 8 + 16;
+    }
+    if (type == QLatin1String("row"))
+        return tallest + 16;
+    if (type == QLatin1String("steps") || type == QLatin1String("image"))
+        return tallest;
+    return 0;
+}
+
+double heightFit(double height, double fixed, double atOne, double floor)
+{
+    if (!std::isfinite(height) || height <= 0 || atOne <= 0)
+        return std::numeric_limits<double>::infinity();
+    return std::max(floor, (height - fixed) / atOne);
+}
+
 bool photoReady(const ContentPack& pack, const Item& item)
 {
     QList<std::optional<QString>> paths = StemParts::of(item).cells;
@@ -288,6 +317,22 @@ void ItemViewModel::setAvailableHeight(double height)
     Q_EMIT changed();
 }
 
+void ItemViewModel::setFixedHeight(double height)
+{
+    if (qFuzzyCompare(height, m_fixedHeight))
+        return;
+    m_fixedHeight = height;
+    Q_EMIT changed();
+}
+
+void ItemViewModel::setCardChrome(double height)
+{
+    if (qFuzzyCompare(height, m_cardChrome))
+        return;
+    m_cardChrome = height;
+    Q_EMIT changed();
+}
+
 void ItemViewModel::setWide(bool wide)
 {
     if (wide == m_wide)
@@ -343,7 +388,52 @@ double ItemViewModel::scale() const
     if (!m_item)
         return 1;
     const double height = m_height > 0 ? m_height : std::numeric_limits<double>::infinity();
-    return commonScale(m_wide, m_width, height, int(m_item->choices.size()), m_parts.width(*m_pack));
+    const double fits = commonScale(m_wide, m_width, height, int(m_item->choices.size()), m_parts.width(*m_pack));
+    if (m_fixedHeight <= 0)
+        return fits;
+    // The feedback panel takes the lower part of the window: the question and every card must
+    // still be in view above it, so the pictures give way rather than slide under the panel.
+    // Cards that wrap into more rows take more height, so the fit is found row count by row count.
+    const double stem = m_parts.height(*m_pack);
+    const double choice = choiceHeight();
+    const int most = std::max(1, int(m_item->choices.size()));
+    double scale = fits;
+    for (int rows = 1; rows <= most; ++rows) {
+        const double extra = (rows - 1) * (m_cardChrome + 12);
+        scale = std::min(fits, heightFit(height, m_fixedHeight + extra, stem + rows * choice));
+        if (choiceRows(scale) <= rows)
+            break;
+    }
+    return scale;
+}
+
+int ItemViewModel::choiceRows(double scale) const
+{
+    // The cards' Flow: 12 apart, each its picture plus a 6-point frame on both sides.
+    const double across = m_width - 32;
+    int rows = 1;
+    double used = -1;
+    for (const Choice& choice : m_item->choices) {
+        if (!choice.image)
+            return 1;
+        const double card = m_pack->sizeOf(*choice.image).width() * scale + 12;
+        if (used >= 0 && used + 12 + card > across) {
+            ++rows;
+            used = card;
+        } else {
+            used = used < 0 ? card : used + 12 + card;
+        }
+    }
+    return rows;
+}
+
+double ItemViewModel::choiceHeight() const
+{
+    double tallest = 0;
+    for (const Choice& choice : m_item->choices)
+        if (choice.image)
+            tallest = std::max(tallest, m_pack->sizeOf(*choice.image).height());
+    return tallest;
 }
 
 bool ItemViewModel::photos() const
