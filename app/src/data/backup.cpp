@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup.h"
+#include "numbers.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -237,13 +238,10 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text)
 
 QString importSummary(const ImportResult& result)
 {
-    const auto part = [](int n, const char* one, const char* many) {
-        return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
-    };
-    return QStringLiteral("Imported ") + part(result.children, "new child", "new children")
-           + QStringLiteral(", ") + part(result.updated, "updated child", "updated children")
-           + QStringLiteral(", ") + part(result.attempts, "new answer", "new answers")
-           + QStringLiteral(" and ") + part(result.tests, "practice test", "practice tests")
+    return QStringLiteral("Imported ") + countOf(result.children, "new child", "new children")
+           + QStringLiteral(", ") + countOf(result.updated, "updated child", "updated children")
+           + QStringLiteral(", ") + countOf(result.attempts, "new answer", "new answers")
+           + QStringLiteral(" and ") + countOf(result.tests, "practice test", "practice tests")
            + QLatin1Char('.');
 }
 

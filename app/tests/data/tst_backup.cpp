@@ -347,6 +347,8 @@ private Q_SLOTS:
     {
         QCOMPARE(importSummary({1, 0, 1, 2}),
                  QStringLiteral("Imported 1 new child, 0 updated children, 1 new answer and 2 practice tests."));
+        QCOMPARE(importSummary({3, 0, 120000, 1200}),
+                 QStringLiteral("Imported 3 new children, 0 updated children, 120,000 new answers and 1,200 practice tests."));
     }
 
     void saveBackupFileThroughTheDialog()
