@@ -94,6 +94,14 @@ QList<WeekDay> weekStrip(const std::set<QDate>& days, const QDate& today)
     return strip;
 }
 
+QString factsKeptWhole(const QString& text)
+{
+    QStringList facts = text.split(separator);
+    for (QString& fact : facts)
+        fact.replace(QLatin1Char(' '), QChar(0x00A0));
+    return facts.join(separator);
+}
+
 QString weekStripLabel(const QList<WeekDay>& strip)
 {
     const auto k = std::count_if(strip.cbegin(), strip.cend(), [](const WeekDay& day) { return day.practised; });
