@@ -218,6 +218,40 @@ private Q_SLOTS:
                  QStringLiteral("pack.json: \"slug\" is missing"));
     }
 
+    void aFullDiskIsNamed_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<qint64>("bytesFree");
+        QTest::addColumn<bool>("full");
+        QTest::newRow("the database") << "Cannot write the preferences: database or disk is full" << qint64(-1) << true;
+        QTest::newRow("a file") << "household-safe-copy.json: No space left on device" << qint64(-1) << true;
+        QTest::newRow("nothing left, other words") << "Cannot open the preferences: disk I/O error" << qint64(4096) << true;
+        QTest::newRow("room enough") << "Cannot open the preferences: disk I/O error" << qint64(50'000'000) << false;
+        QTest::newRow("unknown room") << "pack.json: \"slug\" is missing" << qint64(-1) << false;
+    }
+    /** A start on a full disk ends on the sentence that says so, whatever failed first. */
+    void aFullDiskIsNamed()
+    {
+        QFETCH(QString, what);
+        QFETCH(qint64, bytesFree);
+        QFETCH(bool, full);
+        const std::runtime_error failure(what.toStdString());
+        QCOMPARE(diskFull(failure, bytesFree >= 0 ? std::optional<qint64>(bytesFree) : std::nullopt), full);
+
+        Boot boot(std::chrono::milliseconds(0));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Quorla failed to start: "));
+        boot.begin([](std::runtime_error error) -> QCoro::Task<std::unique_ptr<AppState>> {
+            throw error;
+            co_return std::unique_ptr<AppState>();
+        }(failure));
+        QTRY_VERIFY_WITH_TIMEOUT(boot.status() != Boot::Status::waiting, 5000);
+        QCOMPARE(boot.status(), Boot::Status::failed);
+        if (bytesFree < 0)
+            QCOMPARE(boot.error() == QStringLiteral("There's no space left on this computer's disk. Make some "
+                                                    "room, then open Quorla again."),
+                     full);
+    }
+
     // The real start-up over a safe copy that cannot be read in full, with the preferences lost.
     void startsOverAHostileSafeCopy_data()
     {
