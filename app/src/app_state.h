@@ -121,6 +121,14 @@ public:
 
     [[nodiscard]] QString keptSafeCopyNote() const;
 
+    /** What the grown-ups' area says, once, after answers found no room on the disk. */
+    static const QString diskFullNotice;
+    /**
+     * The notice when answers or test results were kept in memory for want of room on the disk and
+     * no grown-up has been told yet; taking it counts as telling. None otherwise.
+     */
+    [[nodiscard]] std::optional<QString> takeDiskFullNotice();
+
     [[nodiscard]] const QList<ChildProfile>& children() const { return m_children; }
     [[nodiscard]] const std::optional<ChildProfile>& child() const { return m_child; }
     [[nodiscard]] bool hasChild() const { return m_child.has_value(); }
@@ -215,6 +223,9 @@ private:
     std::optional<QDateTime> m_rateAskedAt;
     int m_rateAsks = 0;
     bool m_rateNever = false;
+    /** Something waits in memory for room on the disk, and whether a grown-up was told so. */
+    bool m_heldForRoom = false;
+    bool m_toldOfFullDisk = false;
 };
 
 /** Gives QML the application state the start-up sequence built, as the singleton `AppState`. */

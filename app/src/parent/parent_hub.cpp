@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -234,6 +235,11 @@ ParentHub::ParentHub(QObject* parent)
     connect(m_state, &AppState::changed, this, &ParentHub::changed);
     if (AppUpdates* updates = m_state->updates())
         connect(updates, &AppUpdates::changed, this, &ParentHub::changed);
+    // Told once the page is built and listening.
+    QTimer::singleShot(0, this, [this] {
+        if (const auto notice = m_state->takeDiskFullNotice())
+            Q_EMIT message(*notice, QString());
+    });
 }
 
 QString ParentHub::helpAtHomeSubtitle() const
