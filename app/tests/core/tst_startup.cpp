@@ -3,6 +3,7 @@
 #include "../content/pack_fixtures.h"
 #include "../fakes/fake_platform.h"
 #include "../fakes/run_task.h"
+#include "../fakes/small_disk.h"
 #include "startup.h"
 
 #include <QCoroTimer>
@@ -250,6 +251,39 @@ private Q_SLOTS:
             QCOMPARE(boot.error() == QStringLiteral("There's no space left on this computer's disk. Make some "
                                                     "room, then open Quorla again."),
                      full);
+    }
+
+    // The real start-up with the household's folder on a disk with no room left: the host could not
+    // make the preferences there, and the error screen says what is wrong and what to do.
+    void startingOnAFullDiskSaysSo()
+    {
+        // Larger than the mebibyte under which a disk counts as full.
+        SmallDisk disk(4 * 1024);
+        if (!disk.mounted())
+            QSKIP("needs to mount a small filesystem of its own (root)");
+        QVERIFY(QDir().mkpath(disk.path(QStringLiteral("support"))));
+        disk.fill();
+        FakePlatform platform;
+        PlatformServices services = platform.services();
+        services.preferences = nullptr;
+        StartupPaths paths = StartupPaths::forDevice(disk.path(QStringLiteral("support")), m_dir.filePath("app/bin"));
+        Boot boot(std::chrono::milliseconds(0));
+        boot.setDataFolder(disk.path(QStringLiteral("support")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Quorla failed to start: "));
+        boot.begin(startApplication(services, paths, options(QUrl())));
+        QTRY_VERIFY_WITH_TIMEOUT(boot.status() != Boot::Status::waiting, 5000);
+        QCOMPARE(boot.status(), Boot::Status::failed);
+        QCOMPARE(boot.error(), QStringLiteral("There's no space left on this computer's disk. Make some room, "
+                                              "then open Quorla again."));
+
+        // With room again, the same failure is told in the usual words.
+        disk.makeRoom();
+        Boot again(std::chrono::milliseconds(0));
+        again.setDataFolder(disk.path(QStringLiteral("support")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Quorla failed to start: "));
+        again.begin(startApplication(services, paths, options(QUrl())));
+        QTRY_VERIFY_WITH_TIMEOUT(again.status() != Boot::Status::waiting, 5000);
+        QCOMPARE(again.error(), startupErrorText());
     }
 
     // The real start-up over a safe copy that cannot be read in full, with the preferences lost.
