@@ -569,9 +569,9 @@ QCoro::Task<> AppState::deleteAll()
     co_await loadHousehold();
 }
 
-QCoro::Task<ImportResult> AppState::importProgress(QString text)
+QCoro::Task<ImportResult> AppState::importProgress(QString text, std::function<void(double)> progress)
 {
-    const ImportResult result = co_await importHousehold(*m_store, std::move(text));
+    const ImportResult result = co_await importHousehold(*m_store, std::move(text), std::move(progress));
     co_await loadHousehold();
     if (m_child) {
         std::optional<ChildProfile> again = m_child;

@@ -79,7 +79,8 @@ public:
     QCoro::Task<> deleteAll();
 
     /** Merges a backup text into the household and reloads the current child's data. */
-    QCoro::Task<ImportResult> importProgress(QString text);
+    /** `progress` hears how far the import has come, from 0 to 1 (see `importHousehold`). */
+    QCoro::Task<ImportResult> importProgress(QString text, std::function<void(double)> progress = {});
     /** The whole household as backup text. */
     QCoro::Task<QString> exportProgress();
 
