@@ -491,6 +491,8 @@ private:
             /** When the last frame reached the screen, and the longest wait between two. */
             qint64 swapped = -1;
             double longestGap = 0;
+            /** Where the longest gap began, from the start of the step. */
+            double longestGapAt = 0;
         };
         const auto clock = std::make_shared<Clock>();
         clock->timer.start();
@@ -505,8 +507,10 @@ private:
                 if (clock->started >= 0)
                     clock->costs.append(double(at - clock->started) / 1e6);
                 clock->started = -1;
-                if (clock->swapped >= 0)
-                    clock->longestGap = std::max(clock->longestGap, double(at - clock->swapped) / 1e6);
+                if (clock->swapped >= 0 && double(at - clock->swapped) / 1e6 > clock->longestGap) {
+                    clock->longestGap = double(at - clock->swapped) / 1e6;
+                    clock->longestGapAt = double(clock->swapped) / 1e6;
+                }
                 clock->swapped = at;
             },
             Qt::DirectConnection);
@@ -526,6 +530,10 @@ private:
         QObject::disconnect(end);
         const QList<double> costs = clock->costs;
         if (qEnvironmentVariableIsSet("QUORLA_SHOT_EACH_FRAME")) {
+            say(QStringLiteral("frames: %1 longest gap %2 ms from %3 ms into the step")
+                    .arg(name)
+                    .arg(clock->longestGap, 0, 'f', 1)
+                    .arg(clock->longestGapAt, 0, 'f', 1));
             QStringList each;
             for (const double cost : costs)
                 each.append(QString::number(cost, 'f', 1));

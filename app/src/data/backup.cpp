@@ -210,7 +210,7 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text,
     ReadBackup read = co_await QtConcurrent::run(readBackup, std::move(text));
     if (read.failure)
         std::rethrow_exception(read.failure);
-    const ParsedBackup backup = std::move(read.backup);
+    ParsedBackup backup = std::move(read.backup);
     report(importReadShare);
 
     // Everything stored that the merge depends on is read before the first write: a damaged
@@ -279,6 +279,9 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text,
             known.saved = ids;
         }
     }
+    // A hundred thousand records take a while to free as well: a worker lets them go.
+    const QFuture<void> freed = QtConcurrent::run([dropped = std::move(backup)]() mutable { dropped = {}; });
+    Q_UNUSED(freed);
     report(1);
     co_return result;
 }
