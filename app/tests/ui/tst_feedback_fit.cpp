@@ -2,7 +2,6 @@
 // The practice screen's question and its feedback panel at the window sizes a household uses,
 // over the largest question layouts the packs ship: a 2 × 2 matrix and a tall stem picture, each
 // with five picture choices, for a child who does not read yet (kindergarten) and for a reader.
-#include "../content/library_fixture.h"
 #include "play_fixture.h"
 #include "quick_setup.h"
 #include "app_state.h"
@@ -111,14 +110,8 @@ public Q_SLOTS:
             const QString slug = PackLibrary::slugFor("cogat", QString::fromLatin1(grade));
             writeFitPack(QDir(installed).filePath(slug), slug, QLatin1String(grade) != QLatin1String("K"));
         }
-        auto library = waitForTask(PackLibrary::open(QStringLiteral(":"), std::nullopt, installed,
-                                                     fixtures::optionsFor(fixtures::deadBase())));
-        auto store = waitForTask(LocalStore::open(m_platform.preferences, std::nullopt));
-        m_state = std::make_unique<AppState>(std::move(library), std::move(store), nullptr,
-                                             std::make_unique<AppUpdates>(std::make_unique<FakeUpdater>()),
-                                             m_platform.services());
+        openState(installed);
         m_state->setReadAloudOn(false);
-        AppScope::setInstance(m_state.get());
         m_fixture = std::make_unique<Fixture>(*m_state);
     }
 };
