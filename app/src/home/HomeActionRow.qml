@@ -18,7 +18,7 @@ GridLayout {
     signal focused(Item item)
 
     /** Too narrow for the cards side by side with their words whole. */
-    readonly property bool stacked: width > 0 && width / Math.max(1, home.actions.length) < 230
+    readonly property bool stacked: width > 0 && width / Math.max(1, home.actions.length) < 160
     readonly property bool single: home.actions.length === 1 || stacked
     columns: stacked ? 1 : Math.max(1, home.actions.length)
     readonly property real tileSize: home.reader ? 46 : 52
