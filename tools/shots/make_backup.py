@@ -27,7 +27,7 @@ for i in range(answers):
     at = now - datetime.timedelta(minutes=(answers - i) * 4)
     attempts.append({"id": "a%07d-0000-4000-8000-%012d" % (i // 1000000, i), "child_id": child,
                      "pack": "cogat-l7", "item_id": "cogat-l7-%s-%03d" % (section, i % 40 + 1),
-                     "section": section, "chosen": "ABCD"[i % 4], "correct": i % 3 != 0,
+                     "section": section, "chosen": "ABCD"[i % 4], "correct": (i // children) % 4 != 0,
                      "ms": 4000 + i % 9000, "answered_at": at.strftime("%Y-%m-%dT%H:%M:%S.000Z")})
 document = {"kind": "quorla-progress", "schemaVersion": 1, "exported_at": now.strftime("%Y-%m-%dT%H:%M:%S.000Z"),
             "children": profiles, "attempts": attempts, "tests": [],
