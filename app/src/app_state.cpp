@@ -2,6 +2,7 @@
 #include "app_state.h"
 
 #include "json_read.h"
+#include "platform/preferences.h"
 #include "play/item_view.h"
 #include "shared_task.h"
 #include "streak.h"
@@ -158,6 +159,18 @@ Json AppState::settingsDocument() const
 void AppState::saveSettings()
 {
     startDetached(m_store->saveSettings(settingsDocument()));
+}
+
+const QString AppState::diskFullNotice = QStringLiteral(
+    "Some answers couldn't be saved: there's no space left on this computer's disk. Quorla keeps them "
+    "and saves them as soon as there's room, so please make some room before closing Quorla.");
+
+std::optional<QString> AppState::takeDiskFullNotice()
+{
+    if (!m_heldForRoom || m_toldOfFullDisk)
+        return std::nullopt;
+    m_toldOfFullDisk = true;
+    return diskFullNotice;
 }
 
 QString AppState::keptSafeCopyNote() const
@@ -484,7 +497,15 @@ QCoro::Task<> AppState::record(QString chosen, bool correct, QString itemId, QSt
     attempt.correct = correct;
     attempt.ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
     attempt.answeredAt = now().toUTC();
-    co_await m_store->addAttempt(attempt);
+    // A full disk keeps the answer in memory until there is room: it counts as given, and only the
+    // grown-ups hear of the disk, in their own area.
+    bool held = false;
+    try {
+        co_await m_store->addAttempt(attempt);
+    } catch (const DiskFullError&) {
+        held = true;
+    }
+    m_heldForRoom = m_heldForRoom || held;
     // Another child may have been chosen while the answer was being stored.
     if (m_child && m_child->id == attempt.childId)
         m_attempts.append(std::move(attempt));
@@ -493,7 +514,13 @@ QCoro::Task<> AppState::record(QString chosen, bool correct, QString itemId, QSt
 
 QCoro::Task<> AppState::saveTestResult(TestResult result)
 {
-    co_await m_store->addTestResult(std::move(result));
+    bool held = false;
+    try {
+        co_await m_store->addTestResult(std::move(result));
+    } catch (const DiskFullError&) {
+        held = true;
+    }
+    m_heldForRoom = m_heldForRoom || held;
     notify();
 }
 
@@ -542,9 +569,9 @@ QCoro::Task<> AppState::deleteAll()
     co_await loadHousehold();
 }
 
-QCoro::Task<ImportResult> AppState::importProgress(QString text)
+QCoro::Task<ImportResult> AppState::importProgress(QString text, std::function<void(double)> progress)
 {
-    const ImportResult result = co_await importHousehold(*m_store, std::move(text));
+    const ImportResult result = co_await importHousehold(*m_store, std::move(text), std::move(progress));
     co_await loadHousehold();
     if (m_child) {
         std::optional<ChildProfile> again = m_child;

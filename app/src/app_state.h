@@ -80,7 +80,8 @@ public:
     QCoro::Task<> deleteAll();
 
     /** Merges a backup text into the household and reloads the current child's data. */
-    QCoro::Task<ImportResult> importProgress(QString text);
+    /** `progress` hears how far the import has come, from 0 to 1 (see `importHousehold`). */
+    QCoro::Task<ImportResult> importProgress(QString text, std::function<void(double)> progress = {});
     /** The whole household as backup text. */
     QCoro::Task<QString> exportProgress();
 
@@ -121,6 +122,14 @@ public:
     [[nodiscard]] bool rateNever() const { return m_rateNever; }
 
     [[nodiscard]] QString keptSafeCopyNote() const;
+
+    /** What the grown-ups' area says, once, after answers found no room on the disk. */
+    static const QString diskFullNotice;
+    /**
+     * The notice when answers or test results were kept in memory for want of room on the disk and
+     * no grown-up has been told yet; taking it counts as telling. None otherwise.
+     */
+    [[nodiscard]] std::optional<QString> takeDiskFullNotice();
 
     [[nodiscard]] const QList<ChildProfile>& children() const { return m_children; }
     [[nodiscard]] const std::optional<ChildProfile>& child() const { return m_child; }
@@ -220,6 +229,9 @@ private:
     std::optional<QDateTime> m_rateAskedAt;
     int m_rateAsks = 0;
     bool m_rateNever = false;
+    /** Something waits in memory for room on the disk, and whether a grown-up was told so. */
+    bool m_heldForRoom = false;
+    bool m_toldOfFullDisk = false;
 };
 
 /** Gives QML the application state the start-up sequence built, as the singleton `AppState`. */

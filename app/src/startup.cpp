@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTimer>
 
 namespace quorla {
@@ -127,6 +128,21 @@ QString startupErrorText(const std::exception& failure)
     return startupErrorText();
 }
 
+QString diskFullText()
+{
+    return QStringLiteral("There's no space left on this computer's disk. Make some room, then open Quorla again.");
+}
+
+bool diskFull(const std::exception& failure, std::optional<qint64> bytesFree)
+{
+    // SQLite says "database or disk is full"; the C library and Qt's files "No space left on device".
+    const QString what = QString::fromUtf8(failure.what());
+    if (what.contains(QLatin1String("disk is full"), Qt::CaseInsensitive)
+        || what.contains(QLatin1String("No space left on device"), Qt::CaseInsensitive))
+        return true;
+    return bytesFree && *bytesFree >= 0 && *bytesFree < 1024 * 1024;
+}
+
 QString startupErrorText()
 {
     return QStringLiteral("Something on this device could not be read. Restarting Quorla may help.");
@@ -148,7 +164,14 @@ QCoro::Task<> Boot::settle(QCoro::Task<std::unique_ptr<AppState>> startup, QCoro
         state = co_await std::move(startup);
     } catch (const std::exception& failure) {
         logged = QString::fromUtf8(failure.what());
-        error = startupErrorText(failure);
+        std::optional<qint64> bytesFree;
+        if (!m_dataFolder.isEmpty()) {
+            const QStorageInfo storage(m_dataFolder);
+            if (storage.isValid() && storage.isReady())
+                bytesFree = storage.bytesAvailable();
+        }
+        // A full disk fails whatever writes first; the grown-up needs to hear what to do about it.
+        error = diskFull(failure, bytesFree) ? diskFullText() : startupErrorText(failure);
     } catch (...) {
         logged = QStringLiteral("unknown error");
         error = startupErrorText();
@@ -172,7 +195,9 @@ QCoro::Task<> Boot::settle(QCoro::Task<std::unique_ptr<AppState>> startup, QCoro
 std::unique_ptr<Boot> bootApplication(PlatformServices services)
 {
     auto boot = std::make_unique<Boot>();
-    boot->begin(startApplication(std::move(services), StartupPaths::forThisApplication()));
+    const StartupPaths paths = StartupPaths::forThisApplication();
+    boot->setDataFolder(QFileInfo(paths.safeCopyFile).absolutePath());
+    boot->begin(startApplication(std::move(services), paths));
     return boot;
 }
 

@@ -56,6 +56,14 @@ QCoro::Task<std::unique_ptr<AppState>> startApplication(PlatformServices service
 [[nodiscard]] QString startupErrorText(const std::exception& failure);
 [[nodiscard]] QString startupErrorText();
 
+/** The start-up error screen's sentence when the disk that holds the household's data is full. */
+[[nodiscard]] QString diskFullText();
+/**
+ * True when a failure says the disk is full (the store's database or a file write), or when the
+ * folder of the household's data has less than a mebibyte left (`bytesFree`, when known).
+ */
+[[nodiscard]] bool diskFull(const std::exception& failure, std::optional<qint64> bytesFree = std::nullopt);
+
 /** Which screen the root switch shows. */
 enum class RootScreen { intro, picker, home };
 
@@ -88,6 +96,8 @@ public:
 
     /** Takes over the running start-up sequence. */
     void begin(QCoro::Task<std::unique_ptr<AppState>> startup);
+    /** The folder of the household's data, whose free space a failed start looks at. */
+    void setDataFolder(const QString& folder) { m_dataFolder = folder; }
 
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] const QString& error() const { return m_error; }
@@ -100,6 +110,7 @@ private:
     QCoro::Task<> settle(QCoro::Task<std::unique_ptr<AppState>> startup, QCoro::Task<> delay);
 
     std::chrono::milliseconds m_minimum;
+    QString m_dataFolder;
     Status m_status = Status::waiting;
     QString m_error;
     std::unique_ptr<AppState> m_state;

@@ -6,13 +6,43 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QDebug>
+
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <string>
 
 namespace quorla {
 
 namespace {
+
+/** SQLite says a full disk either as such or as a failed write whose system error is ENOSPC. */
+bool fullDisk(sqlite3* db, int status)
+{
+    return (status & 0xff) == SQLITE_FULL || ((status & 0xff) == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC);
+}
+
+/** A write of the writer awaited: a full disk also starts the timer that tries it again. */
+struct WriteDone {
+    WriterDone done;
+    QTimer* retry;
+
+    [[nodiscard]] bool await_ready() const { return done.await_ready(); }
+    void await_suspend(std::coroutine_handle<> waiting) { done.await_suspend(waiting); }
+    void await_resume()
+    {
+        try {
+            done.await_resume();
+        } catch (const DiskFullError&) {
+            retry->start();
+            throw;
+        }
+    }
+};
+
+/** How often held writes are tried again while the disk is full. */
+constexpr auto retryEvery = std::chrono::seconds(3);
 
 void bindText(sqlite3_stmt* statement, int index, const QByteArray& text)
 {
@@ -68,16 +98,27 @@ SqlitePreferences::SqlitePreferences(sqlite3* db) : m_db(db)
                         "CREATE TABLE IF NOT EXISTS preferences("
                         "  key TEXT PRIMARY KEY NOT NULL,"
                         "  value TEXT NOT NULL);";
-    if (sqlite3_exec(m_db, setup, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (const int status = sqlite3_exec(m_db, setup, nullptr, nullptr, &error); status != SQLITE_OK) {
         const std::string message = error ? error : "unknown error";
         sqlite3_free(error);
+        const bool full = fullDisk(m_db, status);
         sqlite3_close(m_db);
         m_db = nullptr;
+        if (full)
+            throw DiskFullError("Cannot prepare the preferences: " + message);
         throw PreferencesError("Cannot prepare the preferences: " + message);
     }
     readAll();
     prepare();
     m_writer = std::make_unique<OrderedWriter>();
+    m_retry.setInterval(retryEvery);
+    m_retry.callOnTimeout([this] {
+        if (m_heldCount.load() == 0) {
+            m_retry.stop();
+            return;
+        }
+        m_writer->run([this] { runHeld(); });
+    });
 }
 
 void SqlitePreferences::readAll()
@@ -156,7 +197,12 @@ void SqlitePreferences::prepare()
 
 SqlitePreferences::~SqlitePreferences()
 {
-    // Every queued write reaches the database before it closes.
+    // Every queued write reaches the database before it closes; writes held for want of room get
+    // one more try, and what the disk still has no room for is named in the log.
+    m_retry.stop();
+    m_writer->runNow([this] { runHeld(); });
+    if (const int left = m_heldCount.load())
+        qWarning().noquote() << QStringLiteral("Preferences not written: the disk is full, %1 writes lost").arg(left);
     m_writer.reset();
     for (sqlite3_stmt* statement : {m_upsert, m_delete, m_insertBase, m_addTail, m_dropTail})
         sqlite3_finalize(statement);
@@ -175,6 +221,13 @@ void SqlitePreferences::fail(const char* what) const
     throw PreferencesError(std::string("Cannot ") + what + " the preferences: " + message);
 }
 
+void SqlitePreferences::writeFailed(int status, const std::string& message) const
+{
+    if (fullDisk(m_db, status))
+        throw DiskFullError("Cannot write the preferences: " + message);
+    throw PreferencesError("Cannot write the preferences: " + message);
+}
+
 void SqlitePreferences::step(sqlite3_stmt* statement, const QByteArray& first, const QByteArray* second)
 {
     bindText(statement, 1, first);
@@ -185,17 +238,17 @@ void SqlitePreferences::step(sqlite3_stmt* statement, const QByteArray& first, c
     sqlite3_clear_bindings(statement);
     sqlite3_reset(statement);
     if (status != SQLITE_DONE)
-        throw PreferencesError("Cannot write the preferences: " + message);
+        writeFailed(status, message);
 }
 
 void SqlitePreferences::transaction(const std::function<void()>& work)
 {
-    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw PreferencesError(std::string("Cannot write the preferences: ") + sqlite3_errmsg(m_db));
+    if (const int status = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); status != SQLITE_OK)
+        writeFailed(status, sqlite3_errmsg(m_db));
     try {
         work();
-        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw PreferencesError(std::string("Cannot write the preferences: ") + sqlite3_errmsg(m_db));
+        if (const int status = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr); status != SQLITE_OK)
+            writeFailed(status, sqlite3_errmsg(m_db));
     } catch (...) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -212,7 +265,7 @@ void SqlitePreferences::prepareTail()
         || sqlite3_prepare_v3(m_db, "DELETE FROM list_tail WHERE key = ?1", -1,
                               SQLITE_PREPARE_PERSISTENT, &m_dropTail, nullptr)
                != SQLITE_OK)
-        throw PreferencesError(std::string("Cannot write the preferences: ") + sqlite3_errmsg(m_db));
+        writeFailed(sqlite3_errcode(m_db), sqlite3_errmsg(m_db));
 }
 
 void SqlitePreferences::store(const QByteArray& key, const QByteArray& value)
@@ -245,10 +298,10 @@ void SqlitePreferences::grow(const QByteArray& key, const QByteArray& elements)
         // The first append of a database made before lists grew by rows: its values stay as
         // they are, and only the appends from now on become rows.
         char* error = nullptr;
-        if (sqlite3_exec(m_db, createTail, nullptr, nullptr, &error) != SQLITE_OK) {
+        if (const int status = sqlite3_exec(m_db, createTail, nullptr, nullptr, &error); status != SQLITE_OK) {
             const std::string message = error ? error : "unknown error";
             sqlite3_free(error);
-            throw PreferencesError("Cannot write the preferences: " + message);
+            writeFailed(status, message);
         }
         m_hasTail = true;
     }
@@ -264,7 +317,7 @@ void SqlitePreferences::grow(const QByteArray& key, const QByteArray& elements)
         sqlite3_clear_bindings(m_addTail);
         sqlite3_reset(m_addTail);
         if (status != SQLITE_DONE)
-            throw PreferencesError("Cannot write the preferences: " + message);
+            writeFailed(status, message);
     });
     m_nextSeq.insert(key, seq + 1);
 }
@@ -282,29 +335,83 @@ std::optional<QString> SqlitePreferences::value(const QString& key) const
     return *it;
 }
 
+bool SqlitePreferences::runHeld()
+{
+    while (!m_held.empty()) {
+        try {
+            m_held.front()();
+        } catch (const DiskFullError&) {
+            return false;
+        } catch (const std::exception& failure) {
+            // Not the disk's room but something it will never take: trying again cannot help.
+            qWarning().noquote() << "Preferences not written:" << failure.what();
+        }
+        m_held.pop_front();
+        m_heldCount.store(int(m_held.size()));
+    }
+    return true;
+}
+
+void SqlitePreferences::perform(const std::function<void()>& write)
+{
+    // Nothing may overtake a held write: a later value of the same key would be overwritten by it.
+    if (runHeld()) {
+        try {
+            write();
+            return;
+        } catch (const DiskFullError&) {
+            // Held below.
+        }
+    }
+    m_held.push_back(write);
+    m_heldCount.store(int(m_held.size()));
+    throw DiskFullError("There is no room on the disk for the preferences; the write waits in memory");
+}
+
+QFuture<void> SqlitePreferences::queue(std::function<void()> write)
+{
+    return m_writer->run([this, write = std::move(write)] { perform(write); });
+}
+
+void SqlitePreferences::queueNow(std::function<void()> write)
+{
+    try {
+        m_writer->runNow([this, write = std::move(write)] { perform(write); });
+    } catch (const DiskFullError&) {
+        m_retry.start();
+        throw;
+    }
+}
+
+bool SqlitePreferences::retryNow()
+{
+    m_writer->runNow([this] { runHeld(); });
+    return m_heldCount.load() == 0;
+}
+
 void SqlitePreferences::write(const QString& key, const QString& value)
 {
     m_values.insert(key, value);
-    m_writer->runNow([this, k = key.toUtf8(), v = value.toUtf8()] { store(k, v); });
+    queueNow([this, k = key.toUtf8(), v = value.toUtf8()] { store(k, v); });
 }
 
 void SqlitePreferences::erase(const QString& key)
 {
     m_values.remove(key);
-    m_writer->runNow([this, k = key.toUtf8()] { drop(k); });
+    queueNow([this, k = key.toUtf8()] { drop(k); });
 }
 
 QCoro::Task<> SqlitePreferences::setValue(const QString& key, const QString& value)
 {
     m_values.insert(key, value);
-    WriterDone done{m_writer->run([this, k = key.toUtf8(), v = value.toUtf8()] { store(k, v); })};
+    WriteDone done{{queue([this, k = key.toUtf8(), v = value.toUtf8()] { store(k, v); })}, &m_retry};
     co_await done;
 }
 
 QCoro::Task<> SqlitePreferences::remove(const QString& key)
 {
     m_values.remove(key);
-    WriterDone done{m_writer->run([this, k = key.toUtf8()] { drop(k); })};
+    WriteDone done{{queue([this, k = key.toUtf8()] { drop(k); })}, &m_retry};
     co_await done;
 }
 
@@ -316,7 +423,7 @@ QCoro::Task<> SqlitePreferences::append(const QString& key, const QString& eleme
     if (text.isNull())
         text = QStringLiteral("[]");
     addElements(text, elements);
-    WriterDone done{m_writer->run([this, k = key.toUtf8(), e = elements.toUtf8()] { grow(k, e); })};
+    WriteDone done{{queue([this, k = key.toUtf8(), e = elements.toUtf8()] { grow(k, e); })}, &m_retry};
     co_await done;
 }
 

@@ -3,8 +3,12 @@
 
 #include "platform/preferences.h"
 
+#include <QFuture>
 #include <QHash>
+#include <QTimer>
 
+#include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -32,6 +36,10 @@ public:
  * had before its first append there and each append as one row of "list_tail" (key, seq, elements);
  * reading joins them back into the same text. A database made before "list_tail" existed opens as it
  * is and gains the table with its first append.
+ *
+ * A write the disk has no room for is held in memory, in order, and fails with DiskFullError; every
+ * later write waits behind it. The held writes are tried again every few seconds, before each new
+ * write, and once more when the preferences close, so that they reach the disk as soon as it has room.
  */
 class SqlitePreferences final : public Preferences {
 public:
@@ -52,6 +60,10 @@ public:
     void write(const QString& key, const QString& value);
     void erase(const QString& key);
 
+    [[nodiscard]] int waitingForRoom() const override { return m_heldCount.load(); }
+    /** Tries the held writes now and waits for the try; true when none is left waiting. */
+    bool retryNow();
+
 private:
     explicit SqlitePreferences(sqlite3* db);
     void readAll();
@@ -64,6 +76,16 @@ private:
     void transaction(const std::function<void()>& work);
     void step(sqlite3_stmt* statement, const QByteArray& first, const QByteArray* second = nullptr);
     [[noreturn]] void fail(const char* what) const;
+    /** Throws DiskFullError when the database's last failure was a full disk, else PreferencesError. */
+    [[noreturn]] void writeFailed(int status, const std::string& message) const;
+    /** Runs a write on the writer thread behind the held ones, holding it when the disk is full. */
+    QFuture<void> queue(std::function<void()> write);
+    /** The same on the calling thread's wait, for `write` and `erase`. */
+    void queueNow(std::function<void()> write);
+    // These run on the writer thread only.
+    void perform(const std::function<void()>& write);
+    /** Runs the held writes in order until one finds the disk still full; true when all ran. */
+    bool runHeld();
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_upsert = nullptr;
@@ -77,6 +99,11 @@ private:
     QHash<QByteArray, qint64> m_nextSeq;
     /** What every read sees (user-interface thread). */
     QHash<QString, QString> m_values;
+    /** Writes the disk had no room for, oldest first (writer thread). */
+    std::deque<std::function<void()>> m_held;
+    std::atomic<int> m_heldCount{0};
+    /** Tries the held writes again while there are any (user-interface thread). */
+    QTimer m_retry;
     std::unique_ptr<OrderedWriter> m_writer;
 };
 

@@ -17,7 +17,8 @@
 //                     rendering it and swapping it on screen. With a third word the clock starts
 //                     first, then the step chooses the question's right or a wrong answer or
 //                     clicks KEY, so the frames that press brings are counted too. Steps with
-//                     the same NAME add up: the figures are printed once, over all of them
+//                     the same NAME add up: the figures are printed once, over all of them,
+//                     with the longest wait between two frames on screen
 //   choose right|wrong  press the right choice of the question shown, or a wrong one
 //   scroll KEY        scroll the page that holds KEY until KEY stands near its top
 //   file NAME         the next file dialog (save or open) answers NAME in the run's home folder;
@@ -542,6 +543,11 @@ private:
             QElapsedTimer timer;
             qint64 started = -1;
             QList<double> costs;
+            /** When the last frame reached the screen, and the longest wait between two. */
+            qint64 swapped = -1;
+            double longestGap = 0;
+            /** Where the longest gap began, from the start of the step. */
+            double longestGapAt = 0;
         };
         const auto clock = std::make_shared<Clock>();
         clock->timer.start();
@@ -552,9 +558,15 @@ private:
         const QMetaObject::Connection end = QObject::connect(
             window, &QQuickWindow::frameSwapped, window,
             [clock] {
+                const qint64 at = clock->timer.nsecsElapsed();
                 if (clock->started >= 0)
-                    clock->costs.append(double(clock->timer.nsecsElapsed() - clock->started) / 1e6);
+                    clock->costs.append(double(at - clock->started) / 1e6);
                 clock->started = -1;
+                if (clock->swapped >= 0 && double(at - clock->swapped) / 1e6 > clock->longestGap) {
+                    clock->longestGap = double(at - clock->swapped) / 1e6;
+                    clock->longestGapAt = double(clock->swapped) / 1e6;
+                }
+                clock->swapped = at;
             },
             Qt::DirectConnection);
         if (pressAt)
@@ -573,6 +585,10 @@ private:
         QObject::disconnect(end);
         const QList<double> costs = clock->costs;
         if (qEnvironmentVariableIsSet("QUORLA_SHOT_EACH_FRAME")) {
+            say(QStringLiteral("frames: %1 longest gap %2 ms from %3 ms into the step")
+                    .arg(name)
+                    .arg(clock->longestGap, 0, 'f', 1)
+                    .arg(clock->longestGapAt, 0, 'f', 1));
             QStringList each;
             for (const double cost : costs)
                 each.append(QString::number(cost, 'f', 1));
@@ -582,15 +598,21 @@ private:
             throw StepFailure{QStringLiteral("only %1 frames were drawn in %2 ms").arg(costs.size()).arg(milliseconds)};
         QList<double>& all = m_frameCosts[name];
         all.append(costs);
+        double& longestGap = m_longestGaps[name];
+        longestGap = std::max(longestGap, clock->longestGap);
         if (--m_framesStepsLeft[name] > 0)
             return;
         std::sort(all.begin(), all.end());
         const auto at = [&all](double share) { return all.at(std::min<qsizetype>(all.size() - 1, qsizetype(share * all.size()))); };
-        say(QStringLiteral("bench: %1 frame p50 %2 ms, p95 %3 ms over %4 frames (goal p95 <= 16.7 ms)")
+        // The longest gap is how long the window stood still: a frame that was not drawn at all
+        // because the program was busy costs nothing in the percentiles.
+        say(QStringLiteral("bench: %1 frame p50 %2 ms, p95 %3 ms over %4 frames (goal p95 <= 16.7 ms); "
+                           "largest frame gap %5 ms (goal <= 100 ms)")
                 .arg(name)
                 .arg(at(0.50), 0, 'f', 2)
                 .arg(at(0.95), 0, 'f', 2)
-                .arg(all.size()));
+                .arg(all.size())
+                .arg(longestGap, 0, 'f', 1));
     }
 
     /** Clicks one key and times the way to another being drawn on screen. */
@@ -817,6 +839,7 @@ private:
     /** What the frames of each name cost so far, and how many of its steps are still to come. */
     QHash<QString, QList<double>> m_frameCosts;
     QHash<QString, int> m_framesStepsLeft;
+    QHash<QString, double> m_longestGaps;
     QString m_outDir;
     QString m_error; // a plan that cannot run ends the program as soon as its loop turns
     std::unique_ptr<FakeFileChooser> m_chooser;

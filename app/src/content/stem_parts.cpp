@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace quorla {
 
 StemParts StemParts::of(const Item& item)
@@ -50,6 +52,28 @@ double StemParts::width(const ContentPack& pack) const
         return n * 120 + (n - 1) * 32;
     if (type == QLatin1String("image") && !cells.isEmpty() && cells.first())
         return pack.sizeOf(*cells.first()).width();
+    return 0;
+}
+
+double StemParts::height(const ContentPack& pack) const
+{
+    const auto tall = [&](const std::optional<QString>& cell) { return cell ? pack.sizeOf(*cell).height() : 120.0; };
+    double tallest = 0;
+    for (const auto& cell : cells)
+        tallest = std::max(tallest, tall(cell));
+    if (type == QLatin1String("matrix2x2")) {
+        const auto rowOf = [&](qsizetype first) {
+            double row = 0;
+            for (qsizetype i = first; i < std::min<qsizetype>(first + 2, cells.size()); ++i)
+                row = std::max(row, tall(cells.at(i)));
+            return row;
+        };
+        return rowOf(0) + rowOf(2) + 8 + 16;
+    }
+    if (type == QLatin1String("row"))
+        return tallest + 16;
+    if (type == QLatin1String("steps") || type == QLatin1String("image"))
+        return tallest;
     return 0;
 }
 

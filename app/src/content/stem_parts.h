@@ -22,6 +22,8 @@ struct StemParts {
     [[nodiscard]] static StemParts of(const Item& item);
     /** The stem's natural width at scale 1; 0 when it has no pictures to fit. */
     [[nodiscard]] double width(const ContentPack& pack) const;
+    /** The stem's natural height at scale 1, its panel's padding included; 0 without pictures. */
+    [[nodiscard]] double height(const ContentPack& pack) const;
 
     friend bool operator==(const StemParts&, const StemParts&) = default;
 };

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup.h"
+#include "numbers.h"
 
+#include <QCoroFuture>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QtConcurrent>
 
 namespace quorla {
 
@@ -88,6 +91,51 @@ ParsedBackup parse(const Json& document)
     return backup;
 }
 
+/** What reading a backup's text found: the records, or what is wrong with the file. */
+struct ReadBackup {
+    ParsedBackup backup;
+    std::exception_ptr failure;
+};
+
+ParsedBackup parseText(const QString& text)
+{
+    Json document;
+    try {
+        document = json::parse(text);
+    } catch (const JsonSyntaxError&) {
+        throw BackupFormatException(BackupFormatException::notProgressFile);
+    }
+    const Json* kind = json::member(document, "kind");
+    if (!document.is_object() || !kind || !kind->is_string() || *kind != backupKind)
+        throw BackupFormatException(BackupFormatException::notProgressFile);
+    const Json* schema = json::member(document, "schemaVersion");
+    // 1.0 is the same version as 1; a version too large for 64 bits is newer all the same.
+    if (!schema || !json::isWholeNumber(*schema) || json::truncatedInteger(*schema) > backupSchema)
+        throw BackupFormatException(BackupFormatException::newerVersion);
+    try {
+        return parse(document);
+    } catch (const BadRecord&) {
+        throw BackupFormatException(BackupFormatException::damaged);
+    } catch (const JsonTypeError&) {
+        throw BackupFormatException(BackupFormatException::damaged);
+    }
+}
+
+/** Pure work on the text, for a worker thread: what it throws travels back with the result. */
+ReadBackup readBackup(const QString& text)
+{
+    ReadBackup read;
+    try {
+        read.backup = parseText(text);
+    } catch (...) {
+        read.failure = std::current_exception();
+    }
+    return read;
+}
+
+/** Answers stored per write: each write stays short, so the window keeps drawing between them. */
+constexpr qsizetype answersPerWrite = 4000;
+
 } // namespace
 
 namespace backup_detail {
@@ -149,30 +197,21 @@ QString backupFileName(const QDateTime& time)
            + QStringLiteral(".json");
 }
 
-QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text)
+QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text,
+                                          std::function<void(double)> progress)
 {
-    Json document;
-    try {
-        document = json::parse(text);
-    } catch (const JsonSyntaxError&) {
-        throw BackupFormatException(BackupFormatException::notProgressFile);
-    }
-    const Json* kind = json::member(document, "kind");
-    if (!document.is_object() || !kind || !kind->is_string() || *kind != backupKind)
-        throw BackupFormatException(BackupFormatException::notProgressFile);
-    const Json* schema = json::member(document, "schemaVersion");
-    // 1.0 is the same version as 1; a version too large for 64 bits is newer all the same.
-    if (!schema || !json::isWholeNumber(*schema) || json::truncatedInteger(*schema) > backupSchema)
-        throw BackupFormatException(BackupFormatException::newerVersion);
-
-    ParsedBackup backup;
-    try {
-        backup = parse(document);
-    } catch (const BadRecord&) {
-        throw BackupFormatException(BackupFormatException::damaged);
-    } catch (const JsonTypeError&) {
-        throw BackupFormatException(BackupFormatException::damaged);
-    }
+    const auto report = [&progress](double share) {
+        if (progress)
+            progress(share);
+    };
+    report(0);
+    // A large file takes most of a second to decode and check: a worker does it, and the window
+    // goes on drawing meanwhile.
+    ReadBackup read = co_await QtConcurrent::run(readBackup, std::move(text));
+    if (read.failure)
+        std::rethrow_exception(read.failure);
+    ParsedBackup backup = std::move(read.backup);
+    report(importReadShare);
 
     // Everything stored that the merge depends on is read before the first write: a damaged
     // stored value stops the import while the household is still as it was.
@@ -194,6 +233,11 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text)
         known.saved = co_await store.saved(child.id);
     }
 
+    qsizetype toWrite = 0;
+    for (const auto& child : std::as_const(backup.children))
+        toWrite += backup.attempts.value(child.id).size();
+    qsizetype written = 0;
+
     ImportResult result;
     for (const auto& child : std::as_const(backup.children)) {
         const bool known = stored.contains(child.id);
@@ -210,9 +254,12 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text)
                 known.attempts.insert(attempt.id);
                 added.append(attempt);
             }
-        if (!added.isEmpty()) {
-            result.attempts += int(added.size());
-            co_await store.addAttempts(added);
+        for (qsizetype from = 0; from < added.size(); from += answersPerWrite) {
+            const QList<Attempt> part = added.mid(from, answersPerWrite);
+            co_await store.addAttempts(part);
+            result.attempts += int(part.size());
+            written += part.size();
+            report(importReadShare + (1 - importReadShare) * double(written) / double(std::max<qsizetype>(1, toWrite)));
         }
 
         for (const auto& test : backup.tests.value(child.id))
@@ -232,18 +279,19 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text)
             known.saved = ids;
         }
     }
+    // A hundred thousand records take a while to free as well: a worker lets them go.
+    const QFuture<void> freed = QtConcurrent::run([dropped = std::move(backup)]() mutable { dropped = {}; });
+    Q_UNUSED(freed);
+    report(1);
     co_return result;
 }
 
 QString importSummary(const ImportResult& result)
 {
-    const auto part = [](int n, const char* one, const char* many) {
-        return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
-    };
-    return QStringLiteral("Imported ") + part(result.children, "new child", "new children")
-           + QStringLiteral(", ") + part(result.updated, "updated child", "updated children")
-           + QStringLiteral(", ") + part(result.attempts, "new answer", "new answers")
-           + QStringLiteral(" and ") + part(result.tests, "practice test", "practice tests")
+    return QStringLiteral("Imported ") + countOf(result.children, "new child", "new children")
+           + QStringLiteral(", ") + countOf(result.updated, "updated child", "updated children")
+           + QStringLiteral(", ") + countOf(result.attempts, "new answer", "new answers")
+           + QStringLiteral(" and ") + countOf(result.tests, "practice test", "practice tests")
            + QLatin1Char('.');
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <stdexcept>
 
 namespace quorla {
@@ -53,7 +54,14 @@ QCoro::Task<QString> exportHousehold(const LocalStore& store,
  * ones. The whole file is read before anything is written, so a file that raises
  * BackupFormatException changes nothing; failures of the store propagate unchanged.
  */
-QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text);
+QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text,
+                                          std::function<void(double)> progress = {});
+
+/**
+ * How far an import has come, from 0 to 1, as reported to `importHousehold`'s `progress`: reading
+ * and checking the file (off the user-interface thread) takes the first share, the writes the rest.
+ */
+inline constexpr double importReadShare = 0.3;
 
 /** "Imported 1 new child, 0 updated children, 1 new answer and 2 practice tests." */
 [[nodiscard]] QString importSummary(const ImportResult& result);

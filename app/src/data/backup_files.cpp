@@ -1,10 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup_files.h"
 
+#include <QCoroFuture>
 #include <QFile>
 #include <QSaveFile>
+#include <QtConcurrent>
 
 namespace quorla {
+
+namespace {
+
+/** The file's text, or what stopped its reading; pure work for a worker thread. */
+struct ReadText {
+    QString text;
+    std::optional<std::string> failure;
+};
+
+ReadText readText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, "Cannot read " + path.toStdString() + ": " + file.errorString().toStdString()};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {{}, "Cannot read " + path.toStdString() + ": " + file.errorString().toStdString()};
+    return {QString::fromUtf8(bytes), std::nullopt};
+}
+
+} // namespace
 
 FileTypeGroup backupFileType()
 {
@@ -35,15 +58,11 @@ QCoro::Task<std::optional<QString>> pickBackupFile(FileDialogs& dialogs)
     const auto path = co_await dialogs.openFilePath(std::move(types));
     if (!path)
         co_return std::nullopt;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw BackupFileError("Cannot read " + path->toStdString() + ": "
-                              + file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw BackupFileError("Cannot read " + path->toStdString() + ": "
-                              + file.errorString().toStdString());
-    co_return QString::fromUtf8(bytes);
+    // A large backup takes a noticeable time to read and decode: a worker does it.
+    ReadText read = co_await QtConcurrent::run(readText, *path);
+    if (read.failure)
+        throw BackupFileError(*read.failure);
+    co_return std::move(read.text);
 }
 
 } // namespace quorla

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats.h"
+#include "numbers.h"
 
 #include "streak.h"
 
@@ -46,7 +47,7 @@ QString batteryAdvice(const QString& battery)
 
 QString plural(qint64 n, const char* one, const char* many)
 {
-    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+    return countOf(n, one, many);
 }
 
 } // namespace
@@ -386,7 +387,7 @@ QString shortDuration(std::chrono::milliseconds duration)
         return QString::number(m) + QStringLiteral(" min");
     const qint64 h = m / 60;
     const qint64 r = m % 60;
-    QString text = QString::number(h) + QStringLiteral(" h");
+    QString text = countText(h) + QStringLiteral(" h");
     if (r != 0)
         text += QLatin1Char(' ') + QString::number(r) + QStringLiteral(" min");
     return text;

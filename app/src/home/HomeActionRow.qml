@@ -5,9 +5,10 @@ import Quorla
 
 /**
  * The lists a child goes back to, as cards of equal height side by side. A card alone is one wide
- * row with a chevron; two stand their tiles on top and their words at the bottom.
+ * row with a chevron; two stand their tiles on top and their words at the bottom. Where the window
+ * is too narrow for their words side by side, the cards stack as wide rows, so no word is cut.
  */
-RowLayout {
+GridLayout {
     id: root
 
     required property HomeController home
@@ -16,7 +17,10 @@ RowLayout {
     /** A card took the keyboard focus. */
     signal focused(Item item)
 
-    readonly property bool single: home.actions.length === 1
+    /** Too narrow for the cards side by side with their words whole. */
+    readonly property bool stacked: width > 0 && width / Math.max(1, home.actions.length) < 160
+    readonly property bool single: home.actions.length === 1 || stacked
+    columns: stacked ? 1 : Math.max(1, home.actions.length)
     readonly property real tileSize: home.reader ? 46 : 52
 
     Repeater {
@@ -81,8 +85,7 @@ RowLayout {
         Text {
             Layout.fillWidth: true
             text: card.modelData.title
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            wrapMode: Text.WordWrap
             font.family: Theme.bodyFont
             font.weight: Font.ExtraBold
             font.pixelSize: 17
@@ -93,8 +96,6 @@ RowLayout {
             Layout.fillWidth: true
             text: card.modelData.subtitle
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
             font.family: Theme.bodyFont
             font.weight: Font.Bold
             font.pixelSize: 14

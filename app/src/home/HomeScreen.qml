@@ -158,7 +158,8 @@ Item {
                                 width: heroRow.width - x
                                 height: heroRow.height
                                 home: controller
-                                spacing: 16
+                                columnSpacing: 16
+                                rowSpacing: 16
                                 onListRequested: kind => root.actionPressed(kind)
                                 onFocused: item => root.reveal(item)
                             }
@@ -178,7 +179,8 @@ Item {
                         width: root.contentWidth
                         height: implicitHeight
                         home: controller
-                        spacing: 10
+                        columnSpacing: 10
+                        rowSpacing: 10
                         onListRequested: kind => root.actionPressed(kind)
                         onFocused: item => root.reveal(item)
                     }

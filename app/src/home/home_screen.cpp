@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/home_screen.h"
+#include "numbers.h"
 
 #include "app_state.h"
 #include "content_pack.h"
@@ -24,7 +25,7 @@ QString greetingFor(const QTime& time)
 
 QString streakText(int days)
 {
-    return days == 0 ? QStringLiteral("Start!") : QString::number(days);
+    return days == 0 ? QStringLiteral("Start!") : countText(days);
 }
 
 QString streakTooltip(int days)
@@ -33,7 +34,7 @@ QString streakTooltip(int days)
         return QStringLiteral("Start a streak today!");
     if (days == 1)
         return QStringLiteral("1 day");
-    return QStringLiteral("%1 days in a row").arg(days);
+    return QStringLiteral("%1 days in a row").arg(countText(days));
 }
 
 QString sectionIcon(const QString& key, const QString& battery)
@@ -149,7 +150,7 @@ HomeController::View HomeController::build() const
     view.goalOf = QStringLiteral("of %1").arg(g);
     view.goalLabel = view.goalDone ? QStringLiteral("Today's goal done")
                                    : QStringLiteral("Today's goal: %1 of %2").arg(a).arg(g);
-    view.goalLine = view.goalDone ? QStringLiteral("Done!") : QStringLiteral("%1 more to go").arg(g - a);
+    view.goalLine = view.goalDone ? QStringLiteral("Done!") : QStringLiteral("%1 more to go").arg(countText(g - a));
 
     const auto& pack = state.pack();
     view.hasPack = bool(pack);
@@ -207,7 +208,7 @@ HomeController::View HomeController::build() const
             {QStringLiteral("kind"), QStringLiteral("mistakes")},
             {QStringLiteral("icon"), QStringLiteral("replay")},
             {QStringLiteral("title"), QStringLiteral("My mistakes")},
-            {QStringLiteral("subtitle"), QStringLiteral("%1 to try again").arg(mistakes)},
+            {QStringLiteral("subtitle"), QStringLiteral("%1 to try again").arg(countText(mistakes))},
             {QStringLiteral("colour"), 1},
         });
     }
@@ -218,7 +219,7 @@ HomeController::View HomeController::build() const
             {QStringLiteral("kind"), QStringLiteral("saved")},
             {QStringLiteral("icon"), QStringLiteral("bookmark")},
             {QStringLiteral("title"), QStringLiteral("Saved")},
-            {QStringLiteral("subtitle"), QStringLiteral("%1 for later").arg(saved)},
+            {QStringLiteral("subtitle"), QStringLiteral("%1 for later").arg(countText(saved))},
             {QStringLiteral("colour"), 2},
         });
     }
@@ -235,7 +236,7 @@ HomeController::View HomeController::build() const
             {QStringLiteral("icon"), sectionIcon(section.key, section.battery)},
             {QStringLiteral("colour"), int(i)},
             {QStringLiteral("started"), started},
-            {QStringLiteral("status"), started ? QStringLiteral("%1 answered · %2% right").arg(found->answered).arg(percent)
+            {QStringLiteral("status"), started ? QStringLiteral("%1 answered · %2% right").arg(countText(found->answered)).arg(percent)
                                                : QStringLiteral("Not started")},
             {QStringLiteral("progress"), percent / 100.0},
         });

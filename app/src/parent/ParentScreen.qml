@@ -724,7 +724,30 @@ StackPage {
                 glyph: "download"
                 title: "Import a backup file"
                 subtitle: "Adds a file from another device to what's here; nothing is deleted"
-                run: () => root._import()
+                run: hub.importing ? null : () => root._import()
+            }
+            ColumnLayout {
+                objectName: "import-status"
+                visible: hub.importing
+                Layout.fillWidth: true
+                Layout.leftMargin: 44
+                Layout.rightMargin: 16
+                spacing: 6
+                Text {
+                    objectName: "import-status-text"
+                    Layout.fillWidth: true
+                    text: hub.importStatus
+                    font.family: Theme.bodyFont
+                    font.weight: Font.DemiBold
+                    font.pixelSize: 14
+                    color: Theme.onSurfaceVariant
+                }
+                TubeBar {
+                    Layout.fillWidth: true
+                    thickness: 10
+                    colour: Theme.primary
+                    value: hub.importShare
+                }
             }
             ActionRow {
                 objectName: "delete-all"

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -234,6 +235,11 @@ ParentHub::ParentHub(QObject* parent)
     connect(m_state, &AppState::changed, this, &ParentHub::changed);
     if (AppUpdates* updates = m_state->updates())
         connect(updates, &AppUpdates::changed, this, &ParentHub::changed);
+    // Told once the page is built and listening.
+    QTimer::singleShot(0, this, [this] {
+        if (const auto notice = m_state->takeDiskFullNotice())
+            Q_EMIT message(*notice, QString());
+    });
 }
 
 QString ParentHub::helpAtHomeSubtitle() const
@@ -503,14 +509,41 @@ QCoro::Task<> ParentHub::doImport()
             Q_EMIT self->message(BackupFormatException::notProgressFile, QString());
         co_return;
     }
+    if (!self || m_importing)
+        co_return;
+    m_importing = true;
+    m_importShare = 0;
+    Q_EMIT importChanged();
+    const auto progress = [self](double share) {
+        if (!self)
+            return;
+        self->m_importShare = share;
+        Q_EMIT self->importChanged();
+    };
+    std::optional<QString> outcome;
     try {
-        const ImportResult result = co_await state->importProgress(text);
-        if (self)
-            Q_EMIT self->message(importSummary(result), QString());
+        const ImportResult result = co_await state->importProgress(text, progress);
+        outcome = importSummary(result);
     } catch (const BackupFormatException& error) {
-        if (self)
-            Q_EMIT self->message(error.message(), QString());
+        outcome = error.message();
+    } catch (...) {
+        // Not turned into a message; the row is ready for another try all the same.
     }
+    if (!self)
+        co_return;
+    m_importing = false;
+    Q_EMIT importChanged();
+    if (outcome)
+        Q_EMIT message(*outcome, QString());
+}
+
+QString ParentHub::importStatus() const
+{
+    if (!m_importing)
+        return {};
+    if (m_importShare < importReadShare)
+        return QStringLiteral("Reading the file…");
+    return QStringLiteral("Adding answers… %1%").arg(qint64(std::floor(m_importShare * 100)));
 }
 
 void ParentHub::deleteAll() { startDetached(doDeleteAll()); }

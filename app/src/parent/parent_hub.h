@@ -92,6 +92,11 @@ class ParentHub : public QObject {
     Q_PROPERTY(QString versionTitle READ versionTitle CONSTANT)
     Q_PROPERTY(QString versionSubtitle READ versionSubtitle NOTIFY changed)
     Q_PROPERTY(bool checking READ checking NOTIFY changed)
+    /** True from the chosen file until the import's outcome; `importShare` is how far it came (0–1). */
+    Q_PROPERTY(bool importing READ importing NOTIFY importChanged)
+    Q_PROPERTY(double importShare READ importShare NOTIFY importChanged)
+    /** "Reading the file…", then "Adding answers… {n}%". */
+    Q_PROPERTY(QString importStatus READ importStatus NOTIFY importChanged)
     Q_PROPERTY(QString privacyAddress READ privacyAddress CONSTANT)
     Q_PROPERTY(QString termsAddress READ termsAddress CONSTANT)
     Q_PROPERTY(QString privacySubtitle READ privacySubtitle CONSTANT)
@@ -138,6 +143,10 @@ public:
 
     /** Offers the backup in a save dialog; "Progress exported." when saved, nothing when cancelled. */
     Q_INVOKABLE void exportProgress();
+    [[nodiscard]] bool importing() const { return m_importing; }
+    [[nodiscard]] double importShare() const { return m_importShare; }
+    [[nodiscard]] QString importStatus() const;
+
     /** Lets the grown-up pick a backup and merges it; the counted summary or the file's problem. */
     Q_INVOKABLE void importProgress();
     /** Deletes the whole household; `deleted` follows once it is gone. */
@@ -169,6 +178,7 @@ Q_SIGNALS:
     /** A short message for the grown-up; `action` is a button label for a persistent one. */
     void message(const QString& text, const QString& action);
     void deleted();
+    void importChanged();
 
 private:
     QCoro::Task<> doExport();
@@ -181,6 +191,8 @@ private:
 
     QPointer<AppState> m_state;
     bool m_checking = false;
+    bool m_importing = false;
+    double m_importShare = 0;
 };
 
 /** One section of the help-at-home page: what it measures, how the owl explains it, what to try. */

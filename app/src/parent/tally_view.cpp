@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tally_view.h"
+#include "numbers.h"
 
 
 namespace quorla {
@@ -31,8 +32,8 @@ TallyRowTexts rowOf(const QString& label, const Tally& tally, bool showTime)
         return row;
     }
     row.fill = double(tally.right) / double(n);
-    row.right = QString::number(tally.right);
-    row.wrong = QString::number(tally.wrong);
+    row.right = countText(tally.right);
+    row.wrong = countText(tally.wrong);
     row.percent = percentText(tally);
     if (showTime)
         row.time = shortDuration(std::chrono::milliseconds(tally.ms / n));
@@ -77,8 +78,8 @@ TallyTableTexts tallyTableOf(const QString& title, const QList<std::pair<QString
     if (rows.size() >= 2) {
         TallyRowTexts total = rowOf(QStringLiteral("Total"), sum, showTime);
         // The sums are shown even when nothing was answered; only the ratios need answers.
-        total.right = QString::number(sum.right);
-        total.wrong = QString::number(sum.wrong);
+        total.right = countText(sum.right);
+        total.wrong = countText(sum.wrong);
         total.fill = 0;
         total.total = true;
         table.rows.append(total);

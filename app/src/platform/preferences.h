@@ -6,12 +6,23 @@
 #include <QStringList>
 
 #include <optional>
+#include <stdexcept>
 
 namespace quorla {
 
 /**
+ * A write the disk had no room for. The value is in the in-memory view all the same, and the
+ * preferences keep it and write it, in order with every later write, once there is room again.
+ */
+class DiskFullError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/**
  * The device's key-value preferences: texts under text keys. Reads come from memory and see every
- * write at once; a write completes once the value is kept, and a failure to keep it throws.
+ * write at once; a write completes once the value is kept, and a failure to keep it throws
+ * (DiskFullError when the write is held until the disk has room).
  */
 class Preferences {
 public:
@@ -22,6 +33,9 @@ public:
     virtual QCoro::Task<> setValue(const QString& key, const QString& value) = 0;
     /** Removing a key that is not there is not an error. */
     virtual QCoro::Task<> remove(const QString& key) = 0;
+
+    /** How many writes wait in memory for room on the disk. */
+    [[nodiscard]] virtual int waitingForRoom() const { return 0; }
 
     /**
      * Adds elements to the end of the JSON array held under `key` (an absent key counts as "[]").

@@ -106,8 +106,10 @@ Item {
             Flickable {
                 id: upper
                 Layout.fillWidth: true
+                // At most a third of the window: the question above must keep room for every card.
+                // A longer explanation scrolls here, and it is read aloud as well.
                 Layout.preferredHeight: Math.min(upperColumn.implicitHeight,
-                                                 0.45 * (root.Window.height > 0 ? root.Window.height : 800))
+                                                 0.32 * (root.Window.height > 0 ? root.Window.height : 800))
                 contentWidth: width
                 contentHeight: upperColumn.implicitHeight
                 boundsBehavior: Flickable.StopAtBounds

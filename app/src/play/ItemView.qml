@@ -35,8 +35,25 @@ Flickable {
         reveal: root.reveal
         availableWidth: root.width
         availableHeight: root.height
+        // Everything of the column that keeps its size when the pictures scale: the margins, the
+        // question's words, the gaps and one row of the cards' frames and letters.
+        fixedHeight: 32 + question.height + 16 + stemGap.height + cardChrome
+                     + (view.choices.length > 0 && !view.choices[0].hasPicture ? 64 : 0)
+        cardChrome: 12 + 4 + Math.max(letterMetrics.height, markMetrics.height) + 6
         wide: Math.min(root.Window.width, root.Window.height) >= 600
         primary: Theme.primary
+    }
+
+    FontMetrics {
+        id: letterMetrics
+        font.family: Theme.bodyFont
+        font.weight: Font.ExtraBold
+        font.pixelSize: 16
+    }
+    FontMetrics {
+        id: markMetrics
+        font.family: Theme.iconFont
+        font.pixelSize: 20
     }
 
     // The question is read once it is on screen, not while the screen is still being built.
@@ -327,7 +344,11 @@ Flickable {
                            : view.stemType === "image" ? imageStem : rowStem
         }
 
-        Item { width: 1; height: view.stemType === "none" ? 20 : 40 }
+        Item {
+            id: stemGap
+            width: 1
+            height: view.stemType === "none" ? 20 : 40
+        }
 
         Flow {
             id: cards

@@ -85,6 +85,13 @@ template <> struct EnumNames<Mark> {
     static constexpr std::array<std::string_view, 4> names{"none", "right", "wrong", "picked"};
 };
 
+double heightFit(double height, double fixed, double atOne, double floor)
+{
+    if (!std::isfinite(height) || height <= 0 || atOne <= 0)
+        return std::numeric_limits<double>::infinity();
+    return std::max(floor, (height - fixed) / atOne);
+}
+
 bool photoReady(const ContentPack& pack, const Item& item)
 {
     QList<std::optional<QString>> paths = StemParts::of(item).cells;
@@ -232,6 +239,22 @@ void ItemViewModel::setAvailableHeight(double height)
     Q_EMIT changed();
 }
 
+void ItemViewModel::setFixedHeight(double height)
+{
+    if (qFuzzyCompare(height, m_fixedHeight))
+        return;
+    m_fixedHeight = height;
+    Q_EMIT changed();
+}
+
+void ItemViewModel::setCardChrome(double height)
+{
+    if (qFuzzyCompare(height, m_cardChrome))
+        return;
+    m_cardChrome = height;
+    Q_EMIT changed();
+}
+
 void ItemViewModel::setWide(bool wide)
 {
     if (wide == m_wide)
@@ -287,7 +310,52 @@ double ItemViewModel::scale() const
     if (!m_item)
         return 1;
     const double height = m_height > 0 ? m_height : std::numeric_limits<double>::infinity();
-    return commonScale(m_wide, m_width, height, int(m_item->choices.size()), m_parts.width(*m_pack));
+    const double fits = commonScale(m_wide, m_width, height, int(m_item->choices.size()), m_parts.width(*m_pack));
+    if (m_fixedHeight <= 0)
+        return fits;
+    // The feedback panel takes the lower part of the window: the question and every card must
+    // still be in view above it, so the pictures give way rather than slide under the panel.
+    // Cards that wrap into more rows take more height, so the fit is found row count by row count.
+    const double stem = m_parts.height(*m_pack);
+    const double choice = choiceHeight();
+    const int most = std::max(1, int(m_item->choices.size()));
+    double scale = fits;
+    for (int rows = 1; rows <= most; ++rows) {
+        const double extra = (rows - 1) * (m_cardChrome + 12);
+        scale = std::min(fits, heightFit(height, m_fixedHeight + extra, stem + rows * choice));
+        if (choiceRows(scale) <= rows)
+            break;
+    }
+    return scale;
+}
+
+int ItemViewModel::choiceRows(double scale) const
+{
+    // The cards' Flow: 12 apart, each its picture plus a 6-point frame on both sides.
+    const double across = m_width - 32;
+    int rows = 1;
+    double used = -1;
+    for (const Choice& choice : m_item->choices) {
+        if (!choice.image)
+            return 1;
+        const double card = m_pack->sizeOf(*choice.image).width() * scale + 12;
+        if (used >= 0 && used + 12 + card > across) {
+            ++rows;
+            used = card;
+        } else {
+            used = used < 0 ? card : used + 12 + card;
+        }
+    }
+    return rows;
+}
+
+double ItemViewModel::choiceHeight() const
+{
+    double tallest = 0;
+    for (const Choice& choice : m_item->choices)
+        if (choice.image)
+            tallest = std::max(tallest, m_pack->sizeOf(*choice.image).height());
+    return tallest;
 }
 
 bool ItemViewModel::photos() const

@@ -31,6 +31,13 @@ class AppState;
  */
 [[nodiscard]] double commonScale(bool wide, double width, double height, int choices, double stemWidth);
 
+/**
+ * The largest scale at which a question fits `height`: `fixed` is what does not scale (the question's
+ * words, the gaps, the cards' letters) and `atOne` what does, at scale 1. Unbounded (infinity) when
+ * nothing scales or the height is unknown; never below `floor`, where the view scrolls instead.
+ */
+[[nodiscard]] double heightFit(double height, double fixed, double atOne, double floor = 0.3);
+
 /** How a choice card is marked. */
 enum class Mark { none, right, wrong, picked };
 
@@ -115,6 +122,13 @@ class ItemViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY changed)
     /** 0 or less for unbounded. */
     Q_PROPERTY(double availableHeight READ availableHeight WRITE setAvailableHeight NOTIFY changed)
+    /**
+     * The height of what does not scale with the pictures (the question's words, the gaps, the
+     * cards' letters and edges); once set, the pictures shrink so that everything fits the height.
+     */
+    Q_PROPERTY(double fixedHeight READ fixedHeight WRITE setFixedHeight NOTIFY changed)
+    /** What a row of choice cards adds besides its pictures: frame, letter and edge (in fixedHeight once). */
+    Q_PROPERTY(double cardChrome READ cardChrome WRITE setCardChrome NOTIFY changed)
     /** The window's shortest side is at least 600. */
     Q_PROPERTY(bool wide READ wide WRITE setWide NOTIFY changed)
     /** The primary colour a picked card is framed in. */
@@ -159,6 +173,10 @@ public:
     void setAvailableWidth(double width);
     [[nodiscard]] double availableHeight() const { return m_height; }
     void setAvailableHeight(double height);
+    [[nodiscard]] double fixedHeight() const { return m_fixedHeight; }
+    void setFixedHeight(double height);
+    [[nodiscard]] double cardChrome() const { return m_cardChrome; }
+    void setCardChrome(double height);
     [[nodiscard]] bool wide() const { return m_wide; }
     void setWide(bool wide);
     [[nodiscard]] QColor primary() const { return m_primary; }
@@ -193,6 +211,10 @@ private:
     void refresh();
     [[nodiscard]] PictureCell cellFor(const std::optional<QString>& path, double scale) const;
     [[nodiscard]] bool isListening() const;
+    /** The tallest choice picture at scale 1; 0 for text choices. */
+    [[nodiscard]] double choiceHeight() const;
+    /** How many rows the picture cards wrap into across the view at this scale (1 for text cards). */
+    [[nodiscard]] int choiceRows(double scale) const;
 
     QPointer<AppState> m_state;
     std::shared_ptr<const ContentPack> m_pack;
@@ -204,6 +226,8 @@ private:
     bool m_reveal = false;
     double m_width = 0;
     double m_height = 0;
+    double m_fixedHeight = 0;
+    double m_cardChrome = 0;
     bool m_wide = false;
     QColor m_primary = QColor(0x2E, 0x7D, 0x4F);
     bool m_said = false;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice_round.h"
+#include "numbers.h"
 
 #include "app_state.h"
 #include "item_view.h"
@@ -477,7 +478,7 @@ int PracticeRound::mistakeCount() const
 
 QString PracticeRound::reviewLabel() const
 {
-    return QStringLiteral("Review my mistakes (%1)").arg(mistakeCount());
+    return QStringLiteral("Review my mistakes (%1)").arg(countText(mistakeCount()));
 }
 
 ScoreSummaryTexts PracticeRound::reportSummary() const

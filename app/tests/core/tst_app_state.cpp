@@ -471,6 +471,39 @@ private Q_SLOTS:
         QCOMPARE(m_state->mistakes().size(), 1);
     }
 
+    // The device's preferences answer "disk full" but keep the value for when room returns.
+    void answersOnAFullDiskCountAndTheGrownUpsHearOnce()
+    {
+        chooseChild();
+        const QString childId = QStringLiteral("c1000000-0000-4000-8000-000000000001");
+        QVERIFY(!m_state->takeDiskFullNotice());
+        m_platform->preferences.full = true;
+        QSignalSpy changes(m_state.get(), &AppState::changed);
+        run(m_state->record(QStringLiteral("B"), false, QStringLiteral("a2"), QStringLiteral("s"),
+                            std::chrono::microseconds(900'000)));
+        run(m_state->record(QStringLiteral("A"), true, QStringLiteral("a1"), QStringLiteral("s"),
+                            std::chrono::microseconds(900'000)));
+        // The answers count for the child at once: the round, the goal and the mistakes see them.
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(m_state->attempts().size(), 2);
+        QCOMPARE(m_state->answeredIds(), (QSet<QString>{QStringLiteral("a1"), QStringLiteral("a2")}));
+        QVERIFY(m_platform->preferences.waitingForRoom() > 0);
+
+        QCOMPARE(m_state->takeDiskFullNotice(), std::optional<QString>(AppState::diskFullNotice));
+        QVERIFY2(m_state->diskFullNotice.contains(QStringLiteral("no space left on this computer's disk")),
+                 qPrintable(AppState::diskFullNotice));
+        QVERIFY2(!m_state->takeDiskFullNotice(), "told once");
+        run(m_state->record(QStringLiteral("C"), false, QStringLiteral("a3"), QStringLiteral("s"),
+                            std::chrono::microseconds(900'000)));
+        QVERIFY2(!m_state->takeDiskFullNotice(), "still told once");
+
+        // Room again: the answers are what the store holds, in the order given.
+        m_platform->preferences.full = false;
+        const QList<Attempt> stored = run(m_state->store().attempts(childId));
+        QCOMPARE(stored, m_state->attempts());
+        QCOMPARE(stored.size(), 3);
+    }
+
     void savedQuestions()
     {
         chooseChild();

@@ -3,6 +3,7 @@
 #include "../content/pack_fixtures.h"
 #include "../fakes/fake_platform.h"
 #include "../fakes/run_task.h"
+#include "../fakes/small_disk.h"
 #include "startup.h"
 
 #include <QCoroTimer>
@@ -216,6 +217,73 @@ private Q_SLOTS:
         QCOMPARE(startupErrorText(std::bad_alloc()), startupErrorText());
         QCOMPARE(startupErrorText(PackReadError("pack.json: \"slug\" is missing")),
                  QStringLiteral("pack.json: \"slug\" is missing"));
+    }
+
+    void aFullDiskIsNamed_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<qint64>("bytesFree");
+        QTest::addColumn<bool>("full");
+        QTest::newRow("the database") << "Cannot write the preferences: database or disk is full" << qint64(-1) << true;
+        QTest::newRow("a file") << "household-safe-copy.json: No space left on device" << qint64(-1) << true;
+        QTest::newRow("nothing left, other words") << "Cannot open the preferences: disk I/O error" << qint64(4096) << true;
+        QTest::newRow("room enough") << "Cannot open the preferences: disk I/O error" << qint64(50'000'000) << false;
+        QTest::newRow("unknown room") << "pack.json: \"slug\" is missing" << qint64(-1) << false;
+    }
+    /** A start on a full disk ends on the sentence that says so, whatever failed first. */
+    void aFullDiskIsNamed()
+    {
+        QFETCH(QString, what);
+        QFETCH(qint64, bytesFree);
+        QFETCH(bool, full);
+        const std::runtime_error failure(what.toStdString());
+        QCOMPARE(diskFull(failure, bytesFree >= 0 ? std::optional<qint64>(bytesFree) : std::nullopt), full);
+
+        Boot boot(std::chrono::milliseconds(0));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Quorla failed to start: "));
+        boot.begin([](std::runtime_error error) -> QCoro::Task<std::unique_ptr<AppState>> {
+            throw error;
+            co_return std::unique_ptr<AppState>();
+        }(failure));
+        QTRY_VERIFY_WITH_TIMEOUT(boot.status() != Boot::Status::waiting, 5000);
+        QCOMPARE(boot.status(), Boot::Status::failed);
+        if (bytesFree < 0)
+            QCOMPARE(boot.error() == QStringLiteral("There's no space left on this computer's disk. Make some "
+                                                    "room, then open Quorla again."),
+                     full);
+    }
+
+    // The real start-up with the household's folder on a disk with no room left: the host could not
+    // make the preferences there, and the error screen says what is wrong and what to do.
+    void startingOnAFullDiskSaysSo()
+    {
+        // Larger than the mebibyte under which a disk counts as full.
+        SmallDisk disk(4 * 1024);
+        if (!disk.mounted())
+            QSKIP("needs to mount a small filesystem of its own (root)");
+        QVERIFY(QDir().mkpath(disk.path(QStringLiteral("support"))));
+        disk.fill();
+        FakePlatform platform;
+        PlatformServices services = platform.services();
+        services.preferences = nullptr;
+        StartupPaths paths = StartupPaths::forDevice(disk.path(QStringLiteral("support")), m_dir.filePath("app/bin"));
+        Boot boot(std::chrono::milliseconds(0));
+        boot.setDataFolder(disk.path(QStringLiteral("support")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Quorla failed to start: "));
+        boot.begin(startApplication(services, paths, options(QUrl())));
+        QTRY_VERIFY_WITH_TIMEOUT(boot.status() != Boot::Status::waiting, 5000);
+        QCOMPARE(boot.status(), Boot::Status::failed);
+        QCOMPARE(boot.error(), QStringLiteral("There's no space left on this computer's disk. Make some room, "
+                                              "then open Quorla again."));
+
+        // With room again, the same failure is told in the usual words.
+        disk.makeRoom();
+        Boot again(std::chrono::milliseconds(0));
+        again.setDataFolder(disk.path(QStringLiteral("support")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Quorla failed to start: "));
+        again.begin(startApplication(services, paths, options(QUrl())));
+        QTRY_VERIFY_WITH_TIMEOUT(again.status() != Boot::Status::waiting, 5000);
+        QCOMPARE(again.error(), startupErrorText());
     }
 
     // The real start-up over a safe copy that cannot be read in full, with the preferences lost.

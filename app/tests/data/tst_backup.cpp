@@ -118,6 +118,37 @@ private Q_SLOTS:
         QCOMPARE(copy.readAll(), copyBefore);
     }
 
+    // A large file is written in parts: the progress moves forward to 1 and every answer arrives
+    // once, in the file's order, as a single write would have stored them.
+    void aLargeImportReportsItsProgress()
+    {
+        Household source;
+        const QString ava = QStringLiteral("c1000000-0000-4000-8000-000000000001");
+        QList<Attempt> many;
+        for (int i = 0; i < 9500; ++i)
+            many.append(attempt(QStringLiteral("m%1").arg(i), ava, i % 3 != 0));
+        run(source.store->addAttempts(many));
+        Household target(std::nullopt, false);
+        QList<double> shares;
+        const ImportResult result = run(importHousehold(*target.store, exported(*source.store),
+                                                        [&shares](double share) { shares.append(share); }));
+        QCOMPARE(result, (ImportResult{2, 0, 9503, 1}));
+        QCOMPARE(run(target.store->attempts(ava)), run(source.store->attempts(ava)));
+        QVERIFY2(shares.size() >= 5, qPrintable(QString::number(shares.size())));
+        QCOMPARE(shares.first(), 0.0);
+        QCOMPARE(shares.last(), 1.0);
+        QVERIFY(shares.contains(importReadShare));
+        QVERIFY(std::is_sorted(shares.cbegin(), shares.cend()));
+
+        // A damaged file fails from the worker just as before, with nothing written.
+        Household untouched(std::nullopt, false);
+        QString damaged = exported(*source.store);
+        damaged.replace(QStringLiteral("\"avatar\": \"owl\""), QStringLiteral("\"avatar\": \"dragon\""));
+        QVERIFY(damaged != exported(*source.store));
+        QVERIFY_THROWS_EXCEPTION(BackupFormatException, run(importHousehold(*untouched.store, damaged)));
+        QVERIFY(untouched.preferences.values.isEmpty());
+    }
+
     void importIntoAnEmptyStoreAddsEverything()
     {
         Household source;
@@ -349,6 +380,8 @@ private Q_SLOTS:
     {
         QCOMPARE(importSummary({1, 0, 1, 2}),
                  QStringLiteral("Imported 1 new child, 0 updated children, 1 new answer and 2 practice tests."));
+        QCOMPARE(importSummary({3, 0, 120000, 1200}),
+                 QStringLiteral("Imported 3 new children, 0 updated children, 120,000 new answers and 1,200 practice tests."));
     }
 
     void saveBackupFileThroughTheDialog()

@@ -3,6 +3,7 @@
 #include "backup.h"
 #include "store.h"
 #include "store_fixtures.h"
+#include "../fakes/small_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,27 @@ QString committedValue(const QString& path, const QString& key, QString* journal
     }
     sqlite3_close(db);
     return result;
+}
+
+// How many records of a list the database holds, its appended rows included, through a second connection.
+int committedRecords(const QString& path, const QString& key)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const QByteArray keyBytes = key.toUtf8();
+    QString text;
+    for (const char* sql : {"SELECT value FROM preferences WHERE key = ?1",
+                            "SELECT elements FROM list_tail WHERE key = ?1 ORDER BY seq"}) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            continue;
+        sqlite3_bind_text(statement, 1, keyBytes.constData(), int(keyBytes.size()), SQLITE_STATIC);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            text += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return int(text.count(QStringLiteral("\"answered_at\"")));
 }
 
 bool hasTable(const QString& path, const char* name)
@@ -267,6 +289,78 @@ private Q_SLOTS:
         QCOMPARE(run(restored->children()), QList<ChildProfile>{child(QStringLiteral("c1"))});
         QCOMPARE(committedValue(path, LocalStore::attemptsKey(QStringLiteral("c1"))),
                  *fresh->value(LocalStore::attemptsKey(QStringLiteral("c1"))));
+    }
+
+    // Answers made while the disk is full wait in memory and reach the disk once it has room:
+    // found by the retry while the program runs, or by the last try when it closes.
+    void answersMadeOnAFullDiskAreStoredOnceRoomReturns_data()
+    {
+        QTest::addColumn<bool>("atClose");
+        QTest::newRow("room returns while running") << false;
+        QTest::newRow("room returns just before closing") << true;
+    }
+    void answersMadeOnAFullDiskAreStoredOnceRoomReturns()
+    {
+        QFETCH(bool, atClose);
+        // Room for a few dozen of the database's 64 KiB journal pages.
+        SmallDisk disk(16 * 1024);
+        if (!disk.mounted())
+            QSKIP("needs to mount a small filesystem of its own (root)");
+        const QString path = disk.path(QStringLiteral("preferences.sqlite"));
+        const QString copy = disk.path(QStringLiteral("household-safe-copy.json"));
+        const QString c1 = QStringLiteral("c1");
+        QList<Attempt> expected;
+        {
+            auto preferences = SqlitePreferences::open(path);
+            auto store = run(LocalStore::open(*preferences, copy));
+            run(store->saveChild(child(c1)));
+            expected.append(attempt(QStringLiteral("a0"), c1));
+            run(store->addAttempt(expected.last()));
+            QCOMPARE(preferences->waitingForRoom(), 0);
+
+            disk.fill();
+            for (int i = 1; i <= 5; ++i) {
+                expected.append(attempt(QStringLiteral("a%1").arg(i), c1));
+                bool held = false;
+                try {
+                    run(store->addAttempt(expected.last()));
+                } catch (const DiskFullError&) {
+                    held = true;
+                }
+                QVERIFY2(held, "a full disk is reported as such");
+            }
+            // The child's answers are all there for the screens, though not yet on the disk.
+            QCOMPARE(run(store->attempts(c1)), expected);
+            QVERIFY(preferences->waitingForRoom() >= 5);
+            QCOMPARE(committedRecords(path, LocalStore::attemptsKey(c1)), 1);
+
+            disk.makeRoom();
+            if (!atClose) {
+                QTRY_COMPARE_WITH_TIMEOUT(preferences->waitingForRoom(), 0, 15000);
+                // Later answers go straight on behind them.
+                expected.append(attempt(QStringLiteral("a6"), c1));
+                run(store->addAttempt(expected.last()));
+            }
+        }
+        auto preferences = SqlitePreferences::open(path);
+        auto store = run(LocalStore::open(*preferences, copy));
+        QCOMPARE(run(store->attempts(c1)), expected);
+    }
+
+    void aFullDiskAtOpeningIsNamed()
+    {
+        SmallDisk disk(256);
+        if (!disk.mounted())
+            QSKIP("needs to mount a small filesystem of its own (root)");
+        disk.fill();
+        bool full = false;
+        try {
+            const auto opened = SqlitePreferences::open(disk.path(QStringLiteral("preferences.sqlite")));
+            Q_UNUSED(opened);
+        } catch (const DiskFullError&) {
+            full = true;
+        }
+        QVERIFY2(full, "a new database on a full disk fails as a full disk");
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs under several time zones (see CMakeLists.txt): every expectation is stated in local time.
+#include "numbers.h"
 #include "stats.h"
 #include "store_fixtures.h"
 #include "streak.h"
@@ -404,6 +405,34 @@ private Q_SLOTS:
         QFETCH(qint64, ms);
         QFETCH(QString, text);
         QCOMPARE(quorla::shortDuration(milliseconds(ms)), text);
+    }
+
+    void counts_data()
+    {
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("answers");
+        QTest::newRow("none") << qint64(0) << "0" << "0 new answers";
+        QTest::newRow("one") << qint64(1) << "1" << "1 new answer";
+        QTest::newRow("below a thousand") << qint64(999) << "999" << "999 new answers";
+        QTest::newRow("a thousand") << qint64(1000) << "1,000" << "1,000 new answers";
+        QTest::newRow("a large backup") << qint64(120000) << "120,000" << "120,000 new answers";
+        QTest::newRow("millions") << qint64(1234567) << "1,234,567" << "1,234,567 new answers";
+    }
+
+    /** Whatever locale the computer is set to, the program's texts are en-US. */
+    void counts()
+    {
+        QFETCH(qint64, n);
+        QFETCH(QString, text);
+        QFETCH(QString, answers);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString shown = quorla::countText(n);
+        const QString counted = quorla::countOf(n, "new answer", "new answers");
+        QLocale::setDefault(before);
+        QCOMPARE(shown, text);
+        QCOMPARE(counted, answers);
     }
 
     void localDatesFollowTheZone()

@@ -15,6 +15,14 @@ public:
     QMap<QString, QString> values;
     /** Every write and removal throws while this is set. */
     bool failWrites = false;
+    /**
+     * A full disk: writes reach the in-memory values, as on the device, but report DiskFullError
+     * and count as waiting for room until this is cleared.
+     */
+    bool full = false;
+    int held = 0;
+
+    [[nodiscard]] int waitingForRoom() const override { return full ? held : 0; }
     /** Keys in the order they were written or removed, for checking the order of writes. */
     QStringList log;
 
@@ -32,6 +40,10 @@ public:
             throw std::runtime_error("preferences are read-only");
         values.insert(key, value);
         log.append(QStringLiteral("set ") + key);
+        if (full) {
+            ++held;
+            throw DiskFullError("database or disk is full");
+        }
         co_return;
     }
 
@@ -41,6 +53,10 @@ public:
             throw std::runtime_error("preferences are read-only");
         values.remove(key);
         log.append(QStringLiteral("remove ") + key);
+        if (full) {
+            ++held;
+            throw DiskFullError("database or disk is full");
+        }
         co_return;
     }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "../content/library_fixture.h"
 #include "../fakes/fake_platform.h"
 #include "app_state.h"
 #include "models.h"
@@ -56,6 +57,19 @@ public Q_SLOTS:
     }
 
 protected:
+    /** The application state over the packs installed in `installed` and the fake platform. */
+    void openState(const QString& installed)
+    {
+        using quorla::waitForTask;
+        auto library = waitForTask(quorla::PackLibrary::open(QStringLiteral(":"), std::nullopt, installed,
+                                                             fixtures::optionsFor(fixtures::deadBase())));
+        auto store = waitForTask(quorla::LocalStore::open(m_platform.preferences, std::nullopt));
+        m_state = std::make_unique<quorla::AppState>(
+            std::move(library), std::move(store), nullptr,
+            std::make_unique<quorla::AppUpdates>(std::make_unique<quorla::FakeUpdater>()), m_platform.services());
+        quorla::AppScope::setInstance(m_state.get());
+    }
+
     QTemporaryDir m_dir;
     quorla::FakePlatform m_platform;
     std::unique_ptr<quorla::AppState> m_state;

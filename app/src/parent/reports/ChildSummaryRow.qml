@@ -64,10 +64,9 @@ ItemDelegate {
             Text {
                 objectName: "summary-subtitle"
                 Layout.fillWidth: true
+                // Whole facts: a line never ends inside one, and none is cut off.
                 wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                text: report.subtitle
+                text: report.subtitleShown
                 font.family: Theme.bodyFont
                 font.weight: Font.DemiBold
                 font.pixelSize: 14
@@ -108,8 +107,8 @@ ItemDelegate {
                 visible: text.length > 0
                 Layout.fillWidth: true
                 Layout.topMargin: 2
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 text: report.next
                 font.family: Theme.bodyFont
                 font.weight: report.nextIsTip ? Font.DemiBold : Font.Normal

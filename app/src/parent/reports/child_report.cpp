@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parent/reports/child_report.h"
+#include "numbers.h"
 
 #include "app_state.h"
 #include "content_pack.h"
@@ -50,7 +51,7 @@ QString batteryLabel(const QString& battery)
 
 QString dayCount(qint64 n)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+    return countOf(n, "day", "days");
 }
 
 QString mediumDate(const QDate& date, const QLocale& locale)
@@ -93,6 +94,14 @@ QList<WeekDay> weekStrip(const std::set<QDate>& days, const QDate& today)
     return strip;
 }
 
+QString factsKeptWhole(const QString& text)
+{
+    QStringList facts = text.split(separator);
+    for (QString& fact : facts)
+        fact.replace(QLatin1Char(' '), QChar(0x00A0));
+    return facts.join(separator);
+}
+
 QString weekStripLabel(const QList<WeekDay>& strip)
 {
     const auto k = std::count_if(strip.cbegin(), strip.cend(), [](const WeekDay& day) { return day.practised; });
@@ -113,7 +122,7 @@ SummaryTexts summaryTexts(const ChildProfile& child, bool loading, const Report*
     }
     QStringList parts{base};
     const qint64 n = report->all.answered();
-    parts.append(QStringLiteral("%1 answered").arg(n));
+    parts.append(countText(n) + QStringLiteral(" answered"));
     if (n > 0)
         parts.append(QStringLiteral("%1% right").arg(rounded(report->all.percent())));
     const QDate today = localDate(now);
@@ -136,11 +145,11 @@ QList<ReportFact> reportFacts(const Report& report)
 {
     QList<ReportFact> facts;
     facts.append({QStringLiteral("fact-answered"), QStringLiteral("quiz"),
-                  QStringLiteral("%1 questions answered").arg(report.all.answered())});
+                  countText(report.all.answered()) + QStringLiteral(" questions answered")});
     facts.append({QStringLiteral("fact-time"), QStringLiteral("timer"),
                   QStringLiteral("%1 of practice, on %2")
                       .arg(shortDuration(report.all.time()), dayCount(qint64(report.days.size())))});
-    QString week = QStringLiteral("Last 7 days: %1 questions").arg(report.week.answered());
+    QString week = QStringLiteral("Last 7 days: ") + countText(report.week.answered()) + QStringLiteral(" questions");
     if (report.week.answered() > 0)
         week += QStringLiteral(", %1% right").arg(rounded(report.week.percent()));
     facts.append({QStringLiteral("fact-week"), QStringLiteral("date_range"), week});

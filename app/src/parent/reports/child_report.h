@@ -55,6 +55,10 @@ struct SummaryTexts {
     /** True when `next` is a tip (drawn in the primary colour), false for the missing-pack line. */
     bool nextIsTip = false;
 };
+
+/** `text` with the spaces inside each " · "-separated fact made non-breaking. */
+[[nodiscard]] QString factsKeptWhole(const QString& text);
+
 [[nodiscard]] SummaryTexts summaryTexts(const ChildProfile& child, bool loading, const Report* report,
                                         const QList<Tip>& tips, const QDateTime& now);
 
@@ -113,6 +117,8 @@ class ChildReport : public QObject {
     Q_PROPERTY(QString photo READ photo NOTIFY changed)
     /** Summary row: the lines under the nickname. */
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
+    /** The same facts for display: a line breaks only between two facts, never inside one. */
+    Q_PROPERTY(QString subtitleShown READ subtitleShown NOTIFY changed)
     Q_PROPERTY(QString next READ next NOTIFY changed)
     Q_PROPERTY(bool nextIsTip READ nextIsTip NOTIFY changed)
     /** The seven days of the strip, each {initial, practised, today}, oldest first. */
@@ -156,6 +162,7 @@ public:
     [[nodiscard]] QString avatar() const { return m_child ? m_child->avatar : QString(); }
     [[nodiscard]] QString photo() const { return m_child ? m_child->photo.value_or(QString()) : QString(); }
     [[nodiscard]] QString subtitle() const { return m_summary.subtitle; }
+    [[nodiscard]] QString subtitleShown() const { return factsKeptWhole(m_summary.subtitle); }
     [[nodiscard]] QString next() const { return m_summary.next; }
     [[nodiscard]] bool nextIsTip() const { return m_summary.nextIsTip; }
     [[nodiscard]] QVariantList weekDays() const;

@@ -121,7 +121,9 @@ TestCase {
         const row = waitShown("dashboard-" + id)
         const subtitle = find(row, "summary-subtitle")
         verify(subtitle)
-        tryCompare(subtitle, "text", "Grade 1 · CogAT® · 3 answered · 100% right · 1 day this week")
+        // Each fact is kept whole with no-break spaces; the facts themselves are what counts here.
+        const expected = "Grade 1 · CogAT® · 3 answered · 100% right · 1 day this week"
+        tryVerify(() => subtitle.text.replace(/\u00a0/g, " ") === expected, 5000, subtitle.text)
     }
 
     function test_exportCancelledShowsNothingAndSavedSaysSo() {
