@@ -85,6 +85,13 @@ shipped=$(packs "$build_dir/Resources/packs")
 [ "$shipped" -gt 0 ] && [ "$(packs "$root/usr/share/quorla/packs")" -eq "$shipped" ] \
   || fail "the package holds $(packs "$root/usr/share/quorla/packs") of the $shipped shipped packs"
 
+# Fresh questions are made from the installed layout: the lexicon and the generators' drawings
+# sit beside the packs.
+cmp -s "$build_dir/Resources/lexicon.json" "$root/usr/share/quorla/lexicon.json" || fail "the package has no lexicon"
+drawings=$(find "$build_dir/Resources/objects" -name '*.svg' | wc -l)
+[ "$drawings" -gt 0 ] && [ "$(find "$root/usr/share/quorla/objects" -name '*.svg' | wc -l)" -eq "$drawings" ] \
+  || fail "the package holds $(find "$root/usr/share/quorla/objects" -name '*.svg' | wc -l) of the $drawings drawings"
+
 program="$root/usr/bin/quorla"
 runpath=$(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
 [ "$runpath" = "\$ORIGIN/../lib/$multiarch/quorla" ] || fail "the program's RUNPATH is '$runpath'"

@@ -36,5 +36,6 @@ int runGenerate(const QStringList& arguments);
 int runSheet(const QStringList& arguments);
 int runRender(const QStringList& arguments);
 int runReport(const QStringList& arguments);
+int runDrawings(const QStringList& arguments);
 
 } // namespace quorla::tool

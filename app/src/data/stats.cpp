@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats.h"
 
+#include "fresh_batches.h"
+
 #include "streak.h"
 
 #include <algorithm>
@@ -145,9 +147,12 @@ Report Report::of(const QList<Attempt>& attempts, const PackOutline& pack, const
     Report report;
     LocalDates dates;
     QDate lastDay;
+    QSet<QString> fresh;
     for (const auto& attempt : attempts) {
         if (attempt.pack != pack.slug)
             continue;
+        if (isFreshItemId(attempt.itemId))
+            fresh.insert(attempt.itemId);
         if (last.section < 0 || attempt.section != lastSection) {
             auto it = slotsOf.constFind(attempt.section);
             if (it == slotsOf.constEnd())
@@ -174,6 +179,7 @@ Report Report::of(const QList<Attempt>& attempts, const PackOutline& pack, const
             lastDay = day;
         }
     }
+    report.freshMet = fresh.size();
     return report;
 }
 
