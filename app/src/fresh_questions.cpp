@@ -6,6 +6,7 @@
 
 #include <QCoroSignal>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -104,8 +105,12 @@ void FreshQuestions::startNext()
         startDetached(finish(id, problem));
     });
     watcher->setFuture(QtConcurrent::run(&m_pool, [job = std::move(job), folder]() -> QString {
+        QElapsedTimer timer;
+        timer.start();
         try {
-            (void)render::makeFreshBatch(job.id, job.shipped, folder);
+            const render::MadeBatch made = render::makeFreshBatch(job.id, job.shipped, folder);
+            qInfo().noquote() << "Fresh questions made:" << job.id.idStem() << "with" << made.pictures << "pictures,"
+                              << made.bytes / 1024 << "KiB, in" << timer.elapsed() << "ms";
             return {};
         } catch (const std::exception& error) {
             return QString::fromUtf8(error.what());
