@@ -190,9 +190,9 @@ void describePack(BuiltPack& built, Json sectionList, int versionSum)
         built.images[path.toStdString()] = Json::array({picture.width, picture.height});
 }
 
-} // namespace
-
-BuiltPack buildPack(const PackPlan& plan, std::uint64_t seed, int perSection)
+/** The pack of the given sections; with `required`, a section no generator serves is an error. */
+BuiltPack buildSections(const PackPlan& plan, const QList<SectionPlan>& sections, std::uint64_t seed, int count,
+                        const SectionOptions& options, bool required)
 {
     BuiltPack built;
     built.plan = plan;
@@ -200,30 +200,29 @@ BuiltPack buildPack(const PackPlan& plan, std::uint64_t seed, int perSection)
     int versionSum = 0;
     Json sectionList = Json::array();
     built.items = Json::array();
-    for (const auto& section : plan.sections)
-        addSection(built, level, section, seed, perSection, {}, sectionList, versionSum);
+    for (const auto& section : sections)
+        if (!addSection(built, level, section, seed, count, options, sectionList, versionSum) && required)
+            throw std::invalid_argument(
+                QStringLiteral("no generator makes %1 questions for %2").arg(section.key, plan.slug).toStdString());
     describePack(built, std::move(sectionList), versionSum);
     return built;
+}
+
+} // namespace
+
+BuiltPack buildPack(const PackPlan& plan, std::uint64_t seed, int perSection)
+{
+    return buildSections(plan, plan.sections, seed, perSection, {}, false);
 }
 
 BuiltPack buildSection(const PackPlan& plan, const QString& key, std::uint64_t seed, int count,
                        const SectionOptions& options)
 {
-    BuiltPack built;
-    built.plan = plan;
-    const LevelSettings level = plan.settings();
-    int versionSum = 0;
-    Json sectionList = Json::array();
-    built.items = Json::array();
     const auto section = std::find_if(plan.sections.begin(), plan.sections.end(),
                                       [&](const SectionPlan& s) { return s.key == key; });
     if (section == plan.sections.end())
         throw std::invalid_argument(QStringLiteral("%1 has no section %2").arg(plan.slug, key).toStdString());
-    if (!addSection(built, level, *section, seed, count, options, sectionList, versionSum))
-        throw std::invalid_argument(
-            QStringLiteral("no generator makes %1 questions for %2").arg(key, plan.slug).toStdString());
-    describePack(built, std::move(sectionList), versionSum);
-    return built;
+    return buildSections(plan, {*section}, seed, count, options, true);
 }
 
 Json indexEntry(const BuiltPack& pack)
