@@ -167,6 +167,28 @@ private Q_SLOTS:
         QCOMPARE(report.freshMet, qint64(asked.size()));
     }
 
+    void damagedBatchIsMadeAgainWhenThePackLoads()
+    {
+        const QString packFolder = m_dir->filePath("fresh/" + slug);
+        const auto made = render::makeFreshBatch({slug, section, 1}, {}, packFolder);
+        QFile items(made.folder + "/items.json");
+        QVERIFY(items.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        items.write("[{\"id\": ");
+        items.close();
+
+        build();
+        run(m_state->saveChild(thirdGrader()));
+        run(m_state->choose(thirdGrader()));
+        // Set aside at the load, made again in the background, joined when ready.
+        QVERIFY(QFileInfo::exists(made.folder + ".damaged"));
+        QCOMPARE(sectionSize(), 60);
+        QVERIFY(m_state->freshQuestions()->busy());
+        run(m_state->freshQuestions()->idle());
+        QVERIFY(m_state->library().damagedBatches().isEmpty());
+        QCOMPARE(sectionSize(), 120);
+        QVERIFY(m_state->pack()->item(slug + "-" + section + "-f1-60"));
+    }
+
     void backupWithAnswersToAMissingBatch()
     {
         // The batch as the other computer made it, kept aside to compare.
