@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Making a fresh batch of 60 questions with their pictures, as the application does it: on a
-// one-thread pool below the screens' priority, drawing the pictures on the cores left. One
+// Making a fresh batch of 60 questions with their pictures, as the application does it: on its
+// idle-priority threads (render::BatchThreads), one for the questions and half the cores for the
+// pictures. One
 // benchmark per section of three packs; prints the slowest and the largest batch
 // against the budgets of 2 s and 8 MB.
 #include "fresh_batch_maker.h"
@@ -42,16 +43,15 @@ qint64 onDisk(const QString& folder)
 
 void makeBatch(benchmark::State& state, QString slug, QString section)
 {
-    QThreadPool pool;
-    pool.setMaxThreadCount(1);
-    pool.setThreadPriority(QThread::LowPriority);
+    render::BatchThreads threads;
     QTemporaryDir dir;
     int batch = 0;
     for (auto _ : state) {
         ++batch;
         const auto start = std::chrono::steady_clock::now();
         const render::MadeBatch made =
-            QtConcurrent::run(&pool, [&] { return render::makeFreshBatch({slug, section, batch}, {}, dir.path()); })
+            QtConcurrent::run(&threads.questions,
+                              [&] { return render::makeFreshBatch({slug, section, batch}, {}, dir.path(), &threads.pictures); })
                 .result();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);

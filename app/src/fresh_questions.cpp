@@ -16,16 +16,12 @@ FreshQuestions::FreshQuestions(PackLibrary& library, QObject* parent)
     : QObject(parent)
     , m_library(library)
 {
-    // One batch at a time, below the screens: its pictures are drawn on the cores the screens
-    // leave free.
-    m_pool.setMaxThreadCount(1);
-    m_pool.setThreadPriority(QThread::LowPriority);
 }
 
 FreshQuestions::~FreshQuestions()
 {
     m_waiting.clear();
-    m_pool.waitForDone();
+    m_threads.questions.waitForDone();
 }
 
 void FreshQuestions::makeNext(const ContentPack& pack, const QString& section)
@@ -104,11 +100,13 @@ void FreshQuestions::startNext()
         watcher->deleteLater();
         startDetached(finish(id, problem));
     });
-    watcher->setFuture(QtConcurrent::run(&m_pool, [job = std::move(job), folder]() -> QString {
+    // One batch at a time, below the screens (BatchThreads).
+    QThreadPool* pictures = &m_threads.pictures;
+    watcher->setFuture(QtConcurrent::run(&m_threads.questions, [job = std::move(job), folder, pictures]() -> QString {
         QElapsedTimer timer;
         timer.start();
         try {
-            const render::MadeBatch made = render::makeFreshBatch(job.id, job.shipped, folder);
+            const render::MadeBatch made = render::makeFreshBatch(job.id, job.shipped, folder, pictures);
             qInfo().noquote() << "Fresh questions made:" << job.id.idStem() << "with" << made.pictures << "pictures,"
                               << made.bytes / 1024 << "KiB, in" << timer.elapsed() << "ms";
             return {};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "fresh_batch_maker.h"
 #include "fresh_batches.h"
 #include "models.h"
 #include "pack_library.h"
@@ -8,7 +9,6 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
-#include <QThreadPool>
 
 #include <optional>
 
@@ -56,7 +56,7 @@ private:
     [[nodiscard]] bool known(const FreshBatchId& id) const;
 
     PackLibrary& m_library;
-    QThreadPool m_pool;
+    render::BatchThreads m_threads;
     std::optional<FreshBatchId> m_running;
     QList<Job> m_waiting;
     /** Batches that failed this run: not tried again until the next start. */

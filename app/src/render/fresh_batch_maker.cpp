@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quorla::render {
@@ -34,7 +35,17 @@ QSet<QString> questionsOf(const QList<Item>& items)
 
 } // namespace
 
-MadeBatch makeFreshBatch(const FreshBatchId& id, const QList<Item>& shipped, const QString& packFolder)
+BatchThreads::BatchThreads()
+{
+    // Idle priority: the screens' own threads (and the software renderer's) always go first.
+    questions.setMaxThreadCount(1);
+    questions.setThreadPriority(QThread::IdlePriority);
+    pictures.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+    pictures.setThreadPriority(QThread::IdlePriority);
+}
+
+MadeBatch makeFreshBatch(const FreshBatchId& id, const QList<Item>& shipped, const QString& packFolder,
+                         QThreadPool* pictures)
 {
     const gen::PackPlan* plan = gen::planFor(id.slug);
     if (!plan)
@@ -63,7 +74,7 @@ MadeBatch makeFreshBatch(const FreshBatchId& id, const QList<Item>& shipped, con
     QTemporaryDir work(QDir(packFolder).filePath(workPrefix + QStringLiteral("XXXXXX")));
     if (!work.isValid())
         throw failure(QStringLiteral("Could not create a work folder in %1: %2").arg(packFolder, work.errorString()));
-    const WrittenPack written = writePack(built, work.path());
+    const WrittenPack written = writePack(built, work.path(), pictures);
     // One rename puts the whole batch in place; it fails rather than replace a batch already there.
     if (!QDir().rename(work.path(), folder))
         throw failure(QStringLiteral("Could not move the batch into %1").arg(folder));

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QThreadPool>
 
 namespace quorla::render {
 
@@ -21,6 +22,16 @@ struct MadeBatch {
 };
 
 /**
+ * The threads fresh batches are made on while a child plays: one for the questions, a few for the
+ * pictures, all scheduled only when the screens leave a core idle.
+ */
+struct BatchThreads {
+    BatchThreads();
+    QThreadPool questions;
+    QThreadPool pictures;
+};
+
+/**
  * Makes a fresh batch of a shipped pack's section with the pack's own generator, checkers and
  * drawing, at the pack's level, and puts it at "{packFolder}/{id.folderName()}" in the pack
  * format. `shipped` are the section's shipped items: the batch asks none of their questions again
@@ -29,8 +40,10 @@ struct MadeBatch {
  * whole one; a batch already in place is never written over.
  *
  * Pure work on files and bytes with no shared state: made to run off the user-interface thread.
+ * The pictures are drawn on `pictures`, or on every core when none is given.
  * Throws std::runtime_error (std::invalid_argument for a pack or section no generator serves).
  */
-MadeBatch makeFreshBatch(const FreshBatchId& id, const QList<Item>& shipped, const QString& packFolder);
+MadeBatch makeFreshBatch(const FreshBatchId& id, const QList<Item>& shipped, const QString& packFolder,
+                         QThreadPool* pictures = nullptr);
 
 } // namespace quorla::render
