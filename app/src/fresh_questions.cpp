@@ -3,6 +3,7 @@
 
 #include "app_state.h"
 #include "fresh_batch_maker.h"
+#include "wait_for.h"
 
 #include <QCoroSignal>
 #include <QDebug>
@@ -93,33 +94,35 @@ void FreshQuestions::startNext()
     Job job = m_waiting.takeFirst();
     m_running = job.id;
     const QString folder = m_library.freshFolder(job.id.slug);
-    auto* watcher = new QFutureWatcher<QString>(this);
+    auto* watcher = new QFutureWatcher<Made>(this);
     const FreshBatchId id = job.id;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, id] {
-        const QString problem = watcher->result();
+        Made made = watcher->result();
         watcher->deleteLater();
-        startDetached(finish(id, problem));
+        startDetached(finish(id, std::move(made)));
     });
-    // One batch at a time, below the screens (BatchThreads).
+    // One batch at a time, below the screens (BatchThreads). The worker also reads back what it
+    // wrote, so that joining it costs the screens nothing but the joining.
     QThreadPool* pictures = &m_threads.pictures;
-    watcher->setFuture(QtConcurrent::run(&m_threads.questions, [job = std::move(job), folder, pictures]() -> QString {
+    watcher->setFuture(QtConcurrent::run(&m_threads.questions, [job = std::move(job), folder, pictures]() -> Made {
         QElapsedTimer timer;
         timer.start();
         try {
             const render::MadeBatch made = render::makeFreshBatch(job.id, job.shipped, folder, pictures);
             qInfo().noquote() << "Fresh questions made:" << job.id.idStem() << "with" << made.pictures << "pictures,"
                               << made.bytes / 1024 << "KiB, in" << timer.elapsed() << "ms";
-            return {};
+            return {waitForTask(PackLibrary::readFreshBatchFolder(job.id, made.folder)), {}};
         } catch (const std::exception& error) {
-            return QString::fromUtf8(error.what());
+            return {std::nullopt, QString::fromUtf8(error.what())};
         }
     }));
 }
 
-QCoro::Task<> FreshQuestions::finish(FreshBatchId id, QString problem)
+QCoro::Task<> FreshQuestions::finish(FreshBatchId id, Made made)
 {
+    const QString problem = made.problem;
     if (problem.isEmpty()) {
-        co_await m_library.addFreshBatch(id);
+        co_await m_library.addFreshBatch(id, std::move(made.batch));
         if (m_library.freshBatches(id.slug).contains(id))
             Q_EMIT joined(id);
         else

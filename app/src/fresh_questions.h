@@ -52,7 +52,12 @@ private:
     };
     void queue(const ContentPack& pack, FreshBatchId id);
     void startNext();
-    QCoro::Task<> finish(FreshBatchId id, QString problem);
+    /** What the worker hands back: the batch read from its folder, or why there is none. */
+    struct Made {
+        std::optional<PackLibrary::FreshBatch> batch;
+        QString problem;
+    };
+    QCoro::Task<> finish(FreshBatchId id, Made made);
     [[nodiscard]] bool known(const FreshBatchId& id) const;
 
     PackLibrary& m_library;

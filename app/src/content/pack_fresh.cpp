@@ -133,18 +133,24 @@ QCoro::Task<void> PackLibrary::readFreshBatches(QString slug)
     m_freshReads.remove(slug);
 }
 
+QCoro::Task<PackLibrary::FreshBatch> PackLibrary::readFreshBatchFolder(FreshBatchId id, QString folder)
+{
+    auto source = std::make_shared<FilePackSource>(folder);
+    std::shared_ptr<const ContentPack> pack = co_await ContentPack::load(source);
+    const Json description = Json::parse(readUtf8File(QDir(folder).filePath(QStringLiteral("pack.json"))));
+    if (const QString why = mismatch(id, *pack, description); !why.isEmpty())
+        throw std::runtime_error(why.toStdString());
+    co_return FreshBatch{id, QString::fromStdString(description["fresh"]["generator"].get<std::string>()),
+                         std::move(pack)};
+}
+
 QCoro::Task<std::optional<PackLibrary::FreshBatch>> PackLibrary::readFreshBatch(FreshBatchId id)
 {
     const QString folder = QDir(freshFolder(id.slug)).filePath(id.folderName());
     QString why;
     try {
-        auto source = std::make_shared<FilePackSource>(folder);
-        std::shared_ptr<const ContentPack> pack = co_await ContentPack::load(source);
-        const Json description = Json::parse(readUtf8File(QDir(folder).filePath(QStringLiteral("pack.json"))));
-        why = mismatch(id, *pack, description);
-        if (why.isEmpty())
-            co_return FreshBatch{id, QString::fromStdString(description["fresh"]["generator"].get<std::string>()),
-                                 std::move(pack)};
+        FreshBatch batch = co_await readFreshBatchFolder(id, folder);
+        co_return batch;
     } catch (const std::exception& error) {
         why = QString::fromUtf8(error.what());
     }
@@ -165,10 +171,15 @@ void PackLibrary::setFreshAside(const FreshBatchId& id, const QString& why)
     qWarning().noquote() << "Fresh questions" << folder << "are damaged (" + why + "); they were moved to" << aside;
 }
 
-QCoro::Task<void> PackLibrary::addFreshBatch(FreshBatchId id)
+QCoro::Task<void> PackLibrary::addFreshBatch(FreshBatchId id, std::optional<FreshBatch> read)
 {
     co_await readFreshBatches(id.slug);
-    std::optional<FreshBatch> batch = co_await readFreshBatch(id);
+    // Not a conditional expression: g++ 12 destroys the temporaries of a co_await inside one twice.
+    std::optional<FreshBatch> batch;
+    if (read && read->id == id)
+        batch = std::move(read);
+    else
+        batch = co_await readFreshBatch(id);
     FreshSet& set = m_fresh[id.slug];
     set.batches.removeIf([&](const FreshBatch& known) { return known.id == id; });
     if (batch) {

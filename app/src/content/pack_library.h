@@ -128,11 +128,25 @@ public:
     [[nodiscard]] const QList<FreshBatchId>& damagedBatches() const { return m_damagedBatches; }
     /** The number the section's next batch gets; none once the section has its fill of batches. */
     [[nodiscard]] std::optional<int> nextFreshBatch(const QString& slug, const QString& section) const;
+    /** A batch folder read and checked. */
+    struct FreshBatch {
+        FreshBatchId id;
+        /** The generator version it was made with. */
+        QString generator;
+        std::shared_ptr<const ContentPack> pack;
+    };
     /**
-     * Reads a batch that has just been put in place and joins it: the next `load` of the pack
-     * includes it. A batch that cannot be read is set aside as on loading. Notifies listeners.
+     * Reads the batch folder and checks that it holds the batch its name says; throws
+     * PackReadError or std::runtime_error saying why not. Touches nothing else, so the maker's
+     * worker thread can read what it has just written.
      */
-    QCoro::Task<void> addFreshBatch(FreshBatchId id);
+    static QCoro::Task<FreshBatch> readFreshBatchFolder(FreshBatchId id, QString folder);
+    /**
+     * Joins a batch that has just been put in place (read here unless `read` is given): the next
+     * `load` of the pack includes it. A batch that cannot be read is set aside as on loading.
+     * Notifies listeners.
+     */
+    QCoro::Task<void> addFreshBatch(FreshBatchId id, std::optional<FreshBatch> read = std::nullopt);
     /** Deletes an installed pack; shipped and asset packs are not touched. */
     QCoro::Task<void> remove(QString slug);
     /** Updates the catalogue (or takes the cached copy) and brings local packs up to date. */
@@ -182,11 +196,6 @@ private:
     QCoro::Task<void> downloadOnce(QString slug);
     void setProgress(const QString& slug, double fraction);
     QCoro::Task<void> readFreshBatches(QString slug);
-    struct FreshBatch {
-        FreshBatchId id;
-        QString generator;
-        std::shared_ptr<const ContentPack> pack;
-    };
     struct FreshSet {
         bool read = false;
         QList<FreshBatch> batches;
