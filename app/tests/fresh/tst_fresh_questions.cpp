@@ -2,6 +2,7 @@
 // Fresh questions in the application: a round short of unseen questions asks for a batch that
 // joins the section, and answers from a backup to a batch this computer lacks make it again.
 #include "../fakes/fake_platform.h"
+#include "../fakes/run_task.h"
 #include "app_state.h"
 #include "fresh_batch_maker.h"
 #include "fresh_fixture.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 using namespace quorla;
+using quorla::fixtures::run;
 
 namespace {
 
@@ -53,16 +55,6 @@ QString shippedId(int n)
     return QStringLiteral("%1-%2-%3").arg(slug, section).arg(n, 3, 10, QLatin1Char('0'));
 }
 
-template <typename T> T run(QCoro::Task<T> task)
-{
-    return waitForTask(std::move(task));
-}
-
-void run(QCoro::Task<> task)
-{
-    waitForTask(std::move(task));
-}
-
 } // namespace
 
 class TestFreshQuestions : public QObject {
@@ -75,7 +67,7 @@ class TestFreshQuestions : public QObject {
     void build()
     {
         m_state.reset();
-        auto library = fixtures::freshLibrary(m_dir->path());
+        auto library = ::fixtures::freshLibrary(m_dir->path());
         auto store = run(LocalStore::open(m_platform->preferences, std::nullopt));
         m_state = std::make_unique<AppState>(std::move(library), std::move(store), nullptr, nullptr,
                                              m_platform->services());
@@ -84,20 +76,20 @@ class TestFreshQuestions : public QObject {
 
     [[nodiscard]] qsizetype sectionSize() const
     {
-        return fixtures::sectionOf(*m_state->pack(), section)->items.size();
+        return ::fixtures::sectionOf(*m_state->pack(), section)->items.size();
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        fixtures::useEmojiDrawings();
+        ::fixtures::useEmojiDrawings();
     }
 
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_platform = std::make_unique<FakePlatform>();
-        fixtures::shipSection(m_dir->filePath("shipped"), slug, section);
+        ::fixtures::shipSection(m_dir->filePath("shipped"), slug, section);
     }
 
     void cleanup()
@@ -195,7 +187,7 @@ private Q_SLOTS:
         QTemporaryDir elsewhere;
         const QList<Item> shipped = [] {
             QList<Item> items;
-            for (const Json& item : fixtures::shippedSection(slug, section).items)
+            for (const Json& item : ::fixtures::shippedSection(slug, section).items)
                 items.append(Item::fromJson(item));
             return items;
         }();
