@@ -37,9 +37,9 @@ QSet<QString> questionsOf(const QList<Item>& items)
 
 BatchThreads::BatchThreads()
 {
-    // Idle priority: the screens' own threads (and the software renderer's) always go first.
+    // The questions take one core; the pictures, spread over half of them, run at idle priority so
+    // that the screens' own threads (and the software renderer's) always go first.
     questions.setMaxThreadCount(1);
-    questions.setThreadPriority(QThread::IdlePriority);
     pictures.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
     pictures.setThreadPriority(QThread::IdlePriority);
 }

@@ -22,8 +22,8 @@ struct MadeBatch {
 };
 
 /**
- * The threads fresh batches are made on while a child plays: one for the questions, a few for the
- * pictures, all scheduled only when the screens leave a core idle.
+ * The threads fresh batches are made on while a child plays: one for the questions, and half the
+ * cores for the pictures, scheduled only when the screens leave a core idle.
  */
 struct BatchThreads {
     BatchThreads();
