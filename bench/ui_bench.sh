@@ -15,6 +15,7 @@ for plan in "$root"/bench/ui/*.plan; do
   export MESA_SHADER_CACHE_DIR="$out/shader-cache-$(basename "$plan" .plan)"
   for start in first later; do
     QUORLA_SHOT_OUT="$out" "$root/scripts/screenshots" --palette forest "$plan" 2>&1 |
-      sed -n "s/^quorla_shot_driver: bench: /ui ($start start): /p"
+      sed -n -e "s/^quorla_shot_driver: bench: /ui ($start start): /p" \
+             -e "s/^Fresh questions made: /ui ($start start): fresh batch made in the background: /p"
   done
 done

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_state.h"
 
+#include "fresh_questions.h"
+
 #include "json_read.h"
 #include "platform/preferences.h"
 #include "play/item_view.h"
@@ -114,6 +116,9 @@ AppState::AppState(std::unique_ptr<PackLibrary> library, std::unique_ptr<LocalSt
     if (m_library) {
         m_library->setMayUpdate([this](PackInfo info) { return mayUpdate(std::move(info)); });
         connect(m_library.get(), &PackLibrary::changed, this, &AppState::packsChanged);
+        m_fresh = std::make_unique<FreshQuestions>(*m_library);
+        connect(m_fresh.get(), &FreshQuestions::joined, this,
+                [this](const FreshBatchId& id) { startDetached(freshJoined(id.slug)); });
     }
     connect(m_updates.get(), &AppUpdates::changed, this, &AppState::changed);
 }
@@ -260,7 +265,34 @@ QCoro::Task<> AppState::choose(std::optional<ChildProfile> child)
     m_pack = pack;
     if (oldSlug != newSlug)
         setVoice();
+    // Answers brought from another computer may name fresh questions this one has not made yet.
+    if (m_pack && m_fresh)
+        m_fresh->makeMissing(*m_pack, m_attempts);
     notify();
+}
+
+void AppState::wantFreshQuestions(const QString& section)
+{
+    if (m_pack && m_fresh)
+        m_fresh->makeNext(*m_pack, section);
+}
+
+QCoro::Task<> AppState::freshJoined(QString slug)
+{
+    if (!m_pack || m_pack->slug() != slug)
+        co_return;
+    std::shared_ptr<const ContentPack> pack;
+    try {
+        pack = co_await m_library->load(slug);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "Pack not loaded:" << error.what();
+        co_return;
+    }
+    // The child may have moved to another pack while it loaded.
+    if (m_pack && m_pack->slug() == slug) {
+        m_pack = pack;
+        notify();
+    }
 }
 
 void AppState::makeDefaultVoice()

@@ -24,6 +24,8 @@
 
 namespace quorla {
 
+class FreshQuestions;
+
 /**
  * The one object every screen reads and changes: household settings, the children, the child who
  * is practising with that child's answers and saved questions, the child's pack and the voice that
@@ -100,6 +102,13 @@ public:
     [[nodiscard]] bool shouldAskForRating() const;
 
     [[nodiscard]] PackLibrary& library() const { return *m_library; }
+    /** The maker of the household's fresh batches; none without a pack library. */
+    [[nodiscard]] FreshQuestions* freshQuestions() const { return m_fresh.get(); }
+    /**
+     * A round is starting in the section with few unseen questions left: a fresh batch is made in
+     * the background and joins the pack once ready.
+     */
+    void wantFreshQuestions(const QString& section);
     [[nodiscard]] LocalStore& store() const { return *m_store; }
     [[nodiscard]] Reminders& reminders() const { return *m_reminders; }
     [[nodiscard]] AppUpdates* updates() const { return m_updates.get(); }
@@ -192,6 +201,7 @@ Q_SIGNALS:
 private:
     void notify() { Q_EMIT changed(); }
     void packsChanged();
+    QCoro::Task<> freshJoined(QString slug);
     void setVoice();
     void makeDefaultVoice();
     void retire(std::unique_ptr<ReadAloud> engine);
@@ -203,6 +213,7 @@ private:
     std::unique_ptr<LocalStore> m_store;
     std::unique_ptr<Reminders> m_reminders;
     std::unique_ptr<AppUpdates> m_updates;
+    std::unique_ptr<FreshQuestions> m_fresh;
     PlatformServices m_services;
     VoiceFactory m_deviceVoiceFactory;
     ConnectionCheck m_onWifiOrCable;

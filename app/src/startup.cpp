@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
+#include "generators/objects.h"
 #include "quorla_config.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,8 @@ StartupPaths StartupPaths::forDevice(const QString& appSupportDir, const QString
     const QString installed = above + QStringLiteral("/share/quorla/packs");
     paths.shippedDir = !QFileInfo(beside).isDir() && QFileInfo(installed).isDir() ? installed : beside;
     paths.safeCopyFile = appSupportDir + QStringLiteral("/household-safe-copy.json");
+    paths.freshDir = appSupportDir + QStringLiteral("/fresh");
+    paths.drawingsDir = QDir::cleanPath(*paths.shippedDir + QStringLiteral("/../objects"));
     return paths;
 }
 
@@ -39,6 +42,11 @@ QCoro::Task<std::unique_ptr<AppState>> startApplication(PlatformServices service
                                                         StartupOptions options)
 {
     QDir().mkpath(QFileInfo(paths.safeCopyFile).absolutePath());
+    if (options.packs.freshDir.isEmpty())
+        options.packs.freshDir = paths.freshDir;
+    // The generators find their drawings here when nobody has pointed them elsewhere.
+    if (!paths.drawingsDir.isEmpty() && gen::objectPictureDir().isEmpty())
+        gen::setObjectPictureDir(paths.drawingsDir);
     std::unique_ptr<PackLibrary> library = co_await PackLibrary::open(
         paths.bundleRoot, paths.shippedDir, paths.installedDir, options.packs);
     if (!services.preferences)

@@ -22,9 +22,14 @@ struct StartupPaths {
     QString installedDir;
     std::optional<QString> shippedDir;
     QString safeCopyFile;
+    /** The household's fresh batches, beside the installed packs; empty: none are made. */
+    QString freshDir;
+    /** The emoji drawings the generators draw fresh questions with, beside the shipped packs. */
+    QString drawingsDir;
 
     /**
-     * Installed packs and the safe copy below the application-support folder; shipped packs in
+     * Installed packs, fresh batches and the safe copy below the application-support folder;
+     * shipped packs (and the drawings beside them) in
      * "Resources/packs" two levels above the executable, or, when only that exists, in
      * "share/quorla/packs" there (the program installed in a system's bin folder).
      */

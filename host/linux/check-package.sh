@@ -13,7 +13,7 @@ build_dir=$1 source_dir=$2 package_version=$3 project_version=$4 driver=$5
 
 missing=()
 for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-architecture lintian appstreamcli desktop-file-validate \
-            xvfb-run identify readelf; do
+            xvfb-run identify readelf sqlite3; do
   command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -85,6 +85,13 @@ shipped=$(packs "$build_dir/Resources/packs")
 [ "$shipped" -gt 0 ] && [ "$(packs "$root/usr/share/quorla/packs")" -eq "$shipped" ] \
   || fail "the package holds $(packs "$root/usr/share/quorla/packs") of the $shipped shipped packs"
 
+# Fresh questions are made from the installed layout: the lexicon and the generators' drawings
+# sit beside the packs.
+cmp -s "$build_dir/Resources/lexicon.json" "$root/usr/share/quorla/lexicon.json" || fail "the package has no lexicon"
+drawings=$(find "$build_dir/Resources/objects" -name '*.svg' | wc -l)
+[ "$drawings" -gt 0 ] && [ "$(find "$root/usr/share/quorla/objects" -name '*.svg' | wc -l)" -eq "$drawings" ] \
+  || fail "the package holds $(find "$root/usr/share/quorla/objects" -name '*.svg' | wc -l) of the $drawings drawings"
+
 program="$root/usr/bin/quorla"
 runpath=$(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
 [ "$runpath" = "\$ORIGIN/../lib/$multiarch/quorla" ] || fail "the program's RUNPATH is '$runpath'"
@@ -110,4 +117,35 @@ colours=$(identify -format '%k' "$work/shots/intro.png")
 [ "$colours" -gt 64 ] || fail "the first screen is blank ($colours colours)"
 [ -f "$home/.local/share/Quorla/quorla/preferences.sqlite" ] || fail "nothing was stored in the home folder"
 if [ -n "${QUORLA_PACKAGE_SHOT:-}" ]; then cp "$work/shots/intro.png" "$QUORLA_PACKAGE_SHOT"; fi
+
+# The installed program makes fresh questions from what the package put beside its packs: a child
+# whose answers (from another computer) name a batch of picture questions and one of sentences
+# that this one lacks gets both made while her home screen shows.
+echo "== fresh questions"
+data="$home/.local/share/Quorla/quorla"
+child=4a6c8e0b-2d4f-4b6a-8c0e-2f4a6c8e0b13
+answer() { # number section
+  printf '{"id":"00000000-0000-4000-a000-%012d","child_id":"%s","pack":"cogat-l7","item_id":"cogat-l7-%s-f1-1","section":"%s","chosen":"A","correct":true,"ms":6000,"answered_at":"2026-12-01T10:0%d:00.000Z"}' \
+    "$1" "$child" "$2" "$2" "$1"
+}
+sqlite3 "$data/preferences.sqlite" "DELETE FROM preferences;
+  INSERT INTO preferences VALUES('qo.settings.v1', '{\"introSeen\":true}');
+  INSERT INTO preferences VALUES('qo.children.v1', '[{\"id\":\"$child\",\"nickname\":\"Nia\",\"avatar\":\"cat\",\"grade\":\"1\",\"test\":\"cogat\",\"created_at\":\"2026-11-01T10:00:00.000Z\"}]');
+  INSERT INTO preferences VALUES('qo.attempts.v1.$child', '[$(answer 1 picture_analogies),$(answer 2 sentence_completion)]');" \
+  || fail "could not seed the household"
+printf 'wait picker\nclick profile-%s\nwait section-picture_analogies\nsleep 4000\n' "$child" >"$work/fresh.plan"
+status=0
+env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
+  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent QT_QPA_PLATFORM=xcb \
+  xvfb-run -a -s "-screen 0 1280x800x24" \
+  timeout 120 env LD_PRELOAD="$driver" QUORLA_SHOT_PLAN="$work/fresh.plan" QUORLA_SHOT_DIR="$work/shots" \
+  "$program" >"$work/fresh.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { cat "$work/fresh.log"; fail "the unpacked program did not show the child's home (exit $status)"; }
+for section in picture_analogies sentence_completion; do
+  batch="$data/fresh/cogat-l7/$section-f1"
+  [ -f "$batch/items.json" ] && [ "$(grep -o '"cogat-l7-'"$section"'-f1-[0-9]*"' "$batch/items.json" | sort -u | wc -l)" -eq 60 ] \
+    || { cat "$work/fresh.log"; fail "the installed program made no fresh $section batch"; }
+done
+[ -n "$(find "$data/fresh/cogat-l7/picture_analogies-f1/obj" -name '*.png' 2>/dev/null)" ] \
+  || fail "the fresh picture questions have no pictures"
 echo "the package $(basename "$deb") is ready: $(du -h "$deb" | cut -f1)"

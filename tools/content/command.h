@@ -37,5 +37,6 @@ int runSheet(const QStringList& arguments);
 int runRender(const QStringList& arguments);
 int runReport(const QStringList& arguments);
 int runBooklet(const QStringList& arguments);
+int runDrawings(const QStringList& arguments);
 
 } // namespace quorla::tool

@@ -25,6 +25,8 @@ constexpr std::array commands{
             "make pack folders from the generators, with a shipped-folder index.json", runGenerate},
     Command{"sheet", "KIND --out FILE.png [--slug SLUG] [--seed N]",
             "draw twelve generated questions of a kind with their keys, for review", runSheet},
+    Command{"drawings", "--out DIR",
+            "copy the emoji drawings the generators use, for the application's fresh questions", runDrawings},
     Command{"render", "IN.svg OUT.png --width W [--height H] [--disc COLOUR]",
             "draw an SVG picture as a PNG; with --disc cut round, over a disc of that colour", runRender},
     Command{"report", "[--check] [--word-targets] [--lexicon FILE] PACK_DIR...",

@@ -193,14 +193,51 @@ QString ContentPack::storedPicture(const QString& path)
     return path;
 }
 
+const PackSource& ContentPack::sourceOf(const QString& path) const
+{
+    const auto batch = m_pictureSources.constFind(path);
+    return batch == m_pictureSources.cend() ? *m_source : **batch;
+}
+
 QUrl ContentPack::image(const QString& path) const
 {
-    return m_source->image(storedPicture(path));
+    return sourceOf(path).image(storedPicture(path));
 }
 
 QString ContentPack::describe(const QString& path) const
 {
-    return m_source->describe(storedPicture(path));
+    return sourceOf(path).describe(storedPicture(path));
+}
+
+std::shared_ptr<const ContentPack> ContentPack::joined(std::shared_ptr<const ContentPack> pack,
+                                                       const QList<std::shared_ptr<const ContentPack>>& batches)
+{
+    if (batches.isEmpty())
+        return pack;
+    auto whole = std::make_shared<ContentPack>(*pack);
+    for (const auto& batch : batches) {
+        QSet<QString> taken;
+        for (const Item& item : batch->items()) {
+            if (whole->m_itemIndex.contains(item.id))
+                continue;
+            whole->m_itemIndex.insert(item.id, whole->m_items.size());
+            whole->m_items.append(item);
+            taken.insert(item.id);
+        }
+        for (const PackSection& part : batch->sections())
+            for (PackSection& section : whole->m_sections)
+                if (section.key == part.key)
+                    for (const QString& id : part.items)
+                        if (taken.contains(id))
+                            section.items.append(id);
+        for (auto size = batch->sizes().cbegin(); size != batch->sizes().cend(); ++size) {
+            if (whole->m_sizes.contains(size.key()))
+                continue;
+            whole->m_sizes.insert(size.key(), size.value());
+            whole->m_pictureSources.insert(size.key(), batch->m_source);
+        }
+    }
+    return whole;
 }
 
 QSizeF ContentPack::sizeOf(const QString& path) const

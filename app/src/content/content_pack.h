@@ -44,6 +44,15 @@ public:
     /** `load` of the pack "assets/packs/{slug}" inside the bundle rooted at `bundleRoot`. */
     static QCoro::Task<std::shared_ptr<const ContentPack>> bundled(QString bundleRoot, QString slug);
 
+    /**
+     * The pack with batches of further questions joined: each batch's items follow the pack's own
+     * in the section of the same key, in the order given; their pictures come from the batch's
+     * folder unless the pack has the same picture. Items and sections the pack has stay first and
+     * as they are; a batch item whose id the pack already has is left out.
+     */
+    static std::shared_ptr<const ContentPack> joined(std::shared_ptr<const ContentPack> pack,
+                                                     const QList<std::shared_ptr<const ContentPack>>& batches);
+
     [[nodiscard]] const QString& slug() const { return m_slug; }
     [[nodiscard]] const QString& title() const { return m_title; }
     [[nodiscard]] const QString& grade() const { return m_grade; }
@@ -90,6 +99,9 @@ public:
     static constexpr char svgOriginals[] = "pictures.svg.json.gz";
 
 private:
+    [[nodiscard]] const PackSource& sourceOf(const QString& path) const;
+
+private:
     QString m_slug;
     QString m_title;
     QString m_grade;
@@ -102,6 +114,8 @@ private:
     QHash<QString, qsizetype> m_itemIndex;
     QHash<QString, QSizeF> m_sizes;
     std::shared_ptr<const PackSource> m_source;
+    /** Pictures of joined batches that the pack itself lacks, by path. */
+    QHash<QString, std::shared_ptr<const PackSource>> m_pictureSources;
     QHash<QString, QString> m_clips;
     QSet<QString> m_photos;
 };

@@ -182,7 +182,11 @@ QCoro::Task<std::shared_ptr<const ContentPack>> PackLibrary::load(QString slug)
         if (!wasInstalled || m_installed.contains(slug))
             m_loaded.insert(slug, shared);
     }
-    co_return co_await shared.result();
+    std::shared_ptr<const ContentPack> pack = co_await shared.result();
+    if (m_options.freshDir.isEmpty())
+        co_return pack;
+    co_await readFreshBatches(slug);
+    co_return withFresh(slug, std::move(pack));
 }
 
 QCoro::Task<std::shared_ptr<const ContentPack>> PackLibrary::loadOnce(QString slug)

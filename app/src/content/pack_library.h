@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content_pack.h"
+#include "fresh_batches.h"
 #include "pack_info.h"
 #include "shared_task.h"
 
@@ -74,6 +75,11 @@ public:
         std::chrono::milliseconds idleLimit{30'000};
         /** The largest catalogue taken: hundreds of times what lists every pack. */
         qint64 catalogueBytes = 4'000'000;
+        /**
+         * The household's fresh batches, "{freshDir}/{slug}/{section}-f{batch}"; empty when this
+         * library joins none (the content tool).
+         */
+        QString freshDir;
         /** The build's content server with the standard limits. */
         static Options defaults();
     };
@@ -105,9 +111,42 @@ public:
     /**
      * The pack, loaded once per slug from where it lives; a failed load stays failed until
      * reinstalled. An installed pack that fails to load is moved aside to "{slug}.damaged" and is
-     * no longer installed, so that it can be downloaded again.
+     * no longer installed, so that it can be downloaded again. The household's fresh batches of
+     * the pack are joined to its sections (`ContentPack::joined`), read from disk on the first
+     * load; a batch folder that cannot be read is moved aside to "{name}.damaged" and listed in
+     * `damagedBatches` to be made again.
      */
     QCoro::Task<std::shared_ptr<const ContentPack>> load(QString slug);
+
+    /** The pack's folder of fresh batches; empty without a fresh folder. */
+    [[nodiscard]] QString freshFolder(const QString& slug) const;
+    /** The fresh batches joined to the pack's sections, by section and number (after a `load`). */
+    [[nodiscard]] QList<FreshBatchId> freshBatches(const QString& slug) const;
+    /** The generator version a joined batch was made with. */
+    [[nodiscard]] QString freshGenerator(const FreshBatchId& id) const;
+    /** Batches that were set aside as damaged and have not been made again yet. */
+    [[nodiscard]] const QList<FreshBatchId>& damagedBatches() const { return m_damagedBatches; }
+    /** The number the section's next batch gets; none once the section has its fill of batches. */
+    [[nodiscard]] std::optional<int> nextFreshBatch(const QString& slug, const QString& section) const;
+    /** A batch folder read and checked. */
+    struct FreshBatch {
+        FreshBatchId id;
+        /** The generator version it was made with. */
+        QString generator;
+        std::shared_ptr<const ContentPack> pack;
+    };
+    /**
+     * Reads the batch folder and checks that it holds the batch its name says; throws
+     * PackReadError or std::runtime_error saying why not. Touches nothing else, so the maker's
+     * worker thread can read what it has just written.
+     */
+    static QCoro::Task<FreshBatch> readFreshBatchFolder(FreshBatchId id, QString folder);
+    /**
+     * Joins a batch that has just been put in place (read here unless `read` is given): the next
+     * `load` of the pack includes it. A batch that cannot be read is set aside as on loading.
+     * Notifies listeners.
+     */
+    QCoro::Task<void> addFreshBatch(FreshBatchId id, std::optional<FreshBatch> read = std::nullopt);
     /** Deletes an installed pack; shipped and asset packs are not touched. */
     QCoro::Task<void> remove(QString slug);
     /** Updates the catalogue (or takes the cached copy) and brings local packs up to date. */
@@ -156,6 +195,19 @@ private:
     QCoro::Task<void> downloadWithRetry(QString slug);
     QCoro::Task<void> downloadOnce(QString slug);
     void setProgress(const QString& slug, double fraction);
+    QCoro::Task<void> readFreshBatches(QString slug);
+    struct FreshSet {
+        bool read = false;
+        QList<FreshBatch> batches;
+        /** The pack the joined one was made from, and the joined one. */
+        std::shared_ptr<const ContentPack> base;
+        std::shared_ptr<const ContentPack> joined;
+    };
+    /** The batch read and checked, or none after setting its folder aside. */
+    QCoro::Task<std::optional<FreshBatch>> readFreshBatch(FreshBatchId id);
+    void setFreshAside(const FreshBatchId& id, const QString& why);
+    [[nodiscard]] std::shared_ptr<const ContentPack> withFresh(const QString& slug,
+                                                               std::shared_ptr<const ContentPack> pack);
 
     QString m_bundleRoot;
     std::optional<QString> m_shippedDir;
@@ -173,6 +225,9 @@ private:
     MayUpdate m_mayUpdate;
     QHash<QString, SharedTask<std::shared_ptr<const ContentPack>>> m_loaded;
     QHash<QString, SharedTask<void>> m_downloads;
+    QHash<QString, FreshSet> m_fresh;
+    QHash<QString, SharedTask<void>> m_freshReads;
+    QList<FreshBatchId> m_damagedBatches;
 };
 
 } // namespace quorla

@@ -2,6 +2,8 @@
 #include "stats.h"
 #include "numbers.h"
 
+#include "fresh_batches.h"
+
 #include "streak.h"
 
 #include <algorithm>
@@ -146,9 +148,12 @@ Report Report::of(const QList<Attempt>& attempts, const PackOutline& pack, const
     Report report;
     LocalDates dates;
     QDate lastDay;
+    QSet<QString> fresh;
     for (const auto& attempt : attempts) {
         if (attempt.pack != pack.slug)
             continue;
+        if (isFreshItemId(attempt.itemId))
+            fresh.insert(attempt.itemId);
         if (last.section < 0 || attempt.section != lastSection) {
             auto it = slotsOf.constFind(attempt.section);
             if (it == slotsOf.constEnd())
@@ -175,6 +180,7 @@ Report Report::of(const QList<Attempt>& attempts, const PackOutline& pack, const
             lastDay = day;
         }
     }
+    report.freshMet = fresh.size();
     return report;
 }
 

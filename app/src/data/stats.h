@@ -86,6 +86,8 @@ struct Report {
     Tally week;
     Tally previous;
     std::set<QDate> days;
+    /** Fresh questions (made on this computer) answered, each counted once. */
+    qint64 freshMet = 0;
 
     /** Only `attempts` of the pack count. */
     static Report of(const QList<Attempt>& attempts, const PackOutline& pack,

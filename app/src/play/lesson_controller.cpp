@@ -11,6 +11,8 @@ namespace quorla {
 std::optional<Item> lessonExample(const ContentPack& pack, const PackSection& section)
 {
     QList<Item> items = pack.itemsOf(section);
+    // The lesson's worked example is one of the questions the pack ships, never a fresh one.
+    items.removeIf([](const Item& item) { return isFreshItemId(item.id); });
     if (items.isEmpty())
         return std::nullopt;
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {

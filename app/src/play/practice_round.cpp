@@ -166,8 +166,11 @@ void PracticeRound::setUpSection(AppState& state)
     if (state.pictures() == PictureStyle::realistic) {
         hasPhotos = [packRef = state.pack()](const Item& item) { return photoReady(*packRef, item); };
     }
-    m_round = std::make_unique<AdaptiveRound>(pool, std::move(hasPhotos), std::move(seen),
-                                              AdaptiveRound::startFor(pool, accuracy), m_seed);
+    const double start = AdaptiveRound::startFor(pool, accuracy);
+    // This round takes what is there; a fresh batch made now is ready for the next one.
+    if (wantsFreshBatch(pool, seen, start, roundLength()))
+        state.wantFreshQuestions(m_sectionKey);
+    m_round = std::make_unique<AdaptiveRound>(pool, std::move(hasPhotos), std::move(seen), start, m_seed);
     m_target = std::min<int>(roundLength(), int(pool.size()));
     m_questions = QList<Item>{m_round->next()};
     if (m_again) {

@@ -237,6 +237,51 @@ private Q_SLOTS:
         }
     }
 
+    /** Fresh questions met, each once however often answered, make one line; none, no line. */
+    void freshQuestionsMet_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("none") << QStringList{"cogat-l7-picture_analogies-001"} << QString();
+        QTest::newRow("one, twice")
+            << QStringList{"cogat-l7-picture_analogies-f1-3", "cogat-l7-picture_analogies-001", "cogat-l7-picture_analogies-f1-3"}
+            << "1 fresh question met, made on this computer when the practice set ran short";
+        QTest::newRow("three in two sections")
+            << QStringList{"cogat-l7-picture_analogies-f1-3", "cogat-l7-number_series-f2-60", "cogat-l7-picture_analogies-f12-3"}
+            << "3 fresh questions met, made on this computer when the practice set ran short";
+    }
+    void freshQuestionsMet()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QString, line);
+        QList<Attempt> attempts;
+        for (const QString& id : items) {
+            Attempt attempt;
+            attempt.pack = QStringLiteral("cogat-l7");
+            attempt.itemId = id;
+            attempt.section = id.section(u'-', 2, 2);
+            attempt.answeredAt = QDateTime(QDate(2026, 3, 10), QTime(9, 0)).toUTC();
+            attempts.append(attempt);
+        }
+        // Another pack's fresh question is not this report's.
+        Attempt other = attempts.first();
+        other.pack = QStringLiteral("cogat-l8");
+        other.itemId = QStringLiteral("cogat-l8-picture_analogies-f1-1");
+        attempts.append(other);
+        PackOutline outline;
+        outline.slug = QStringLiteral("cogat-l7");
+        const QList<ReportFact> facts = reportFacts(Report::of(attempts, outline, QDateTime(QDate(2026, 3, 10), QTime(12, 0))));
+        const auto fresh = std::find_if(facts.begin(), facts.end(),
+                                        [](const ReportFact& fact) { return fact.key == QStringLiteral("fact-fresh"); });
+        if (line.isEmpty()) {
+            QVERIFY(fresh == facts.end());
+        } else {
+            QVERIFY(fresh != facts.end());
+            QCOMPARE(fresh->text, line);
+            QCOMPARE(fresh->icon, QStringLiteral("auto_awesome"));
+        }
+    }
+
     /** One day of practice reads "on 1 day". */
     void practiceOnOneDay()
     {

@@ -3,6 +3,9 @@
 
 #include "specs.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace quorla::gen {
 
 namespace {
@@ -134,41 +137,41 @@ const PackPlan* planFor(const QString& slug)
     return nullptr;
 }
 
-BuiltPack buildPack(const PackPlan& plan, std::uint64_t seed, int perSection)
+namespace {
+
+/** Makes one section's items into `built`; false when no generator serves it at this level. */
+bool addSection(BuiltPack& built, const LevelSettings& level, const SectionPlan& section, std::uint64_t seed,
+                int count, const SectionOptions& options, Json& sectionList, int& versionSum)
 {
-    BuiltPack built;
-    built.plan = plan;
-    const LevelSettings level = plan.settings();
-    int versionSum = 0;
-
-    Json sectionList = Json::array();
-    built.items = Json::array();
-    for (const auto& section : plan.sections) {
-        const Kind* kind = kindFor(section.key);
-        if (!kind || !kind->supports(level)) {
-            built.missing.append(section.key);
-            continue;
-        }
-        versionSum += kind->version();
-        const SectionOutput out = generateSection(*kind, level, section.battery, seed, perSection, built.pictures);
-        built.dropped += out.dropped;
-        built.repeated += out.repeated;
-        built.givingAway += out.givingAway;
-        Json ids = Json::array();
-        for (const auto& item : out.items) {
-            ids.push_back(item.id.toStdString());
-            built.items.push_back(item.toJson());
-        }
-        Json s = Json::object();
-        s["key"] = section.key.toStdString();
-        s["name"] = kind->name().toStdString();
-        s["battery"] = enumName(section.battery);
-        s["directions"] = kind->directions(level).toStdString();
-        s["measures"] = kind->measures().toStdString();
-        s["items"] = std::move(ids);
-        sectionList.push_back(std::move(s));
+    const Kind* kind = kindFor(section.key);
+    if (!kind || !kind->supports(level)) {
+        built.missing.append(section.key);
+        return false;
     }
+    versionSum += kind->version();
+    const SectionOutput out = generateSection(*kind, level, section.battery, seed, count, built.pictures, options);
+    built.dropped += out.dropped;
+    built.repeated += out.repeated;
+    built.givingAway += out.givingAway;
+    Json ids = Json::array();
+    for (const auto& item : out.items) {
+        ids.push_back(item.id.toStdString());
+        built.items.push_back(item.toJson());
+    }
+    Json s = Json::object();
+    s["key"] = section.key.toStdString();
+    s["name"] = kind->name().toStdString();
+    s["battery"] = enumName(section.battery);
+    s["directions"] = kind->directions(level).toStdString();
+    s["measures"] = kind->measures().toStdString();
+    s["items"] = std::move(ids);
+    sectionList.push_back(std::move(s));
+    return true;
+}
 
+void describePack(BuiltPack& built, Json sectionList, int versionSum)
+{
+    const PackPlan& plan = built.plan;
     built.pack = Json::object();
     built.pack["slug"] = plan.slug.toStdString();
     built.pack["title"] = plan.title.toStdString();
@@ -185,7 +188,41 @@ BuiltPack buildPack(const PackPlan& plan, std::uint64_t seed, int perSection)
     built.images = Json::object();
     for (const auto& [path, picture] : built.pictures.all())
         built.images[path.toStdString()] = Json::array({picture.width, picture.height});
+}
+
+/** The pack of the given sections; with `required`, a section no generator serves is an error. */
+BuiltPack buildSections(const PackPlan& plan, const QList<SectionPlan>& sections, std::uint64_t seed, int count,
+                        const SectionOptions& options, bool required)
+{
+    BuiltPack built;
+    built.plan = plan;
+    const LevelSettings level = plan.settings();
+    int versionSum = 0;
+    Json sectionList = Json::array();
+    built.items = Json::array();
+    for (const auto& section : sections)
+        if (!addSection(built, level, section, seed, count, options, sectionList, versionSum) && required)
+            throw std::invalid_argument(
+                QStringLiteral("no generator makes %1 questions for %2").arg(section.key, plan.slug).toStdString());
+    describePack(built, std::move(sectionList), versionSum);
     return built;
+}
+
+} // namespace
+
+BuiltPack buildPack(const PackPlan& plan, std::uint64_t seed, int perSection)
+{
+    return buildSections(plan, plan.sections, seed, perSection, {}, false);
+}
+
+BuiltPack buildSection(const PackPlan& plan, const QString& key, std::uint64_t seed, int count,
+                       const SectionOptions& options)
+{
+    const auto section = std::find_if(plan.sections.begin(), plan.sections.end(),
+                                      [&](const SectionPlan& s) { return s.key == key; });
+    if (section == plan.sections.end())
+        throw std::invalid_argument(QStringLiteral("%1 has no section %2").arg(plan.slug, key).toStdString());
+    return buildSections(plan, {*section}, seed, count, options, true);
 }
 
 Json indexEntry(const BuiltPack& pack)

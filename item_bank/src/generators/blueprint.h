@@ -60,6 +60,14 @@ struct BuiltPack {
 /** Makes a pack; the same seed gives the same documents. */
 [[nodiscard]] BuiltPack buildPack(const PackPlan& plan, std::uint64_t seed, int perSection);
 
+/**
+ * One section of a pack made on its own, as a pack of that one section: the way fresh questions
+ * are made on the device. Throws std::invalid_argument for a section the pack does not have or no
+ * generator serves, std::runtime_error as `generateSection` does.
+ */
+[[nodiscard]] BuiltPack buildSection(const PackPlan& plan, const QString& key, std::uint64_t seed, int count,
+                                     const SectionOptions& options);
+
 /** The catalogue entry of a built pack for a shipped folder's "index.json". */
 [[nodiscard]] Json indexEntry(const BuiltPack& pack);
 

@@ -5,7 +5,9 @@
 #include "generators/svg.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <vector>
 
 namespace quorla::gen {
 
@@ -199,41 +201,86 @@ std::optional<KeyStanding> standingOf(const QList<int>& scores)
     return lowest == 1 ? std::optional(KeyStanding::alone) : std::nullopt;
 }
 
-// Every way of taking `k` of `n`, or a random sample of them when there are too many to try.
-QList<WrongSet> setsToTry(int n, int k, Rng& rng)
-{
-    QList<WrongSet> sets;
-    double total = 1;
-    for (int i = 0; i < k; ++i)
-        total = total * (n - i) / (i + 1);
-    if (total <= 4000) {
-        WrongSet set(k);
-        std::iota(set.begin(), set.end(), 0);
-        while (true) {
-            sets.append(set);
-            int i = k - 1;
-            while (i >= 0 && set[i] == n - k + i)
-                --i;
-            if (i < 0)
-                break;
-            ++set[i];
-            for (int j = i + 1; j < k; ++j)
-                set[j] = set[j - 1] + 1;
-        }
-        rng.shuffle(sets);
-        return sets;
-    }
-    for (int tries = 0; tries < 2500; ++tries) {
-        QList<int> all(n);
-        std::iota(all.begin(), all.end(), 0);
+// Every way of taking `k` of `n`, or a random sample of them when there are too many to try, in
+// the order to try them. Sets are made only when asked for: most draws take one of the first few.
+class SetsToTry {
+public:
+    SetsToTry(int n, int k, Rng& rng)
+        : m_n(n)
+        , m_k(k)
+    {
+        double total = 1;
         for (int i = 0; i < k; ++i)
-            std::swap(all[i], all[i + rng.below(n - i)]);
-        WrongSet set = all.mid(0, k);
-        std::sort(set.begin(), set.end());
-        sets.append(set);
+            total = total * (n - i) / (i + 1);
+        if (total <= 4000) {
+            // The order is that of shuffling the sets in lexicographic order; the same swaps on
+            // their ranks give it without making a single set.
+            m_order.resize(qsizetype(std::llround(total)));
+            std::iota(m_order.begin(), m_order.end(), 0);
+            rng.shuffle(m_order);
+            m_ranked = true;
+            // Pascal's triangle up to n over k, for turning a rank into its set.
+            m_choose.assign(std::size_t(n + 1) * std::size_t(k + 1), 0);
+            for (int a = 0; a <= n; ++a)
+                for (int b = 0; b <= std::min(a, k); ++b)
+                    m_choose[std::size_t(a) * std::size_t(k + 1) + std::size_t(b)] =
+                        b == 0 || b == a ? 1
+                                         : m_choose[std::size_t(a - 1) * std::size_t(k + 1) + std::size_t(b - 1)]
+                                               + (b <= a - 1 ? m_choose[std::size_t(a - 1) * std::size_t(k + 1) + std::size_t(b)] : 0);
+            return;
+        }
+        m_sampled.reserve(qsizetype(2500) * k);
+        QList<int> all(n);
+        for (int tries = 0; tries < 2500; ++tries) {
+            std::iota(all.begin(), all.end(), 0);
+            for (int i = 0; i < k; ++i)
+                std::swap(all[i], all[i + rng.below(n - i)]);
+            std::sort(all.begin(), all.begin() + k);
+            m_sampled.append(all.mid(0, k));
+        }
     }
-    return sets;
-}
+
+    [[nodiscard]] qsizetype size() const { return m_ranked ? m_order.size() : m_sampled.size() / m_k; }
+
+    /** The `index`th set to try, into `set` (resized to k). */
+    void get(qsizetype index, WrongSet& set) const
+    {
+        set.resize(m_k);
+        if (!m_ranked) {
+            std::copy_n(m_sampled.begin() + index * m_k, m_k, set.begin());
+            return;
+        }
+        // The set of that rank in lexicographic order.
+        qint64 rank = m_order[index];
+        int from = 0;
+        for (int i = 0; i < m_k; ++i) {
+            for (int v = from;; ++v) {
+                const qint64 after = choose(m_n - v - 1, m_k - i - 1);
+                if (rank < after) {
+                    set[i] = v;
+                    from = v + 1;
+                    break;
+                }
+                rank -= after;
+            }
+        }
+    }
+
+private:
+    [[nodiscard]] qint64 choose(int n, int k) const
+    {
+        if (k < 0 || n < k)
+            return 0;
+        return m_choose[std::size_t(n) * std::size_t(m_k + 1) + std::size_t(k)];
+    }
+
+    int m_n;
+    int m_k;
+    bool m_ranked = false;
+    std::vector<qint64> m_choose;
+    QList<int> m_order;
+    QList<int> m_sampled;
+};
 
 } // namespace
 
@@ -289,24 +336,36 @@ std::optional<WrongSet> pickWrongChoices(const Json& key, const QList<Json>& poo
             && std::none_of(usable.begin(), usable.end(), [&](int i) { return unlike[i + 1] < unlike[0]; })))
         return std::nullopt;
 
-    for (const WrongSet& places : setsToTry(int(usable.size()), wrong, rng)) {
+    const SetsToTry sets(int(usable.size()), wrong, rng);
+    // Read-only from here: plain reads of the lists, without the checks for a shared copy.
+    const QList<QList<int>>& distances = apart;
+    const QList<int>& candidates = usable;
+    const QList<int>& rowDistance = unlike;
+    const QList<std::uint64_t>& keyFeatures = sameAsKey;
+    WrongSet places;
+    QList<int> centre;
+    QList<int> looks;
+    for (qsizetype index = 0; index < sets.size(); ++index) {
+        sets.get(index, places);
         WrongSet set;
+        set.reserve(wrong);
         std::uint64_t shown = 0;
-        for (int p : places) {
-            set.append(usable[p]);
-            shown |= sameAsKey[usable[p]];
+        for (int p : std::as_const(places)) {
+            set.append(candidates[p]);
+            shown |= keyFeatures[candidates[p]];
         }
         if (shown != everyFeature)
             continue;
-        QList<int> centre;
-        QList<int> looks;
+        centre.clear();
+        looks.clear();
         for (int m = -1; m < wrong; ++m) {
-            const int at = m < 0 ? 0 : set[m] + 1;
-            int sum = apart[at][0];
-            for (int o : set)
-                sum += apart[at][o + 1];
+            const int at = m < 0 ? 0 : std::as_const(set)[m] + 1;
+            const QList<int>& from = distances[at];
+            int sum = from[0];
+            for (int o : std::as_const(set))
+                sum += from[o + 1];
             centre.append(sum);
-            looks.append(unlike[at]);
+            looks.append(rowDistance[at]);
         }
         if (standingOf(centre) != targets.centre)
             continue;

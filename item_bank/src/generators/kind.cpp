@@ -166,11 +166,12 @@ QString questionSignature(const Item& item)
 }
 
 SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Battery battery,
-                              std::uint64_t seed, int count, PictureSet& pictures)
+                              std::uint64_t seed, int count, PictureSet& pictures,
+                              const SectionOptions& options)
 {
     SectionOutput out;
     QSet<QString> seen;
-    QSet<QString> questions;
+    QSet<QString> questions = options.askedBefore;
     constexpr int attemptsForANewQuestion = 150;
     // A kind that builds its choices as a set passes within a few draws; past this, the draw stands.
     constexpr int attemptsForAFairDraw = 40;
@@ -187,7 +188,9 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
             Rng rng(itemSeed);
             PictureSet own;
             Item item = kind.make(level, plan[index], rng, own);
-            item.id = QStringLiteral("%1-%2-%3").arg(level.slug, kind.key()).arg(index + 1, 3, 10, QLatin1Char('0'));
+            item.id = options.idStem.isEmpty()
+                          ? QStringLiteral("%1-%2-%3").arg(level.slug, kind.key()).arg(index + 1, 3, 10, QLatin1Char('0'))
+                          : QStringLiteral("%1-%2").arg(options.idStem).arg(index + 1);
             item.tests = {level.test};
             item.level = level.level;
             item.battery = battery;

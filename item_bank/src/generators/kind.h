@@ -5,6 +5,7 @@
 #include "item.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -163,12 +164,21 @@ struct SectionOutput {
  */
 [[nodiscard]] QString questionSignature(const Item& item);
 
+/** How a section's items are named and what they must not ask again. */
+struct SectionOptions {
+    /** Items are "{idStem}-{n}", n counting from 1; empty: "{slug}-{key}-{nnn}" as packs ship them. */
+    QString idStem;
+    /** Questions (by `questionSignature`) asked elsewhere already, kept out while the kind can. */
+    QSet<QString> askedBefore;
+};
+
 /**
  * Makes `count` checked, distinct items of one kind. Pictures of accepted items join `pictures`.
  * Throws std::runtime_error when the kind cannot make enough sound items.
  */
 SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Battery battery,
-                              std::uint64_t seed, int count, PictureSet& pictures);
+                              std::uint64_t seed, int count, PictureSet& pictures,
+                              const SectionOptions& options = {});
 
 // Helpers shared by the kinds.
 

@@ -162,6 +162,11 @@ QList<ReportFact> reportFacts(const Report& report)
             : QStringLiteral("Steady compared with before");
         facts.append({QStringLiteral("trend"), icon, text});
     }
+    if (report.freshMet > 0)
+        facts.append({QStringLiteral("fact-fresh"), QStringLiteral("auto_awesome"),
+                      QStringLiteral("%1 made on this computer when the practice set ran short")
+                          .arg(report.freshMet == 1 ? QStringLiteral("1 fresh question met,")
+                                                    : QStringLiteral("%1 fresh questions met,").arg(report.freshMet))});
     return facts;
 }
 

@@ -52,7 +52,7 @@ QByteArray gzipped(const QByteArray& bytes)
 
 } // namespace
 
-WrittenPack writePack(const gen::BuiltPack& pack, const QString& folder)
+WrittenPack writePack(const gen::BuiltPack& pack, const QString& folder, QThreadPool* pool)
 {
     QDir dir(folder);
     if (dir.exists() && !dir.removeRecursively())
@@ -100,18 +100,20 @@ WrittenPack writePack(const gen::BuiltPack& pack, const QString& folder)
         jobs.push_back({folder + u'/' + png, path, item == shownBy.end() ? QString() : item->second, &picture});
     }
     // A picture that cannot be drawn stops the pack: its item and path are named, no file is written.
-    const QList<std::pair<qint64, QString>> results =
-        QtConcurrent::blockingMapped<QList<std::pair<qint64, QString>>>(jobs, [](const Job& job) {
-            try {
-                return std::pair<qint64, QString>(
-                    writeFile(job.path, svgToPng(job.picture->svg, job.picture->width, job.picture->height)), {});
-            } catch (const std::exception& error) {
-                return std::pair<qint64, QString>(
-                    0, QStringLiteral("item \"%1\", picture \"%2\": %3")
-                           .arg(job.item.isEmpty() ? QStringLiteral("(none)") : job.item, job.svgPath,
-                                QString::fromUtf8(error.what())));
-            }
-        });
+    const auto draw = [](const Job& job) {
+        try {
+            return std::pair<qint64, QString>(
+                writeFile(job.path, svgToPng(job.picture->svg, job.picture->width, job.picture->height)), {});
+        } catch (const std::exception& error) {
+            return std::pair<qint64, QString>(
+                0, QStringLiteral("item \"%1\", picture \"%2\": %3")
+                       .arg(job.item.isEmpty() ? QStringLiteral("(none)") : job.item, job.svgPath,
+                            QString::fromUtf8(error.what())));
+        }
+    };
+    using Results = QList<std::pair<qint64, QString>>;
+    const Results results = pool ? QtConcurrent::blockingMapped<Results>(pool, jobs, draw)
+                                 : QtConcurrent::blockingMapped<Results>(jobs, draw);
     for (const auto& [size, problem] : results) {
         if (!problem.isEmpty())
             throw std::runtime_error(QStringLiteral("%1: %2").arg(folder, problem).toStdString());

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QThreadPool;
+
 namespace quorla::render {
 
 struct WrittenPack {
@@ -15,10 +17,11 @@ struct WrittenPack {
 /**
  * Writes a built pack as a pack folder: "pack.json", "items.json", "images.json", every picture
  * as a PNG at twice its display size, and the SVG drawings in `ContentPack::svgOriginals` for printing.
- * Anything already in the folder is replaced.
+ * Anything already in the folder is replaced. The pictures are drawn on `pool`, or on every core
+ * when none is given.
  * Throws std::runtime_error when the folder cannot be written.
  */
-WrittenPack writePack(const gen::BuiltPack& pack, const QString& folder);
+WrittenPack writePack(const gen::BuiltPack& pack, const QString& folder, QThreadPool* pool = nullptr);
 
 /** Writes a catalogue "index.json" with the given entries. */
 void writeIndex(const QList<Json>& entries, const QString& file);
