@@ -143,6 +143,12 @@ BuiltPack buildPack(const PackPlan& plan, std::uint64_t seed, int perSection)
 
     Json sectionList = Json::array();
     built.items = Json::array();
+    // The sections whose keys are words share one count of them (see generateSection).
+    QHash<QString, int> keyWordUses;
+    const auto wordSection = [&](const QString& key) {
+        return key == u"verbal_analogies" || key == u"verbal_classification" || key == u"antonyms"
+               || (level.reader && key == u"sentence_completion");
+    };
     for (const auto& section : plan.sections) {
         const Kind* kind = kindFor(section.key);
         if (!kind || !kind->supports(level)) {
@@ -150,7 +156,8 @@ BuiltPack buildPack(const PackPlan& plan, std::uint64_t seed, int perSection)
             continue;
         }
         versionSum += kind->version();
-        const SectionOutput out = generateSection(*kind, level, section.battery, seed, perSection, built.pictures);
+        const SectionOutput out = generateSection(*kind, level, section.battery, seed, perSection, built.pictures,
+                                                  wordSection(section.key) ? &keyWordUses : nullptr);
         built.dropped += out.dropped;
         built.repeated += out.repeated;
         built.givingAway += out.givingAway;

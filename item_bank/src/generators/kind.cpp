@@ -165,8 +165,25 @@ QString questionSignature(const Item& item)
         + QString::fromStdString(model.dump());
 }
 
+namespace {
+
+// The first word of the key choice, without an article: how the word sections' keys are counted.
+QString keyWordOf(const Item& item)
+{
+    for (const Choice& choice : item.choices) {
+        if (choice.id != item.answer)
+            continue;
+        for (const QString& word : choice.text.value_or(QString()).toLower().split(u' ', Qt::SkipEmptyParts))
+            if (word != u"a" && word != u"an" && word != u"the")
+                return word;
+    }
+    return {};
+}
+
+} // namespace
+
 SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Battery battery,
-                              std::uint64_t seed, int count, PictureSet& pictures)
+                              std::uint64_t seed, int count, PictureSet& pictures, QHash<QString, int>* keyWordUses)
 {
     SectionOutput out;
     QSet<QString> seen;
@@ -206,6 +223,10 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
             const bool repeated = questions.contains(question);
             if (repeated && attempt < attemptsForANewQuestion)
                 continue;
+            constexpr int keyWordRepeats = 3;
+            const QString keyWord = keyWordUses ? keyWordOf(item) : QString();
+            if (!keyWord.isEmpty() && keyWordUses->value(keyWord) >= keyWordRepeats && attempt < attemptsForANewQuestion)
+                continue;
             // Over the section, no way of guessing from the choices alone may find the key more
             // often than a blind guess (within an item): a draw that would tip it is made again.
             const auto shares = giveawayShares(item);
@@ -229,6 +250,8 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
             giveaways.add(shares, int(item.choices.size()));
             seen.insert(signature);
             questions.insert(question);
+            if (!keyWord.isEmpty())
+                ++(*keyWordUses)[keyWord];
             out.repeated += repeated ? 1 : 0;
             pictures.merge(own);
             out.items.append(std::move(item));

@@ -210,9 +210,12 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
          ++tried) {
         word = pairs[tried].first;
         answer = pairs[tried].second;
-        // Opposites and words of one meaning read either way round.
-        if ((relation == u"opposite" || relation == u"synonym") && rng.chance(50))
+        // Opposites and words of one meaning read either way round; the key is a word of the band.
+        if ((relation == u"opposite" || relation == u"synonym")
+            && (keyOfTier(word, band) && (rng.chance(50) || !keyOfTier(answer, band))))
             std::swap(word, answer);
+        if (!keyOfTier(answer, band))
+            continue;
         const auto fitsWrong = [&](const QString& w) {
             return w != word && w != answer && wordBand(w) > 0 && wordBand(w) <= band && !wordsRelated(relation, word, w)
                    && secondReading(relation, word, answer, w).isEmpty();

@@ -315,7 +315,7 @@ public:
             return std::nullopt;
         const auto [a, b] = rng.pick(pairs);
         const auto [c, d] = rng.pick(pairs);
-        if (wordTier({a, b, c, d}) != band)
+        if (wordTier({a, b, c, d}) != band || !keyOfTier(d, band))
             return std::nullopt;
         if (a == c || a == d || b == c || b == d || wordsRelated(relation, c, b))
             return std::nullopt;
@@ -420,8 +420,11 @@ public:
         if (pairs.isEmpty())
             return std::nullopt;
         auto [c, d] = rng.pick(pairs);
-        if (rng.chance(50))
+        // Either way round, the key a word of the band.
+        if (keyOfTier(c, band) && (rng.chance(50) || !keyOfTier(d, band)))
             std::swap(c, d);
+        if (!keyOfTier(d, band))
+            return std::nullopt;
         QStringList options{d};
         options += wrongWords(QStringLiteral("opposite"), c, wordsOfText(stem(c)), band, level.choices - 1,
                               difficulty::nearMisses(level.grade, difficulty, level.choices - 1), rng, d);
@@ -508,7 +511,7 @@ public:
         rng.shuffle(members);
         const QStringList cells = members.mid(0, 3);
         const QString answer = members[3];
-        if (wordTier(cells + QStringList{answer}) != band)
+        if (wordTier(cells + QStringList{answer}) != band || !keyOfTier(answer, band))
             return std::nullopt;
         QStringList pool;
         for (const auto& g : wordGroups(band))

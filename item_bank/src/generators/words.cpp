@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/words.h"
 
+#include "generators/lexicon.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -34,6 +36,117 @@ struct WordList {
 
     QString familyOf(const QString& w) const { return family.value(w, w); }
 };
+
+// The graded lexicon the build makes, when it can be read: the hand-typed table alone still makes
+// every kind, so a program without the file degrades to easier words instead of failing.
+const Lexicon* lexicon()
+{
+    static const Lexicon* const shared = []() -> const Lexicon* {
+        try {
+            return &Lexicon::shared();
+        } catch (const LexiconError&) {
+            return nullptr;
+        }
+    }();
+    return shared;
+}
+
+// How rare a word is, as a band of the table: a word said less than once in a million words belongs
+// to the oldest band whatever the table says (a typed band only ever rises).
+int rarenessBand(const QString& word)
+{
+    const Lexicon* lex = lexicon();
+    const auto zipf = lex ? lex->zipf(word) : std::nullopt;
+    return zipf && *zipf < 3.0 ? 7 : 3;
+}
+
+// Words the lexicon may add on its own: a plain word a child of some reading band knows, with one
+// reading, not chiefly a name, not blocked (the lexicon leaves blocked words out).
+std::optional<int> lexiconWordBand(const Lexicon& lex, const QString& word)
+{
+    static const QRegularExpression plain(QStringLiteral("^[a-z]{3,}$"));
+    const auto zipf = lex.zipf(word);
+    if (!zipf || !plain.match(word).hasMatch() || lex.hasSecondReading(word) || lex.mostlyName(word) || *zipf < 2.8)
+        return std::nullopt;
+    if (*zipf >= 4.0)
+        return lex.onFamiliarList(word) ? 3 : 5;
+    return *zipf >= 3.3 ? 5 : 7;
+}
+
+// "happy" and "unhappy": the opposite is the word itself with a prefix, which asks nothing.
+bool prefixedOpposite(const QString& a, const QString& b)
+{
+    for (const auto& prefix : {"un", "in", "im", "il", "ir", "dis", "non"})
+        if (a == QLatin1String(prefix) + b || b == QLatin1String(prefix) + a)
+            return true;
+    return false;
+}
+
+// Opposite pairs of the lexical database that read badly as a question for a child: not opposites in
+// everyday speech, adult matters, slang, or one of several opposites that would all fit.
+const QSet<QString>& unfitOpposites()
+{
+    static const QSet<QString> pairs{
+        "antiseptic|septic", "bisexual|homosexual", "intoxicated|sober", "instrumental|vocal",
+        "international|national", "local|national", "hungry|thirsty", "gutless|gutsy", "all|some",
+        "convict|exonerate", "credible|unbelievable", "delicate|rugged", "brave|fearful", "afraid|fearless",
+        "earthly|heavenly", "hateful|lovable", "forget|recollect", "forget|recall", "fragrant|stinky",
+        "bad|good", "alive|dead", "mental|physical", "download|upload", "meaningful|meaningless",
+        "constructive|destructive", "inward|outward", "coastal|inland", "frivolous|serious", "glad|sad",
+    };
+    return pairs;
+}
+
+// Adjective and verb pairs from the lexicon: its opposites (the database's direct opposites and our
+// own), and words of one meaning where both mean the same in the sense they share an opposite by, or
+// that our own list joins. Each pair takes the band of its rarer word.
+void addLexiconPairs(QList<Pair>& pairs, QHash<QString, QStringList>& sorts)
+{
+    const Lexicon* lex = lexicon();
+    if (!lex)
+        return;
+    QSet<QString> known;
+    for (const auto& p : pairs)
+        known.insert(p.relation + u'|' + std::min(p.a, p.b) + u'|' + std::max(p.a, p.b));
+    const auto add = [&](const QString& relation, const QString& a, const QString& b, PartOfSpeech pos) {
+        const QString key = relation + u'|' + std::min(a, b) + u'|' + std::max(a, b);
+        if (a == b || known.contains(key))
+            return;
+        const auto bandA = lexiconWordBand(*lex, a);
+        const auto bandB = lexiconWordBand(*lex, b);
+        if (!bandA || !bandB || !lex->partsOfSpeech(b).contains(pos) || lex->partsOfSpeech(a).size() > 1
+            || lex->partsOfSpeech(b).size() > 1)
+            return;
+        if (relation == u"opposite"
+            && (prefixedOpposite(a, b) || unfitOpposites().contains(std::min(a, b) + u'|' + std::max(a, b))))
+            return;
+        known.insert(key);
+        pairs.append(Pair{relation, std::max(*bandA, *bandB), a, b});
+        const QString sort = pos == PartOfSpeech::adjective ? QStringLiteral("adjective") : QStringLiteral("verb");
+        for (const auto& w : {a, b})
+            if (!sorts[w].contains(sort))
+                sorts[w].append(sort);
+    };
+    for (const auto pos : {PartOfSpeech::adjective, PartOfSpeech::verb})
+        for (const auto band : {WordBand::kTo2, WordBand::grades3to4, WordBand::grades5to6, WordBand::grades7to8})
+            for (const auto& word : lex->words(band, pos)) {
+                const QStringList opposites = lex->antonyms(word);
+                for (const auto& other : opposites)
+                    if (word < other)
+                        add(QStringLiteral("opposite"), word, other, pos);
+                for (const auto& other : lex->synonyms(word)) {
+                    if (word > other || !lex->synonyms(other).contains(word))
+                        continue;
+                    const QStringList theirs = lex->antonyms(other);
+                    if (std::any_of(opposites.begin(), opposites.end(), [&](const QString& o) { return theirs.contains(o); }))
+                        add(QStringLiteral("synonym"), word, other, pos);
+                }
+            }
+    for (const auto& [a, b] : lex->pairs(WordRelation::synonym))
+        for (const auto pos : lex->partsOfSpeech(a))
+            if (pos == PartOfSpeech::adjective || pos == PartOfSpeech::verb)
+                add(QStringLiteral("synonym"), a, b, pos);
+}
 
 const WordList& list()
 {
@@ -89,6 +202,15 @@ const WordList& list()
             note(f[2], band);
             note(f[3], band);
         }
+        addLexiconPairs(l.pairs, l.sorts);
+        // A pair is as old as its rarer word, by the table or by how seldom the word is said.
+        for (auto& p : l.pairs) {
+            p.band = std::max({p.band, rarenessBand(p.a), rarenessBand(p.b)});
+            note(p.a, p.band);
+            note(p.b, p.band);
+        }
+        for (auto it = l.bands.begin(); it != l.bands.end(); ++it)
+            *it = std::max(*it, rarenessBand(it.key()));
         // Families of words that mean the same, joined through shared members.
         const std::function<QString(const QString&)> root = [&](const QString& w) -> QString {
             const QString up = l.family.value(w, w);
@@ -120,6 +242,18 @@ const QStringList& wordRelations()
 int wordBandForGrade(int grade)
 {
     return grade >= 7 ? 7 : grade >= 5 ? 5 : 3;
+}
+
+bool keyOfTier(const QString& word, int tier)
+{
+    const Lexicon* lex = lexicon();
+    const auto zipf = lex ? lex->zipf(word) : std::nullopt;
+    if (!zipf)
+        return true;
+    // The everyday words of the youngest readers ("big", "dog") are asked, not given as keys.
+    if (tier <= 3)
+        return *zipf < 5.0;
+    return tier >= 7 ? *zipf < 3.3 : *zipf < 4.0;
 }
 
 int wordBand(const QString& word)
@@ -161,17 +295,43 @@ const QHash<QString, QSet<std::pair<QString, QString>>>& pairIndex()
 
 } // namespace
 
+namespace {
+
+// Whether the lexicon joins the words so in any sense a child knows: a second reading the table
+// does not list ("a robin is a kind of animal" beside "of bird") still fits the question.
+bool lexiconRelated(const QString& relation, const QString& a, const QString& b)
+{
+    const Lexicon* lex = lexicon();
+    if (!lex)
+        return false;
+    if (relation == u"opposite")
+        return lex->relates(a, WordRelation::antonym, b) || lex->relates(b, WordRelation::antonym, a);
+    if (relation == u"synonym")
+        return lex->nearSynonyms(a, b);
+    if (relation == u"member")
+        return lex->isKindOf(a, b);
+    if (relation == u"part")
+        return lex->relates(a, WordRelation::partOf, b) || lex->relates(b, WordRelation::hasPart, a);
+    return false;
+}
+
+} // namespace
+
 bool wordsRelated(const QString& relation, const QString& a, const QString& b)
 {
     if (a == b)
         return false;
     const WordList& l = list();
+    if (lexiconRelated(relation, a, b))
+        return true;
     if (relation == u"synonym")
         return l.bands.contains(a) && l.familyOf(a) == l.familyOf(b);
-    const QSet<std::pair<QString, QString>> pairs = pairIndex().value(relation);
+    const auto found = pairIndex().constFind(relation);
+    if (found == pairIndex().constEnd())
+        return false;
     if (relation == u"opposite")
-        return pairs.contains({l.familyOf(a), l.familyOf(b)});
-    return pairs.contains({a, b});
+        return found->contains({l.familyOf(a), l.familyOf(b)});
+    return found->contains({a, b});
 }
 
 QList<WordGroup> wordGroups(int maxBand)

@@ -18,6 +18,13 @@ namespace quorla::gen {
 
 /** 3 for grades 3–4, 5 for grades 5–6, 7 for grades 7–8. */
 [[nodiscard]] int wordBandForGrade(int grade);
+/**
+ * Whether a word may be the key of a question of the tier's band: the older bands' keys are words said
+ * seldom (fewer than 10 in a million words for grades 5–6, 2 for grades 7–8), so the grade shows in
+ * what the child must find and not only in the question's words. A word the lexicon lacks may.
+ */
+[[nodiscard]] bool keyOfTier(const QString& word, int tier);
+
 /** The youngest band that knows the word; 0 when the list does not have it. */
 [[nodiscard]] int wordBand(const QString& word);
 
