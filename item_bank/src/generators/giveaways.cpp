@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/giveaways.h"
 
+#include "generators/lexicon.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -19,6 +21,7 @@ std::string_view giveawayName(Giveaway giveaway)
     case Giveaway::smallest: return "smallest";
     case Giveaway::largest: return "largest";
     case Giveaway::questionWord: return "question word";
+    case Giveaway::rarestWord: return "rarest word";
     }
     return "?";
 }
@@ -133,7 +136,43 @@ bool echoes(const QString& choice, const QSet<QString>& question)
     return true;
 }
 
+/** The lexicon, or none where it cannot be read: the rarest-word policy then says nothing. */
+const Lexicon* lexiconOrNone()
+{
+    static const Lexicon* const shared = []() -> const Lexicon* {
+        try {
+            return &Lexicon::shared();
+        } catch (const LexiconError&) {
+            return nullptr;
+        }
+    }();
+    return shared;
+}
+
+/** How often the rarest word of a choice is said (articles aside); none when a word is not in the lexicon. */
+std::optional<double> rarestZipf(const Lexicon& lexicon, const QString& choice)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    std::optional<double> rarest;
+    for (auto it = word.globalMatch(choice); it.hasNext();) {
+        const QString w = it.next().captured().toLower();
+        if (w == u"a" || w == u"an" || w == u"the")
+            continue;
+        const auto zipf = lexicon.zipf(w);
+        if (!zipf)
+            return std::nullopt;
+        rarest = rarest ? std::min(*rarest, *zipf) : *zipf;
+    }
+    return rarest;
+}
+
 } // namespace
+
+std::optional<double> choiceZipf(const QString& choice)
+{
+    const Lexicon* lexicon = lexiconOrNone();
+    return lexicon ? rarestZipf(*lexicon, choice) : std::nullopt;
+}
 
 std::map<Giveaway, double> giveawayShares(const Item& item)
 {
@@ -201,6 +240,14 @@ std::map<Giveaway, double> giveawayShares(const Item& item)
             if (!echoes(*item.choices[i].text, question))
                 kept.append(i);
         shares[Giveaway::questionWord] = shareOfKey(kept.size() == n ? QList<int>{} : kept, key, n);
+        {
+            QList<double> zipfs;
+            for (const Choice& c : item.choices)
+                if (const auto zipf = choiceZipf(*c.text))
+                    zipfs.append(*zipf);
+            if (zipfs.size() == n)
+                shares[Giveaway::rarestWord] = shareOfKey(lowest(zipfs), key, n);
+        }
     }
     return shares;
 }

@@ -349,7 +349,7 @@ Fact completes(const Frame& frame, const ObjectInfo* subject, const ObjectInfo& 
 class SentenceCompletionKind final : public Kind {
 public:
     QString key() const override { return QStringLiteral("sentence_completion"); }
-    int version() const override { return 5; }
+    int version() const override { return 6; }
     QString name() const override { return QStringLiteral("Sentence Completion"); }
     QString measures() const override
     {

@@ -246,18 +246,29 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
             tries.append(k);
         for (int k = nearWanted - 1; k >= 0; --k)
             tries.append(k);
-        for (int wanted : tries) {
+        // Where the key stands by rarity is drawn (see RarityPlan); kept where the words allow.
+        const RarityPlan rarity(answer, level.choices - 1, rng);
+        for (int attempt = 0; attempt < 2 * tries.size(); ++attempt) {
+            const int wanted = tries[attempt % tries.size()];
+            const bool planned = attempt < tries.size();
             if (wanted <= optionsNear)
                 continue;
             QStringList chosen{answer};
+            RarityPlan plan = rarity;
             for (const auto& w : near)
-                if (chosen.size() <= wanted && joinsWordChoices(question, chosen, w, completionRules(relation)))
+                if (chosen.size() <= wanted && (!planned || plan.admits(w))
+                    && joinsWordChoices(question, chosen, w, completionRules(relation))) {
                     chosen.append(w);
+                    plan.add(w);
+                }
             const int nearTaken = int(chosen.size()) - 1;
             for (const auto& w : plain)
-                if (chosen.size() < level.choices && joinsWordChoices(question, chosen, w, completionRules(relation)))
+                if (chosen.size() < level.choices && (!planned || plan.admits(w))
+                    && joinsWordChoices(question, chosen, w, completionRules(relation))) {
                     chosen.append(w);
-            if (chosen.size() == level.choices && nearTaken > optionsNear) {
+                    plan.add(w);
+                }
+            if (chosen.size() == level.choices && nearTaken > optionsNear && !rarity.keyLeftRarest(chosen.mid(1))) {
                 options = chosen;
                 optionsWord = word;
                 optionsNear = nearTaken;
@@ -421,11 +432,20 @@ public:
         const Essential& e = rng.pick(pool);
         QStringList wrong = e.sometimes;
         rng.shuffle(wrong);
-        QStringList options{e.always};
-        for (const auto& w : wrong)
-            if (options.size() < level.choices && choiceProblem(e, w, false).isEmpty())
-                options.append(w);
-        if (options.size() < level.choices)
+        QStringList options;
+        const RarityPlan rarity(e.always, level.choices - 1, rng);
+        for (const bool planned : {true, false}) {
+            if (options.size() >= level.choices)
+                break;
+            options = {e.always};
+            RarityPlan plan = rarity;
+            for (const auto& w : wrong)
+                if (options.size() < level.choices && (!planned || plan.admits(w)) && choiceProblem(e, w, false).isEmpty()) {
+                    options.append(w);
+                    plan.add(w);
+                }
+        }
+        if (options.size() < level.choices || rarity.keyLeftRarest(options.mid(1)))
             return std::nullopt;
         rng.shuffle(options);
         Item item;

@@ -233,22 +233,30 @@ QStringList wrongWords(const QString& relation, const QString& c, const QStringL
         tries.append(k);
     for (int k = nearWanted - 1; k >= 0; --k)
         tries.append(k);
+    // Where the key stands by rarity is drawn (see RarityPlan); a set that cannot keep to it keeps the
+    // other rules, and the section's guard evens out the few.
+    const RarityPlan rarity(answer, wanted, rng);
     QStringList chosen;
-    for (const int nearAllowed : tries) {
-        if (chosen.size() > wanted)
-            break;
-        chosen = {answer};
-        int near = 0;
-        for (const QStringList* pool : {&tempting, &others})
-            for (const auto& x : *pool)
-                if (chosen.size() <= wanted && (pool != &tempting || near < nearAllowed) && x != c
-                    && !wordsRelated(relation, c, x) && wordBand(x) <= band
-                    && ((relation != u"opposite" && relation != u"synonym") || !nearAnswer(x))
-                    && joinsWordChoices(questionWords, chosen, x, rules)) {
-                    chosen.append(x);
-                    near += pool == &tempting ? 1 : 0;
-                }
-    }
+    for (const bool planned : {true, false})
+        for (const int nearAllowed : tries) {
+            if (chosen.size() > wanted)
+                break;
+            chosen = {answer};
+            RarityPlan plan = rarity;
+            int near = 0;
+            for (const QStringList* pool : {&tempting, &others})
+                for (const auto& x : *pool)
+                    if (chosen.size() <= wanted && (pool != &tempting || near < nearAllowed) && x != c
+                        && (!planned || plan.admits(x)) && !wordsRelated(relation, c, x) && wordBand(x) <= band
+                        && ((relation != u"opposite" && relation != u"synonym") || !nearAnswer(x))
+                        && joinsWordChoices(questionWords, chosen, x, rules)) {
+                        chosen.append(x);
+                        plan.add(x);
+                        near += pool == &tempting ? 1 : 0;
+                    }
+        }
+    if (rarity.keyLeftRarest(chosen.mid(1)))
+        return {};
     return chosen.mid(1);
 }
 
@@ -280,7 +288,7 @@ std::pair<QStringList, QString> wrongAndRight(const Item& item, const QStringLis
 class VerbalAnalogiesKind final : public DrawnKind {
 public:
     VerbalAnalogiesKind()
-        : DrawnKind(QStringLiteral("verbal_analogies"), QStringLiteral("Verbal Analogies"), 5)
+        : DrawnKind(QStringLiteral("verbal_analogies"), QStringLiteral("Verbal Analogies"), 6)
     {
     }
 
@@ -391,7 +399,7 @@ public:
 class AntonymsKind final : public DrawnKind {
 public:
     AntonymsKind()
-        : DrawnKind(QStringLiteral("antonyms"), QStringLiteral("Antonyms"), 5)
+        : DrawnKind(QStringLiteral("antonyms"), QStringLiteral("Antonyms"), 6)
     {
     }
 
@@ -483,7 +491,7 @@ public:
 class VerbalClassificationKind final : public DrawnKind {
 public:
     VerbalClassificationKind()
-        : DrawnKind(QStringLiteral("verbal_classification"), QStringLiteral("Verbal Classification"), 5)
+        : DrawnKind(QStringLiteral("verbal_classification"), QStringLiteral("Verbal Classification"), 6)
     {
     }
 
@@ -531,15 +539,28 @@ public:
         const QStringList question = wordsOfText(stem(cells));
         // A family has few neighbours and each gives one near miss at most: as many as it has, up to
         // what the difficulty asks.
-        QStringList options{answer};
+        QStringList options;
         const int nearWanted = difficulty::nearMisses(level.grade, difficulty, level.choices - 1);
-        for (const auto& w : near)
-            if (options.size() <= nearWanted && joinsWordChoices(question, options, w, familyRules()))
-                options.append(w);
-        for (const auto& w : pool)
-            if (options.size() < level.choices && joinsWordChoices(question, options, w, familyRules()))
-                options.append(w);
-        if (options.size() < level.choices)
+        const RarityPlan rarity(answer, level.choices - 1, rng);
+        for (const bool planned : {true, false}) {
+            if (options.size() >= level.choices)
+                break;
+            options = {answer};
+            RarityPlan plan = rarity;
+            for (const auto& w : near)
+                if (options.size() <= nearWanted && (!planned || plan.admits(w))
+                    && joinsWordChoices(question, options, w, familyRules())) {
+                    options.append(w);
+                    plan.add(w);
+                }
+            for (const auto& w : pool)
+                if (options.size() < level.choices && (!planned || plan.admits(w))
+                    && joinsWordChoices(question, options, w, familyRules())) {
+                    options.append(w);
+                    plan.add(w);
+                }
+        }
+        if (options.size() < level.choices || rarity.keyLeftRarest(options.mid(1)))
             return std::nullopt;
         rng.shuffle(options);
         Item item;

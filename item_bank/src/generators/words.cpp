@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/words.h"
 
+#include "generators/giveaways.h"
 #include "generators/lexicon.h"
 
 #include <QHash>
@@ -568,6 +569,140 @@ bool joinsWordChoices(const QStringList& questionWords, const QStringList& chose
         common.removeIf([&](const QString& s) { return !theirs.contains(s); });
     }
     return !common.isEmpty() || (rules.sortsApart && sortsAllApart(chosen + QStringList{word}));
+}
+
+namespace {
+
+// Nouns that name stuff in the senses the questions use; nouns that are as often things ("a cake",
+// "a paper", "a fire", "a democracy") are not listed, so both readings pass.
+const QSet<QString>& massNouns()
+{
+    static const QSet<QString> nouns{
+        "bread", "milk", "water", "juice", "rice", "sand", "snow", "rain", "mud", "dirt", "soil", "dust",
+        "flour", "sugar", "salt", "butter", "honey", "bacon", "ham", "meat", "cheese", "broccoli",
+        "garlic", "cereal", "oatmeal", "soup", "ketchup", "mustard", "jam", "popcorn", "pasta",
+        "spaghetti", "iron", "copper", "gold", "silver", "steel", "aluminum", "tin", "lead", "bronze", "brass",
+        "granite", "limestone", "marble", "oxygen", "helium", "hydrogen", "nitrogen", "air", "steam", "smoke",
+        "ash", "soot", "foam", "litter", "furniture", "luggage", "clothing", "information", "advice", "homework",
+        "knowledge", "music", "weather", "traffic", "money", "glue", "soap", "toothpaste", "shampoo", "wool",
+        "cotton", "silk", "leather", "plastic", "rubber", "hay", "wheat", "corn", "ice", "fog",
+        "lightning", "thunder", "electricity", "heat", "sunshine", "laughter", "happiness", "courage", "fitness",
+        "immunity", "erosion", "damage", "famine", "sweat", "equipment",
+        "machinery", "scenery", "jewelry", "mail", "evidence", "research", "progress", "harm", "wisdom",
+    };
+    return nouns;
+}
+
+// Words whose first letter does not say how they begin: "an hour", "a unicorn", "a one".
+bool startsWithVowelSound(const QString& word)
+{
+    static const QStringList vowelSoundH{"hour", "honest", "honor", "honour", "heir", "herb"};
+    static const QStringList consonantSound{"uni", "use", "usu", "uti", "eu", "ewe", "one", "once", "ufo", "ukulele", "uranium", "urine", "ure"};
+    const QString w = word.toLower();
+    for (const auto& h : vowelSoundH)
+        if (w.startsWith(h))
+            return true;
+    for (const auto& c : consonantSound)
+        if (w.startsWith(c))
+            return false;
+    return !w.isEmpty() && QStringLiteral("aeiou").contains(w[0]);
+}
+
+// Whether a word is the plural of a noun: the lexicon lists nouns by their one form, so a word it
+// does not hold whose singular it holds ("gills", "berries", "leaves") is a plural.
+bool pluralNoun(const QString& word)
+{
+    static const QStringList alwaysPlural{"scissors", "glasses", "sunglasses", "jeans", "pants", "shorts", "pliers",
+                                          "tongs", "binoculars", "tweezers", "clothes", "people", "children", "teeth",
+                                          "feet", "mice", "geese", "men", "women"};
+    if (alwaysPlural.contains(word))
+        return true;
+    const Lexicon* lex = lexicon();
+    if (!lex || !word.endsWith(u's') || lex->partsOfSpeech(word).contains(PartOfSpeech::noun))
+        return false;
+    QStringList singulars{word.chopped(1)};
+    if (word.endsWith(QStringLiteral("es")))
+        singulars.append(word.chopped(2));
+    if (word.endsWith(QStringLiteral("ies")))
+        singulars.append(word.chopped(3) + u'y');
+    if (word.endsWith(QStringLiteral("ves"))) {
+        singulars.append(word.chopped(3) + u'f');
+        singulars.append(word.chopped(3) + QStringLiteral("fe"));
+    }
+    return std::any_of(singulars.begin(), singulars.end(),
+                       [&](const QString& one) { return lex->partsOfSpeech(one).contains(PartOfSpeech::noun); });
+}
+
+} // namespace
+
+bool massNoun(const QString& noun)
+{
+    return massNouns().contains(noun.toLower());
+}
+
+QString indefinite(const QString& noun)
+{
+    if (noun.isEmpty() || massNoun(noun) || pluralNoun(noun.toLower()) || noun[0].isUpper())
+        return noun;
+    return (startsWithVowelSound(noun) ? QStringLiteral("an ") : QStringLiteral("a ")) + noun;
+}
+
+QStringList articleProblems(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\b([Aa]n?) ([A-Za-z]+)\\b(?: ([A-Za-z]+))?"));
+    const Lexicon* lex = lexicon();
+    QStringList problems;
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        const QString article = match.captured(1).toLower();
+        const QString lower = match.captured(2).toLower();
+        // A single letter is spoken by its name ("an A", "a B"): leave it be.
+        if (lower.size() == 1)
+            continue;
+        const bool wrongSound = (article == u"an") != startsWithVowelSound(lower);
+        // Stuff named in front of a thing describes it: "a water bottle", "a gold medal".
+        const QString next = match.captured(3).toLower();
+        const bool describes = lex && !next.isEmpty() && lex->partsOfSpeech(next).contains(PartOfSpeech::noun);
+        if (wrongSound || (!describes && (massNoun(lower) || pluralNoun(lower))))
+            problems.append(QStringLiteral("%1 %2").arg(match.captured(1), match.captured(2)));
+    }
+    return problems;
+}
+
+RarityPlan::RarityPlan(const QString& key, int wrongChoices, Rng& rng)
+    : m_key(choiceZipf(key))
+{
+    // The key the rarest half as often as each other place: sets that want rarer words than a rare key
+    // fail more often and are drawn again, which would otherwise leave the rarest place over-drawn.
+    m_rarerWanted = (rng.below(2 * std::max(0, wrongChoices) + 1) + 1) / 2;
+    m_commonerWanted = wrongChoices - m_rarerWanted;
+}
+
+bool RarityPlan::admits(const QString& word) const
+{
+    const auto zipf = choiceZipf(word);
+    if (!m_key || !zipf)
+        return true;
+    return *zipf < *m_key ? m_rarer < m_rarerWanted : m_commoner < m_commonerWanted;
+}
+
+bool RarityPlan::keyLeftRarest(const QStringList& wrong) const
+{
+    if (!m_key || m_rarerWanted == 0)
+        return false;
+    return std::none_of(wrong.begin(), wrong.end(), [&](const QString& w) {
+        const auto zipf = choiceZipf(w);
+        // A word the lexicon lacks leaves the rarest-word guess nothing to go on.
+        return !zipf || *zipf < *m_key;
+    });
+}
+
+void RarityPlan::add(const QString& word)
+{
+    const auto zipf = choiceZipf(word);
+    if (!m_key || !zipf)
+        return;
+    ++(*zipf < *m_key ? m_rarer : m_commoner);
 }
 
 } // namespace quorla::gen
