@@ -13,38 +13,20 @@
 
 namespace quorla::gen {
 
-namespace {
-
-QString withA(const QString& word)
-{
-    static const QString vowels = QStringLiteral("aeiouAEIOU");
-    return (vowels.contains(word[0]) ? QStringLiteral("an ") : QStringLiteral("a ")) + word;
-}
-
-// Stuff and names take no article: "Copper is a kind of metal", "Jupiter is a kind of planet".
-QString subjectPhrase(const QString& word)
-{
-    static const QStringList bare{"iron", "copper", "granite", "limestone", "oxygen", "helium", "democracy",
-                                  "monarchy", "milk", "juice", "Jupiter", "Saturn", "ham", "bacon"};
-    return bare.contains(word) ? word : withA(word);
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Written sentence completion
 
 QString writtenCompletionStem(const QString& relation, const QString& word)
 {
     if (relation == u"member")
-        return QStringLiteral("%1 is a kind of ____.").arg(capitalised(subjectPhrase(word)));
+        return QStringLiteral("%1 is a kind of ____.").arg(capitalised(indefinite(word)));
     if (relation == u"part")
-        return QStringLiteral("%1 is one part of a ____.").arg(capitalised(withA(word)));
+        return QStringLiteral("%1 is one part of a ____.").arg(capitalised(indefinite(word)));
     if (relation == u"tool")
-        return QStringLiteral("In a day's work, %1 uses a ____.").arg(withA(word));
+        return QStringLiteral("In a day's work, %1 uses a ____.").arg(indefinite(word));
     if (relation == u"young")
         // The gap follows "young", so no "a" or "an" gives the answer's first letter away.
-        return QStringLiteral("A young ____ is called %1.").arg(withA(word));
+        return QStringLiteral("A young ____ is called %1.").arg(indefinite(word));
     if (relation == u"opposite")
         return QStringLiteral("The opposite of %1 is ____.").arg(word);
     if (relation == u"synonym")
@@ -117,7 +99,7 @@ QString secondReading(const QString& relation, const QString& word, const QStrin
         {"lace", "shirt"}, {"wheel", "ship"}, {"page", "poem"},   {"page", "play"},
     };
     if (relation == u"part" && alsoParts.contains({word, w}))
-        return QStringLiteral("%1 has %2 too").arg(withA(w), withA(word));
+        return QStringLiteral("%1 has %2 too").arg(indefinite(w), indefinite(word));
     if (relation == u"member" && broaderCategory(answer, w))
         return QStringLiteral("%1 holds %2, so it fits too").arg(w, answer);
     return {};
@@ -417,7 +399,7 @@ public:
 
     static QString stem(const QString& thing)
     {
-        return QStringLiteral("%1 always has ____.").arg(capitalised(withA(thing)));
+        return QStringLiteral("%1 always has ____.").arg(capitalised(indefinite(thing)));
     }
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
@@ -484,7 +466,7 @@ public:
         QList<bool> fits;
         for (const auto& o : options) {
             if (o != e->always && !e->sometimes.contains(o))
-                return QStringLiteral("nothing is known about whether %1 always has %2").arg(withA(e->thing), o);
+                return QStringLiteral("nothing is known about whether %1 always has %2").arg(indefinite(e->thing), o);
             fits.append(o == e->always);
         }
         return checkOneFits(item, fits);
@@ -503,7 +485,7 @@ private:
         if (!key)
             for (const auto& always : alwaysTrueOf(e.thing))
                 if (samePhrase(choice, always))
-                    return QStringLiteral("%1 always has %2 too").arg(withA(e.thing), choice);
+                    return QStringLiteral("%1 always has %2 too").arg(indefinite(e.thing), choice);
         return {};
     }
 };

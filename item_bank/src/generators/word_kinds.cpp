@@ -14,17 +14,6 @@ namespace quorla::gen {
 
 namespace {
 
-QString withA(const QString& word)
-{
-    // Stuff rather than things takes no article: "copper is a kind of metal".
-    static const QStringList mass{"iron", "copper", "granite", "limestone", "oxygen", "helium", "democracy",
-                                  "monarchy", "milk", "juice", "Jupiter", "Saturn", "bread", "ham", "bacon"};
-    if (mass.contains(word))
-        return word;
-    static const QString vowels = QStringLiteral("aeiouAEIOU");
-    return (vowels.contains(word[0]) ? QStringLiteral("an ") : QStringLiteral("a ")) + word;
-}
-
 // The common checks on word choices: they show the described words, are distinct and known.
 QString checkWordChoices(const Item& item, const QStringList& options)
 {
@@ -44,13 +33,13 @@ QString relationSentence(const QString& relation, const QString& a, const QStrin
     if (relation == u"synonym")
         return QStringLiteral("%1 means the same as %2.").arg(capitalised(a), b);
     if (relation == u"member")
-        return QStringLiteral("%1 is a kind of %2.").arg(capitalised(withA(a)), b);
+        return QStringLiteral("%1 is a kind of %2.").arg(capitalised(indefinite(a)), b);
     if (relation == u"part")
-        return QStringLiteral("%1 is part of %2.").arg(capitalised(withA(a)), withA(b));
+        return QStringLiteral("%1 is part of %2.").arg(capitalised(indefinite(a)), indefinite(b));
     if (relation == u"tool")
-        return QStringLiteral("%1 works with %2.").arg(capitalised(withA(a)), withA(b));
+        return QStringLiteral("%1 works with %2.").arg(capitalised(indefinite(a)), indefinite(b));
     if (relation == u"young")
-        return QStringLiteral("%1 grows up to be %2.").arg(capitalised(withA(a)), withA(b));
+        return QStringLiteral("%1 grows up to be %2.").arg(capitalised(indefinite(a)), indefinite(b));
     if (relation == u"cause")
         return QStringLiteral("%1 can lead to %2.").arg(capitalised(a), b);
     if (relation == u"degree")
@@ -128,6 +117,11 @@ const QList<std::pair<QString, QString>>& nearFamilies()
         {"parts of a book", "kinds of writing"}, {"parts of a book", "punctuation marks"},
         {"kinds of music", "kinds of writing"},  {"kinds of music", "musical instruments"},
         {"branches of science", "jobs"},         {"branches of science", "objects in space"},
+        // The ways of doing something are all verbs of the body: each tempts a child sorting another.
+        {"ways of holding", "ways of looking"},  {"ways of holding", "ways of walking"},
+        {"ways of holding", "ways of speaking"}, {"ways of looking", "ways of speaking"},
+        {"ways of looking", "ways of eating"},   {"ways of eating", "ways of walking"},
+        {"solid shapes", "containers"},
     };
     return pairs;
 }
@@ -547,12 +541,14 @@ public:
                 break;
             options = {answer};
             RarityPlan plan = rarity;
-            for (const auto& w : near)
-                if (options.size() <= nearWanted && (!planned || plan.admits(w))
-                    && joinsWordChoices(question, options, w, familyRules())) {
-                    options.append(w);
-                    plan.add(w);
-                }
+            // Near misses are few: those the plan admits first, then any, and the plan places the rest.
+            for (const bool admitted : {true, false})
+                for (const auto& w : near)
+                    if (options.size() <= nearWanted && (!admitted || plan.admits(w))
+                        && joinsWordChoices(question, options, w, familyRules())) {
+                        options.append(w);
+                        plan.add(w);
+                    }
             for (const auto& w : pool)
                 if (options.size() < level.choices && (!planned || plan.admits(w))
                     && joinsWordChoices(question, options, w, familyRules())) {

@@ -430,7 +430,20 @@ const QHash<QString, QSet<QString>>& ties()
 
 bool wordsTied(const QString& a, const QString& b)
 {
-    return ties().value(a).contains(b);
+    const auto found = ties().constFind(a);
+    if (found != ties().constEnd() && found->contains(b))
+        return true;
+    // The lexicon's ties by another relation than meaning or kind: part and whole, one word made from
+    // the other, and our own lists' (a tool, what a young one becomes, a cause, what comes next).
+    const Lexicon* lex = lexicon();
+    if (!lex || a == b)
+        return false;
+    for (const auto relation : {WordRelation::antonym, WordRelation::partOf, WordRelation::hasPart, WordRelation::derived,
+                                WordRelation::tool, WordRelation::young, WordRelation::cause, WordRelation::sequence,
+                                WordRelation::alwaysHas})
+        if (lex->relates(a, relation, b) || lex->relates(b, relation, a))
+            return true;
+    return false;
 }
 
 bool wordsAssociated(const QString& a, const QString& b)
@@ -578,7 +591,7 @@ namespace {
 const QSet<QString>& massNouns()
 {
     static const QSet<QString> nouns{
-        "bread", "milk", "water", "juice", "rice", "sand", "snow", "rain", "mud", "dirt", "soil", "dust",
+        "bread", "milk", "water", "juice", "lemonade", "tea", "coffee", "cocoa", "rice", "sand", "snow", "rain", "mud", "dirt", "soil", "dust",
         "flour", "sugar", "salt", "butter", "honey", "bacon", "ham", "meat", "cheese", "broccoli",
         "garlic", "cereal", "oatmeal", "soup", "ketchup", "mustard", "jam", "popcorn", "pasta",
         "spaghetti", "iron", "copper", "gold", "silver", "steel", "aluminum", "tin", "lead", "bronze", "brass",
