@@ -46,6 +46,9 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsEmpty("QUORLA_TWEMOJI_DIR"))
             setObjectPictureDir(QStringLiteral(QUORLA_TWEMOJI_DIR));
+        // The word kinds read the lexicon the build makes, wherever the test runs from.
+        if (qEnvironmentVariableIsEmpty("QUORLA_LEXICON"))
+            qputenv("QUORLA_LEXICON", QUORLA_LEXICON_FILE);
     }
 
     void policiesOnChoiceSets_data()

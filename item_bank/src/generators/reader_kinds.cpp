@@ -165,14 +165,18 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
     default: relations = {"synonym", "member", "opposite", "young"}; break;
     }
     const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
+    // The key is a word said seldom only in the grade's own band and above (see keyOfTier).
+    const int keyTier = std::min(band, std::max(wordBandForGrade(level.grade), 3));
     // The older bands hold only three young animals each: they would come round too often.
     if (band > 3)
         relations.removeAll(QStringLiteral("young"));
     const QString relation = rng.pick(relations);
     QList<std::pair<QString, QString>> pairs;
+    const bool eitherWay = relation == u"opposite" || relation == u"synonym";
     for (const auto& p : wordPairs(relation, band))
-        // "A violin is a kind of strings" does not read as a sentence.
-        if (std::max(wordBand(p.first), wordBand(p.second)) == band && p.second != u"strings")
+        // "A violin is a kind of strings" does not read as a sentence; the key a word of its band.
+        if (std::max(wordBand(p.first), wordBand(p.second)) == band && p.second != u"strings"
+            && (keyOfTier(p.second, keyTier) || (eitherWay && keyOfTier(p.first, keyTier))))
             pairs.append(p);
     if (pairs.isEmpty() || wordPairs(relation, band).size() < 4)
         return std::nullopt;
@@ -194,9 +198,9 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
         answer = pairs[tried].second;
         // Opposites and words of one meaning read either way round; the key is a word of the band.
         if ((relation == u"opposite" || relation == u"synonym")
-            && (keyOfTier(word, band) && (rng.chance(50) || !keyOfTier(answer, band))))
+            && (keyOfTier(word, keyTier) && (rng.chance(50) || !keyOfTier(answer, keyTier))))
             std::swap(word, answer);
-        if (!keyOfTier(answer, band))
+        if (!keyOfTier(answer, keyTier))
             continue;
         const auto fitsWrong = [&](const QString& w) {
             return w != word && w != answer && wordBand(w) > 0 && wordBand(w) <= band && !wordsRelated(relation, word, w)
@@ -237,12 +241,14 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
                 continue;
             QStringList chosen{answer};
             RarityPlan plan = rarity;
-            for (const auto& w : near)
-                if (chosen.size() <= wanted && (!planned || plan.admits(w))
-                    && joinsWordChoices(question, chosen, w, completionRules(relation))) {
-                    chosen.append(w);
-                    plan.add(w);
-                }
+            // Near misses the plan admits first, then any: how many the difficulty asks comes first.
+            for (const bool admitted : {true, false})
+                for (const auto& w : near)
+                    if (chosen.size() <= wanted && (!planned || !admitted || plan.admits(w))
+                        && joinsWordChoices(question, chosen, w, completionRules(relation))) {
+                        chosen.append(w);
+                        plan.add(w);
+                    }
             const int nearTaken = int(chosen.size()) - 1;
             for (const auto& w : plain)
                 if (chosen.size() < level.choices && (!planned || plan.admits(w))

@@ -72,6 +72,10 @@ bool nearMiss(const QString& relation, const QString& c, const QString& answer, 
         return false;
     if (tied(c, w) || wordsAssociated(c, w))
         return true;
+    // For an opposite, a word meaning what the question's word means is the trap ("unwilling" for
+    // the opposite of reluctant).
+    if (relation == u"opposite" && nearSynonyms(c, w))
+        return true;
     if (answer.isEmpty())
         return false;
     if (tied(answer, w) && !alike(answer, w))
@@ -238,16 +242,20 @@ QStringList wrongWords(const QString& relation, const QString& c, const QStringL
             chosen = {answer};
             RarityPlan plan = rarity;
             int near = 0;
-            for (const QStringList* pool : {&tempting, &others})
-                for (const auto& x : *pool)
-                    if (chosen.size() <= wanted && (pool != &tempting || near < nearAllowed) && x != c
-                        && (!planned || plan.admits(x)) && !wordsRelated(relation, c, x) && wordBand(x) <= band
+            // Near misses the plan admits first, then any (how many the difficulty asks comes first);
+            // the plan places the rest.
+            for (const int pass : {0, 1, 2}) {
+                const QStringList& pool = pass < 2 ? tempting : others;
+                for (const auto& x : pool)
+                    if (chosen.size() <= wanted && (pass == 2 || near < nearAllowed) && x != c
+                        && (!planned || pass == 1 || plan.admits(x)) && !wordsRelated(relation, c, x) && wordBand(x) <= band
                         && ((relation != u"opposite" && relation != u"synonym") || !nearAnswer(x))
                         && joinsWordChoices(questionWords, chosen, x, rules)) {
                         chosen.append(x);
                         plan.add(x);
-                        near += pool == &tempting ? 1 : 0;
+                        near += pass < 2 ? 1 : 0;
                     }
+            }
         }
     if (rarity.keyLeftRarest(chosen.mid(1)))
         return {};
@@ -311,21 +319,29 @@ public:
         }
         // The hardest word of the question comes from the difficulty's band (see difficulty.h).
         const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
+        // The key is a word said seldom only in the grade's own band and above (see keyOfTier).
+        const int keyTier = std::min(band, std::max(wordBandForGrade(level.grade), 3));
         const QString relation = rng.pick(relations);
         const auto pairs = wordPairs(relation, band);
         if (pairs.size() < 4)
             return std::nullopt;
         const auto [a, b] = rng.pick(pairs);
         const auto [c, d] = rng.pick(pairs);
-        if (wordTier({a, b, c, d}) != band || !keyOfTier(d, band))
+        if (wordTier({a, b, c, d}) != band || !keyOfTier(d, keyTier))
             return std::nullopt;
         if (a == c || a == d || b == c || b == d || wordsRelated(relation, c, b))
             return std::nullopt;
         const QString stem = QStringLiteral("%1 is to %2 as %3 is to ____.").arg(capitalised(a), b, c);
         QStringList options{d};
-        options += wrongWords(relation, c, wordsOfText(stem), band, level.choices - 1,
-                              difficulty::nearMisses(level.grade, difficulty, level.choices - 1), rng, d);
+        const int nearWanted = difficulty::nearMisses(level.grade, difficulty, level.choices - 1);
+        options += wrongWords(relation, c, wordsOfText(stem), band, level.choices - 1, nearWanted, rng, d);
         if (options.size() < level.choices)
+            return std::nullopt;
+        // A seldom-said key has few words tied to it: a hard question with fewer near misses than the
+        // difficulty asks is drawn again, now and then kept so that every relation still comes up.
+        const int near = int(std::count_if(options.begin() + 1, options.end(),
+                                           [&](const QString& w) { return analogyNearMiss(relation, c, d, w); }));
+        if (difficulty >= 4 && near < nearWanted && rng.chance(80))
             return std::nullopt;
         rng.shuffle(options);
         Item item;
@@ -415,6 +431,8 @@ public:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
         const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
+        // The key is a word said seldom only in the grade's own band and above (see keyOfTier).
+        const int keyTier = std::min(band, std::max(wordBandForGrade(level.grade), 3));
         QList<std::pair<QString, QString>> pairs;
         for (const auto& p : wordPairs(QStringLiteral("opposite"), band))
             if (wordTier({p.first, p.second}) == band)
@@ -423,9 +441,9 @@ public:
             return std::nullopt;
         auto [c, d] = rng.pick(pairs);
         // Either way round, the key a word of the band.
-        if (keyOfTier(c, band) && (rng.chance(50) || !keyOfTier(d, band)))
+        if (keyOfTier(c, keyTier) && (rng.chance(50) || !keyOfTier(d, keyTier)))
             std::swap(c, d);
-        if (!keyOfTier(d, band))
+        if (!keyOfTier(d, keyTier))
             return std::nullopt;
         QStringList options{d};
         options += wrongWords(QStringLiteral("opposite"), c, wordsOfText(stem(c)), band, level.choices - 1,
@@ -507,13 +525,15 @@ public:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
         const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
+        // The key is a word said seldom only in the grade's own band and above (see keyOfTier).
+        const int keyTier = std::min(band, std::max(wordBandForGrade(level.grade), 3));
         const QList<WordGroup> groups = wordGroups(band);
         const WordGroup& group = rng.pick(groups);
         QStringList members = group.words;
         rng.shuffle(members);
         const QStringList cells = members.mid(0, 3);
         const QString answer = members[3];
-        if (wordTier(cells + QStringList{answer}) != band || !keyOfTier(answer, band))
+        if (wordTier(cells + QStringList{answer}) != band || !keyOfTier(answer, keyTier))
             return std::nullopt;
         QStringList pool;
         for (const auto& g : wordGroups(band))
@@ -549,8 +569,9 @@ public:
                         options.append(w);
                         plan.add(w);
                     }
+            // The rest have nothing to do with the group: the difficulty says how many near misses.
             for (const auto& w : pool)
-                if (options.size() < level.choices && (!planned || plan.admits(w))
+                if (options.size() < level.choices && !near.contains(w) && (!planned || plan.admits(w))
                     && joinsWordChoices(question, options, w, familyRules())) {
                     options.append(w);
                     plan.add(w);

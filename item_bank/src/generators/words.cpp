@@ -52,22 +52,25 @@ const Lexicon* lexicon()
     return shared;
 }
 
-// How rare a word is, as a band of the table: a word said less than once in a million words belongs
-// to the oldest band whatever the table says (a typed band only ever rises).
+// How rare a word is, as a band of the table: a word said less than once in a million words and not
+// on the familiar-word list belongs to the oldest band whatever the table says (a typed band only
+// ever rises).
 int rarenessBand(const QString& word)
 {
     const Lexicon* lex = lexicon();
     const auto zipf = lex ? lex->zipf(word) : std::nullopt;
-    return zipf && *zipf < 3.0 ? 7 : 3;
+    return zipf && *zipf < 3.0 && !lex->onFamiliarList(word) ? 7 : 3;
 }
 
-// Words the lexicon may add on its own: a plain word a child of some reading band knows, with one
-// reading, not chiefly a name, not blocked (the lexicon leaves blocked words out).
-std::optional<int> lexiconWordBand(const Lexicon& lex, const QString& word)
+// Words the lexicon may add on its own: a plain word a child of some reading band knows, not chiefly a
+// name, not blocked (the lexicon leaves blocked words out); from the database, also with one reading
+// only (our own list's pairs are read for their one sense by hand).
+std::optional<int> lexiconWordBand(const Lexicon& lex, const QString& word, bool own)
 {
     static const QRegularExpression plain(QStringLiteral("^[a-z]{3,}$"));
     const auto zipf = lex.zipf(word);
-    if (!zipf || !plain.match(word).hasMatch() || lex.hasSecondReading(word) || lex.mostlyName(word) || *zipf < 2.8)
+    if (!zipf || !plain.match(word).hasMatch() || lex.mostlyName(word) || *zipf < (own ? 2.3 : 2.8)
+        || (!own && (lex.hasSecondReading(word) || lex.partsOfSpeech(word).size() > 1)))
         return std::nullopt;
     if (*zipf >= 4.0)
         return lex.onFamiliarList(word) ? 3 : 5;
@@ -109,14 +112,13 @@ void addLexiconPairs(QList<Pair>& pairs, QHash<QString, QStringList>& sorts)
     QSet<QString> known;
     for (const auto& p : pairs)
         known.insert(p.relation + u'|' + std::min(p.a, p.b) + u'|' + std::max(p.a, p.b));
-    const auto add = [&](const QString& relation, const QString& a, const QString& b, PartOfSpeech pos) {
+    const auto add = [&](const QString& relation, const QString& a, const QString& b, PartOfSpeech pos, bool own) {
         const QString key = relation + u'|' + std::min(a, b) + u'|' + std::max(a, b);
         if (a == b || known.contains(key))
             return;
-        const auto bandA = lexiconWordBand(*lex, a);
-        const auto bandB = lexiconWordBand(*lex, b);
-        if (!bandA || !bandB || !lex->partsOfSpeech(b).contains(pos) || lex->partsOfSpeech(a).size() > 1
-            || lex->partsOfSpeech(b).size() > 1)
+        const auto bandA = lexiconWordBand(*lex, a, own);
+        const auto bandB = lexiconWordBand(*lex, b, own);
+        if (!bandA || !bandB || !lex->partsOfSpeech(a).contains(pos) || !lex->partsOfSpeech(b).contains(pos))
             return;
         if (relation == u"opposite"
             && (prefixedOpposite(a, b) || unfitOpposites().contains(std::min(a, b) + u'|' + std::max(a, b))))
@@ -134,19 +136,24 @@ void addLexiconPairs(QList<Pair>& pairs, QHash<QString, QStringList>& sorts)
                 const QStringList opposites = lex->antonyms(word);
                 for (const auto& other : opposites)
                     if (word < other)
-                        add(QStringLiteral("opposite"), word, other, pos);
+                        add(QStringLiteral("opposite"), word, other, pos, false);
                 for (const auto& other : lex->synonyms(word)) {
                     if (word > other || !lex->synonyms(other).contains(word))
                         continue;
                     const QStringList theirs = lex->antonyms(other);
                     if (std::any_of(opposites.begin(), opposites.end(), [&](const QString& o) { return theirs.contains(o); }))
-                        add(QStringLiteral("synonym"), word, other, pos);
+                        add(QStringLiteral("synonym"), word, other, pos, false);
                 }
             }
-    for (const auto& [a, b] : lex->pairs(WordRelation::synonym))
-        for (const auto pos : lex->partsOfSpeech(a))
-            if (pos == PartOfSpeech::adjective || pos == PartOfSpeech::verb)
-                add(QStringLiteral("synonym"), a, b, pos);
+    // Our own pairs as an adjective or a verb, whichever both words are.
+    for (const auto& [relation, own] : {std::pair{QStringLiteral("opposite"), WordRelation::antonym},
+                                        std::pair{QStringLiteral("synonym"), WordRelation::synonym}})
+        for (const auto& [a, b] : lex->pairs(own))
+            for (const auto pos : {PartOfSpeech::adjective, PartOfSpeech::verb})
+                if (lex->partsOfSpeech(a).contains(pos) && lex->partsOfSpeech(b).contains(pos)) {
+                    add(relation, a, b, pos, true);
+                    break;
+                }
 }
 
 const WordList& list()
@@ -212,6 +219,12 @@ const WordList& list()
         }
         for (auto it = l.bands.begin(); it != l.bands.end(); ++it)
             *it = std::max(*it, rarenessBand(it.key()));
+        // A thing's facts are asked in the band of their rarest word.
+        for (auto& e : l.essentials) {
+            e.band = std::max({e.band, l.bands.value(e.thing), l.bands.value(e.always)});
+            for (const auto& w : e.sometimes)
+                e.band = std::max(e.band, l.bands.value(w));
+        }
         // Families of words that mean the same, joined through shared members.
         const std::function<QString(const QString&)> root = [&](const QString& w) -> QString {
             const QString up = l.family.value(w, w);
@@ -507,6 +520,7 @@ bool echoesQuestion(const QString& choice, const QStringList& questionWords)
 
 bool nearSynonyms(const QString& a, const QString& b)
 {
+    // wordsRelated takes in the lexicon's words of one sense and its similar words.
     return a != b
            && (wordsRelated(QStringLiteral("synonym"), a, b) || wordsRelated(QStringLiteral("degree"), a, b)
                || wordsRelated(QStringLiteral("degree"), b, a));
