@@ -75,8 +75,7 @@ QString animalClass(const QString& grown)
 // Whether w means about what the answer means: the same, or a milder or stronger form.
 bool closeInMeaning(const QString& a, const QString& b)
 {
-    return wordsRelated(QStringLiteral("synonym"), a, b) || wordsRelated(QStringLiteral("degree"), a, b)
-        || wordsRelated(QStringLiteral("degree"), b, a);
+    return nearSynonyms(a, b) || closeThroughOne(a, b) || closeThroughOne(b, a);
 }
 
 // Why a wrong word could be read as finishing the sentence too; empty when it cannot.

@@ -41,7 +41,7 @@ QString relationSentence(const QString& relation, const QString& a, const QStrin
     if (relation == u"young")
         return QStringLiteral("%1 grows up to be %2.").arg(capitalised(indefinite(a)), indefinite(b));
     if (relation == u"cause")
-        return QStringLiteral("%1 can lead to %2.").arg(capitalised(a), b);
+        return QStringLiteral("%1 can lead to %2.").arg(capitalised(indefinite(a)), indefinite(b));
     if (relation == u"degree")
         return QStringLiteral("%1 is a stronger word than %2.").arg(capitalised(b), a);
     if (relation == u"sequence")
@@ -327,6 +327,9 @@ public:
             return std::nullopt;
         const auto [a, b] = rng.pick(pairs);
         const auto [c, d] = rng.pick(pairs);
+        // "A violin is a kind of strings" does not read as a sentence.
+        if (b == u"strings" || d == u"strings")
+            return std::nullopt;
         if (wordTier({a, b, c, d}) != band || !keyOfTier(d, keyTier))
             return std::nullopt;
         if (a == c || a == d || b == c || b == d || wordsRelated(relation, c, b))
@@ -493,6 +496,11 @@ public:
                     return QStringLiteral("%1 is close to the answer %2").arg(options[j], options[i]);
         if (auto problem = checkOneFits(item, fits); !problem.isEmpty())
             return problem;
+        // Near the answer in meaning through a third word ("scarce", "meager", "scanty") is as good.
+        const QString& key = options[fits.indexOf(true)];
+        for (const auto& o : options)
+            if (o != key && (closeThroughOne(key, o) || closeThroughOne(o, key)))
+                return QStringLiteral("%1 is close to the answer %2").arg(o, key);
         return wordChoicesGiveAway(wordsOfText(*item.stem.text), options, int(fits.indexOf(true)),
                                    rulesFor(QStringLiteral("opposite")));
     }

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <array>
 #include <stdexcept>
 
 namespace quorla::gen {
@@ -77,13 +78,17 @@ std::optional<int> lexiconWordBand(const Lexicon& lex, const QString& word, bool
     return *zipf >= 3.3 ? 5 : 7;
 }
 
-// "happy" and "unhappy": the opposite is the word itself with a prefix, which asks nothing.
+// "happy" and "unhappy", "merciful" and "merciless": the opposite is the word itself with a prefix
+// or the other ending, which asks nothing.
 bool prefixedOpposite(const QString& a, const QString& b)
 {
     for (const auto& prefix : {"un", "in", "im", "il", "ir", "dis", "non"})
         if (a == QLatin1String(prefix) + b || b == QLatin1String(prefix) + a)
             return true;
-    return false;
+    const auto stem = [](const QString& w) {
+        return w.endsWith(QStringLiteral("ful")) ? w.chopped(3) : w.endsWith(QStringLiteral("less")) ? w.chopped(4) : QString();
+    };
+    return !stem(a).isEmpty() && stem(a) == stem(b);
 }
 
 // Opposite pairs of the lexical database that read badly as a question for a child: not opposites in
@@ -141,7 +146,9 @@ void addLexiconPairs(QList<Pair>& pairs, QHash<QString, QStringList>& sorts)
                     if (word > other || !lex->synonyms(other).contains(word))
                         continue;
                     const QStringList theirs = lex->antonyms(other);
-                    if (std::any_of(opposites.begin(), opposites.end(), [&](const QString& o) { return theirs.contains(o); }))
+                    // "proud" shares "humble" with "arrogant", but is as often glad of a thing done well.
+                    if (std::any_of(opposites.begin(), opposites.end(), [&](const QString& o) { return theirs.contains(o); })
+                        && !(std::min(word, other) == u"arrogant" && std::max(word, other) == u"proud"))
                         add(QStringLiteral("synonym"), word, other, pos, false);
                 }
             }
@@ -267,7 +274,7 @@ bool keyOfTier(const QString& word, int tier)
     // The everyday words of the youngest readers ("big", "dog") are asked, not given as keys.
     if (tier <= 3)
         return *zipf < 5.0;
-    return tier >= 7 ? *zipf < 3.3 : *zipf < 4.0;
+    return tier >= 7 ? *zipf < 3.3 : *zipf < 3.9;
 }
 
 int wordBand(const QString& word)
@@ -311,21 +318,65 @@ const QHash<QString, QSet<std::pair<QString, QString>>>& pairIndex()
 
 namespace {
 
+// What the lexicon joins a word to, by one of the ways the checks ask, gathered once per word (the
+// checks ask about every candidate word of every draw): one table per generating thread.
+enum class LexiconTie { opposite, meaning, kind, part, other };
+
+const QSet<QString>& lexiconTies(const QString& word, LexiconTie tie)
+{
+    thread_local std::array<QHash<QString, QSet<QString>>, 5> tables;
+    auto& table = tables[std::size_t(tie)];
+    if (const auto found = table.constFind(word); found != table.constEnd())
+        return *found;
+    QSet<QString> out;
+    const Lexicon* lex = lexicon();
+    const auto both = [&](WordRelation relation) {
+        for (const auto& w : lex->related(word, relation))
+            out.insert(w);
+        for (const auto& w : lex->relatedFrom(word, relation))
+            out.insert(w);
+    };
+    if (lex) {
+        switch (tie) {
+        case LexiconTie::opposite: both(WordRelation::antonym); break;
+        case LexiconTie::meaning:
+            both(WordRelation::synonym);
+            both(WordRelation::similar);
+            break;
+        case LexiconTie::kind:
+            for (const auto& w : lex->related(word, WordRelation::kindOf))
+                out.insert(w);
+            break;
+        case LexiconTie::part:
+            for (const auto& w : lex->related(word, WordRelation::partOf))
+                out.insert(w);
+            for (const auto& w : lex->relatedFrom(word, WordRelation::hasPart))
+                out.insert(w);
+            break;
+        case LexiconTie::other:
+            for (const auto relation : {WordRelation::antonym, WordRelation::partOf, WordRelation::hasPart, WordRelation::derived,
+                                        WordRelation::tool, WordRelation::young, WordRelation::cause, WordRelation::sequence,
+                                        WordRelation::alwaysHas})
+                both(relation);
+            break;
+        }
+    }
+    out.remove(word);
+    return *table.insert(word, out);
+}
+
 // Whether the lexicon joins the words so in any sense a child knows: a second reading the table
 // does not list ("a robin is a kind of animal" beside "of bird") still fits the question.
 bool lexiconRelated(const QString& relation, const QString& a, const QString& b)
 {
-    const Lexicon* lex = lexicon();
-    if (!lex)
-        return false;
     if (relation == u"opposite")
-        return lex->relates(a, WordRelation::antonym, b) || lex->relates(b, WordRelation::antonym, a);
+        return lexiconTies(a, LexiconTie::opposite).contains(b);
     if (relation == u"synonym")
-        return lex->nearSynonyms(a, b);
+        return lexiconTies(a, LexiconTie::meaning).contains(b);
     if (relation == u"member")
-        return lex->isKindOf(a, b);
+        return lexiconTies(a, LexiconTie::kind).contains(b);
     if (relation == u"part")
-        return lex->relates(a, WordRelation::partOf, b) || lex->relates(b, WordRelation::hasPart, a);
+        return lexiconTies(a, LexiconTie::part).contains(b);
     return false;
 }
 
@@ -448,15 +499,7 @@ bool wordsTied(const QString& a, const QString& b)
         return true;
     // The lexicon's ties by another relation than meaning or kind: part and whole, one word made from
     // the other, and our own lists' (a tool, what a young one becomes, a cause, what comes next).
-    const Lexicon* lex = lexicon();
-    if (!lex || a == b)
-        return false;
-    for (const auto relation : {WordRelation::antonym, WordRelation::partOf, WordRelation::hasPart, WordRelation::derived,
-                                WordRelation::tool, WordRelation::young, WordRelation::cause, WordRelation::sequence,
-                                WordRelation::alwaysHas})
-        if (lex->relates(a, relation, b) || lex->relates(b, relation, a))
-            return true;
-    return false;
+    return lexiconTies(a, LexiconTie::other).contains(b);
 }
 
 bool wordsAssociated(const QString& a, const QString& b)
@@ -524,6 +567,34 @@ bool nearSynonyms(const QString& a, const QString& b)
     return a != b
            && (wordsRelated(QStringLiteral("synonym"), a, b) || wordsRelated(QStringLiteral("degree"), a, b)
                || wordsRelated(QStringLiteral("degree"), b, a));
+}
+
+bool closeThroughOne(const QString& a, const QString& b)
+{
+    const Lexicon* lex = lexicon();
+    if (!lex || a == b)
+        return false;
+    // Asked for every candidate word of every draw: remembered, one table per generating thread.
+    thread_local QHash<QString, bool> known;
+    const QString key = a + u'|' + b;
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    // Through a word of one sense or a near one, to a word our own list says means the same or more
+    // so; or through a word of one sense to another of its senses. The database's clusters of near
+    // words reach much further than a child would go, so two steps through them do not count.
+    const WordList& l = list();
+    const auto ownClose = [&](const QString& x) {
+        return x != b
+               && ((l.bands.contains(x) && l.bands.contains(b) && l.familyOf(x) == l.familyOf(b))
+                   || pairIndex().value(QStringLiteral("degree")).contains({x, b})
+                   || pairIndex().value(QStringLiteral("degree")).contains({b, x}));
+    };
+    const QStringList same = lex->synonyms(a);
+    const QStringList near = lex->related(a, WordRelation::similar);
+    const bool close = std::any_of(same.begin(), same.end(), [&](const QString& x) { return ownClose(x) || lex->synonyms(x).contains(b); })
+                       || std::any_of(near.begin(), near.end(), ownClose);
+    known.insert(key, close);
+    return close;
 }
 
 namespace {

@@ -23,7 +23,7 @@ namespace quorla::gen {
 [[nodiscard]] int wordBandForGrade(int grade);
 /**
  * Whether a word may be the key of a question of the tier's band: the older bands' keys are words said
- * seldom (fewer than 10 in a million words for grades 5–6, 2 for grades 7–8), so the grade shows in
+ * seldom (fewer than 8 in a million words for grades 5–6, 2 for grades 7–8), so the grade shows in
  * what the child must find and not only in the question's words. A word the lexicon lacks may.
  */
 [[nodiscard]] bool keyOfTier(const QString& word, int tier);
@@ -108,6 +108,13 @@ struct Essential {
 
 /** Whether two different words mean nearly the same: one family of words that mean the same, or one a milder or stronger form of the other. */
 [[nodiscard]] bool nearSynonyms(const QString& a, const QString& b);
+
+/**
+ * Whether two words come close in meaning through a third: a word of one sense with the one, or near
+ * it, means nearly what the other means ("scarce", "meager", "scanty"). A second reading a child may
+ * defend where one of them is the key.
+ */
+[[nodiscard]] bool closeThroughOne(const QString& a, const QString& b);
 
 /** What else a set of word choices must avoid, by what the question asks. */
 struct WordChoiceRules {
