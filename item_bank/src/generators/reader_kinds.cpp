@@ -191,7 +191,9 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
     QString optionsWord;
     int optionsNear = -1;
     const int nearWanted = difficulty::nearMisses(level.grade, difficulty, level.choices - 1);
-    for (int tried = 0; tried < std::min(int(pairs.size()), 12) && optionsNear < nearWanted && (tried < 3 || options.isEmpty());
+    // Hard questions look further: seldom-said words have fewer near misses.
+    const int looked = difficulty >= 4 ? 8 : 3;
+    for (int tried = 0; tried < std::min(int(pairs.size()), 12) && optionsNear < nearWanted && (tried < looked || options.isEmpty());
          ++tried) {
         word = pairs[tried].first;
         answer = pairs[tried].second;

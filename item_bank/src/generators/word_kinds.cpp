@@ -180,6 +180,17 @@ bool analogyNearMiss(const QString& relation, const QString& c, const QString& a
            || (relation == u"member" && writtenCompletionNearMiss(relation, c, answer, w));
 }
 
+// A seldom-said word has few words tied to it: a hard question (the key first in `options`) with
+// fewer near misses than the difficulty asks is drawn again, now and then kept so that every word
+// still comes up.
+bool keepsItsNearMisses(const QString& relation, const QString& c, const QStringList& options, int difficulty,
+                        int nearWanted, Rng& rng)
+{
+    const int near = int(std::count_if(options.begin() + 1, options.end(),
+                                       [&](const QString& w) { return analogyNearMiss(relation, c, options.first(), w); }));
+    return difficulty < 4 || near >= nearWanted || !rng.chance(80);
+}
+
 WordChoiceRules rulesFor(const QString& relation)
 {
     WordChoiceRules rules;
@@ -340,11 +351,7 @@ public:
         options += wrongWords(relation, c, wordsOfText(stem), band, level.choices - 1, nearWanted, rng, d);
         if (options.size() < level.choices)
             return std::nullopt;
-        // A seldom-said key has few words tied to it: a hard question with fewer near misses than the
-        // difficulty asks is drawn again, now and then kept so that every relation still comes up.
-        const int near = int(std::count_if(options.begin() + 1, options.end(),
-                                           [&](const QString& w) { return analogyNearMiss(relation, c, d, w); }));
-        if (difficulty >= 4 && near < nearWanted && rng.chance(80))
+        if (!keepsItsNearMisses(relation, c, options, difficulty, nearWanted, rng))
             return std::nullopt;
         rng.shuffle(options);
         Item item;
@@ -449,9 +456,9 @@ public:
         if (!keyOfTier(d, keyTier))
             return std::nullopt;
         QStringList options{d};
-        options += wrongWords(QStringLiteral("opposite"), c, wordsOfText(stem(c)), band, level.choices - 1,
-                              difficulty::nearMisses(level.grade, difficulty, level.choices - 1), rng, d);
-        if (options.size() < level.choices)
+        const int nearWanted = difficulty::nearMisses(level.grade, difficulty, level.choices - 1);
+        options += wrongWords(QStringLiteral("opposite"), c, wordsOfText(stem(c)), band, level.choices - 1, nearWanted, rng, d);
+        if (options.size() < level.choices || !keepsItsNearMisses(QStringLiteral("opposite"), c, options, difficulty, nearWanted, rng))
             return std::nullopt;
         rng.shuffle(options);
         Item item;

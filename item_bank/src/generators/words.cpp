@@ -589,7 +589,15 @@ bool closeThroughOne(const QString& a, const QString& b)
                    || pairIndex().value(QStringLiteral("degree")).contains({x, b})
                    || pairIndex().value(QStringLiteral("degree")).contains({b, x}));
     };
-    const QStringList same = lex->synonyms(a);
+    static const QHash<QString, QStringList> families = [] {
+        QHash<QString, QStringList> out;
+        const WordList& words = list();
+        for (auto it = words.family.constBegin(); it != words.family.constEnd(); ++it)
+            out[it.value()].append(it.key());
+        return out;
+    }();
+    // Our own words of one meaning with a, and the database's.
+    const QStringList same = lex->synonyms(a) + (l.bands.contains(a) ? families.value(l.familyOf(a)) : QStringList{});
     const QStringList near = lex->related(a, WordRelation::similar);
     const bool close = std::any_of(same.begin(), same.end(), [&](const QString& x) { return ownClose(x) || lex->synonyms(x).contains(b); })
                        || std::any_of(near.begin(), near.end(), ownClose);
