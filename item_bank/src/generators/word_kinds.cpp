@@ -336,8 +336,15 @@ public:
         const auto pairs = wordPairs(relation, band);
         if (pairs.size() < 4)
             return std::nullopt;
-        const auto [a, b] = rng.pick(pairs);
-        const auto [c, d] = rng.pick(pairs);
+        auto [a, b] = rng.pick(pairs);
+        auto [c, d] = rng.pick(pairs);
+        // Opposites and words of one meaning read either way round; the key a word of its band.
+        if (relation == u"opposite" || relation == u"synonym") {
+            if (rng.chance(50))
+                std::swap(a, b);
+            if (keyOfTier(c, keyTier) && (rng.chance(50) || !keyOfTier(d, keyTier)))
+                std::swap(c, d);
+        }
         // "A violin is a kind of strings" does not read as a sentence.
         if (b == u"strings" || d == u"strings")
             return std::nullopt;

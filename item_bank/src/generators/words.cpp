@@ -273,7 +273,7 @@ bool keyOfTier(const QString& word, int tier)
         return true;
     // The everyday words of the youngest readers ("big", "dog") are asked, not given as keys.
     if (tier <= 3)
-        return *zipf < 5.0;
+        return *zipf < 4.9;
     return tier >= 7 ? *zipf < 3.3 : *zipf < 3.9;
 }
 
