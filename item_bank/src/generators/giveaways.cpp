@@ -136,19 +136,6 @@ bool echoes(const QString& choice, const QSet<QString>& question)
     return true;
 }
 
-/** The lexicon, or none where it cannot be read: the rarest-word policy then says nothing. */
-const Lexicon* lexiconOrNone()
-{
-    static const Lexicon* const shared = []() -> const Lexicon* {
-        try {
-            return &Lexicon::shared();
-        } catch (const LexiconError&) {
-            return nullptr;
-        }
-    }();
-    return shared;
-}
-
 /** How often the rarest word of a choice is said (articles aside); none when a word is not in the lexicon. */
 std::optional<double> rarestZipf(const Lexicon& lexicon, const QString& choice)
 {
@@ -170,7 +157,7 @@ std::optional<double> rarestZipf(const Lexicon& lexicon, const QString& choice)
 
 std::optional<double> choiceZipf(const QString& choice)
 {
-    const Lexicon* lexicon = lexiconOrNone();
+    const Lexicon* lexicon = Lexicon::sharedOrNone();
     return lexicon ? rarestZipf(*lexicon, choice) : std::nullopt;
 }
 

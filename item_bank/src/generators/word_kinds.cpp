@@ -319,6 +319,18 @@ public:
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
+        // The hardest word of the question comes from the difficulty's band (see difficulty.h). The
+        // older band has fewer pairs that make a fair question: it is tried as often as the younger
+        // one's, so that a failed draw does not hand the item to the easier band.
+        const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
+        for (int tries = 0; tries < 40; ++tries)
+            if (auto item = tryMakeIn(level, difficulty, band, rng))
+                return item;
+        return std::nullopt;
+    }
+
+    std::optional<Item> tryMakeIn(const LevelSettings& level, int difficulty, int band, Rng& rng) const
+    {
         QStringList relations;
         switch (difficulty) {
         case 1: relations = {"opposite", "young"}; break;
@@ -328,8 +340,6 @@ public:
         // hardest items ask for the relations whose near misses are fair.
         default: relations = {"cause", "degree", "member", "synonym", "sequence"}; break;
         }
-        // The hardest word of the question comes from the difficulty's band (see difficulty.h).
-        const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
         // The key is a word said seldom only in the grade's own band and above (see keyOfTier).
         const int keyTier = std::min(band, std::max(wordBandForGrade(level.grade), 3));
         const QString relation = rng.pick(relations);

@@ -43,14 +43,7 @@ struct WordList {
 // every kind, so a program without the file degrades to easier words instead of failing.
 const Lexicon* lexicon()
 {
-    static const Lexicon* const shared = []() -> const Lexicon* {
-        try {
-            return &Lexicon::shared();
-        } catch (const LexiconError&) {
-            return nullptr;
-        }
-    }();
-    return shared;
+    return Lexicon::sharedOrNone();
 }
 
 // How rare a word is, as a band of the table: a word said less than once in a million words and not
