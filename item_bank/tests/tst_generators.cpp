@@ -898,6 +898,12 @@ private Q_SLOTS:
         // The lexicon lists "tiny" among the words for small: then it simply fits as well.
         QTest::newRow("stronger form the lexicon calls the same") << "synonym" << "small" << QStringList{"little", "tiny", "happy"}
                                                                  << "choices A and B both fit";
+        // Our own list says "stingy" is a stronger "frugal": offered beside it, it is the opposite of wasteful too.
+        QTest::newRow("a stronger form of the answer") << "opposite" << "wasteful" << QStringList{"frugal", "stingy", "happy"}
+                                                       << "stingy is close to the answer frugal";
+        // "meager" means about what "scarce" does, and our list gives "scanty" for meager.
+        QTest::newRow("near through a third word") << "synonym" << "scarce" << QStringList{"sparse", "scanty", "happy"}
+                                                   << "scanty is close to scarce";
         QTest::newRow("what the word brings to mind") << "synonym" << "novice" << QStringList{"beginner", "trainee", "hot"}
                                                       << "brings trainee to mind";
         QTest::newRow("a whole that has the part too") << "part" << "roof" << QStringList{"house", "car", "fish"} << "has a roof too";

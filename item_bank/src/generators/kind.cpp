@@ -223,9 +223,12 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
             const bool repeated = questions.contains(question);
             if (repeated && attempt < attemptsForANewQuestion)
                 continue;
+            // Held longer than a new question is: a section that has run out of new questions may ask
+            // one again, but not with a key the pack has shown three times.
             constexpr int keyWordRepeats = 3;
+            constexpr int attemptsForAFreshKey = 190;
             const QString keyWord = keyWordUses ? keyWordOf(item) : QString();
-            if (!keyWord.isEmpty() && keyWordUses->value(keyWord) >= keyWordRepeats && attempt < attemptsForANewQuestion)
+            if (!keyWord.isEmpty() && keyWordUses->value(keyWord) >= keyWordRepeats && attempt < attemptsForAFreshKey)
                 continue;
             // Over the section, no way of guessing from the choices alone may find the key more
             // often than a blind guess (within an item): a draw that would tip it is made again.

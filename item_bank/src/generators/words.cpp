@@ -267,7 +267,7 @@ bool keyOfTier(const QString& word, int tier)
     // The everyday words of the youngest readers ("big", "dog") are asked, not given as keys.
     if (tier <= 3)
         return *zipf < 4.9;
-    return tier >= 7 ? *zipf < 3.3 : *zipf < 3.9;
+    return tier >= 7 ? *zipf < 3.4 : *zipf < 3.9;
 }
 
 int wordBand(const QString& word)
@@ -370,7 +370,13 @@ bool lexiconRelated(const QString& relation, const QString& a, const QString& b)
         return lexiconTies(a, LexiconTie::kind).contains(b);
     if (relation == u"part")
         return lexiconTies(a, LexiconTie::part).contains(b);
-    return false;
+    // Our own list's relations, as the lexicon carries them ("stingy" is a stronger "frugal").
+    static const QHash<QString, WordRelation> own{{"degree", WordRelation::degree},   {"tool", WordRelation::tool},
+                                                  {"young", WordRelation::young},     {"cause", WordRelation::cause},
+                                                  {"sequence", WordRelation::sequence}};
+    const Lexicon* lex = lexicon();
+    const auto found = own.constFind(relation);
+    return lex && found != own.constEnd() && lex->relates(a, *found, b);
 }
 
 } // namespace

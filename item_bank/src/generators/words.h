@@ -23,7 +23,7 @@ namespace quorla::gen {
 [[nodiscard]] int wordBandForGrade(int grade);
 /**
  * Whether a word may be the key of a question of the tier's band: the older bands' keys are words said
- * seldom (fewer than 8 in a million words for grades 5–6, 2 for grades 7–8), so the grade shows in
+ * seldom (fewer than 8 in a million words for grades 5–6, 2.5 for grades 7–8), so the grade shows in
  * what the child must find and not only in the question's words. A word the lexicon lacks may.
  */
 [[nodiscard]] bool keyOfTier(const QString& word, int tier);
