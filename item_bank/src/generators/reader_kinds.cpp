@@ -208,20 +208,29 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
                    && secondReading(relation, word, answer, w).isEmpty();
         };
         // Near misses first, as many as the difficulty asks; then answers of other pairs of the
-        // same relation, which fit the sentence's grammar but not its meaning.
-        QStringList near;
-        for (const auto& w : wordsUpTo(band))
-            if (writtenCompletionNearMiss(relation, word, answer, w) && fitsWrong(w))
-                near.append(w);
+        // same relation, which fit the sentence's grammar but not its meaning. Both depend only on
+        // the question's words: worked out once (one table per generating thread).
+        thread_local QHash<QString, std::pair<QStringList, QStringList>> known;
+        const QString key = QStringList{relation, word, answer, QString::number(band)}.join(u'|');
+        auto found = known.find(key);
+        if (found == known.end()) {
+            QStringList nearFound;
+            for (const auto& w : wordsUpTo(band))
+                if (writtenCompletionNearMiss(relation, word, answer, w) && fitsWrong(w))
+                    nearFound.append(w);
+            QStringList plainFound;
+            for (const auto& [a, b] : wordPairs(relation, band)) {
+                for (const auto& w : {a, b})
+                    if ((w == b || relation == u"opposite" || relation == u"synonym") && !plainFound.contains(w) && fitsWrong(w)
+                        && !writtenCompletionNearMiss(relation, word, answer, w))
+                        plainFound.append(w);
+            }
+            found = known.insert(key, {nearFound, plainFound});
+        }
+        QStringList near = found->first;
         if (near.size() <= optionsNear)
             continue;
-        QStringList plain;
-        for (const auto& [a, b] : wordPairs(relation, band)) {
-            for (const auto& w : {a, b})
-                if ((w == b || relation == u"opposite" || relation == u"synonym") && !plain.contains(w) && fitsWrong(w)
-                    && !writtenCompletionNearMiss(relation, word, answer, w))
-                    plain.append(w);
-        }
+        QStringList plain = found->second;
         rng.shuffle(near);
         rng.shuffle(plain);
         // Built as a set with the answer, so that the choices alone point nowhere (joinsWordChoices).

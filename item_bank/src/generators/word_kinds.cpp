@@ -212,25 +212,39 @@ QStringList wrongWords(const QString& relation, const QString& c, const QStringL
                        int nearWanted, Rng& rng, const QString& answer)
 {
     const bool kinds = relation == u"member";
-    QStringList tempting;
-    QStringList others;
-    for (const auto& x : wordsUpTo(band))
-        if (analogyNearMiss(relation, c, answer, x) && !standsForAnswer(answer, x) && (!kinds || namesAKind(x)))
-            tempting.append(x);
-    for (const auto& [a, b] : wordPairs(relation, band)) {
-        (void)a;
-        if (!standsForAnswer(answer, b) && !analogyNearMiss(relation, c, answer, b) && !others.contains(b))
-            others.append(b);
+    // The pools depend only on the question's words: a section asks about the same words again and
+    // again, so they are worked out once (one table per generating thread) and shuffled each draw.
+    struct Pools {
+        QStringList tempting;
+        QStringList others;
+        QStringList answers;
+    };
+    thread_local QHash<QString, Pools> known;
+    const QString key = QStringList{relation, c, answer, QString::number(band)}.join(u'|');
+    auto found = known.find(key);
+    if (found == known.end()) {
+        Pools pools;
+        for (const auto& x : wordsUpTo(band))
+            if (analogyNearMiss(relation, c, answer, x) && !standsForAnswer(answer, x) && (!kinds || namesAKind(x)))
+                pools.tempting.append(x);
+        for (const auto& [a, b] : wordPairs(relation, band)) {
+            (void)a;
+            if (!standsForAnswer(answer, b) && !analogyNearMiss(relation, c, answer, b) && !pools.others.contains(b))
+                pools.others.append(b);
+        }
+        // A stronger or milder word is near enough in meaning to defend: "tiny" as the opposite of
+        // "big" when "small" is.
+        if (relation == u"opposite" || relation == u"synonym")
+            for (const auto& y : wordsUpTo(7))
+                if (wordsRelated(relation, c, y) || (relation == u"synonym" && y == c))
+                    pools.answers.append(y);
+        found = known.insert(key, pools);
     }
+    QStringList tempting = found->tempting;
+    QStringList others = found->others;
+    const QStringList answers = found->answers;
     rng.shuffle(tempting);
     rng.shuffle(others);
-    // A stronger or milder word is near enough in meaning to defend: "tiny" as the opposite of
-    // "big" when "small" is.
-    QStringList answers;
-    if (relation == u"opposite" || relation == u"synonym")
-        for (const auto& y : wordsUpTo(7))
-            if (wordsRelated(relation, c, y) || (relation == u"synonym" && y == c))
-                answers.append(y);
     const auto nearAnswer = [&](const QString& x) {
         return std::any_of(answers.begin(), answers.end(), [&](const QString& y) { return x == y || nearSynonyms(x, y); });
     };
@@ -323,7 +337,7 @@ public:
         // older band has fewer pairs that make a fair question: it is tried as often as the younger
         // one's, so that a failed draw does not hand the item to the easier band.
         const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
-        for (int tries = 0; tries < 40; ++tries)
+        for (int tries = 0; tries < 10; ++tries)
             if (auto item = tryMakeIn(level, difficulty, band, rng))
                 return item;
         return std::nullopt;

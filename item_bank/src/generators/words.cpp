@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -313,11 +314,11 @@ namespace {
 
 // What the lexicon joins a word to, by one of the ways the checks ask, gathered once per word (the
 // checks ask about every candidate word of every draw): one table per generating thread.
-enum class LexiconTie { opposite, meaning, kind, part, other };
+enum class LexiconTie { opposite, meaning, kind, part, other, degree, tool, young, cause, sequence };
 
 const QSet<QString>& lexiconTies(const QString& word, LexiconTie tie)
 {
-    thread_local std::array<QHash<QString, QSet<QString>>, 5> tables;
+    thread_local std::array<QHash<QString, QSet<QString>>, 10> tables;
     auto& table = tables[std::size_t(tie)];
     if (const auto found = table.constFind(word); found != table.constEnd())
         return *found;
@@ -352,6 +353,19 @@ const QSet<QString>& lexiconTies(const QString& word, LexiconTie tie)
                                         WordRelation::alwaysHas})
                 both(relation);
             break;
+        case LexiconTie::degree:
+        case LexiconTie::tool:
+        case LexiconTie::young:
+        case LexiconTie::cause:
+        case LexiconTie::sequence: {
+            static const QHash<LexiconTie, WordRelation> own{
+                {LexiconTie::degree, WordRelation::degree}, {LexiconTie::tool, WordRelation::tool},
+                {LexiconTie::young, WordRelation::young},   {LexiconTie::cause, WordRelation::cause},
+                {LexiconTie::sequence, WordRelation::sequence}};
+            for (const auto& w : lex->related(word, own.value(tie)))
+                out.insert(w);
+            break;
+        }
         }
     }
     out.remove(word);
@@ -371,12 +385,11 @@ bool lexiconRelated(const QString& relation, const QString& a, const QString& b)
     if (relation == u"part")
         return lexiconTies(a, LexiconTie::part).contains(b);
     // Our own list's relations, as the lexicon carries them ("stingy" is a stronger "frugal").
-    static const QHash<QString, WordRelation> own{{"degree", WordRelation::degree},   {"tool", WordRelation::tool},
-                                                  {"young", WordRelation::young},     {"cause", WordRelation::cause},
-                                                  {"sequence", WordRelation::sequence}};
-    const Lexicon* lex = lexicon();
+    static const QHash<QString, LexiconTie> own{{"degree", LexiconTie::degree},   {"tool", LexiconTie::tool},
+                                                {"young", LexiconTie::young},     {"cause", LexiconTie::cause},
+                                                {"sequence", LexiconTie::sequence}};
     const auto found = own.constFind(relation);
-    return lex && found != own.constEnd() && lex->relates(a, *found, b);
+    return found != own.constEnd() && lexiconTies(a, *found).contains(b);
 }
 
 } // namespace
@@ -409,14 +422,21 @@ QList<WordGroup> wordGroups(int maxBand)
 
 bool oneFamily(const QStringList& words)
 {
-    for (const auto& g : list().groups) {
-        bool all = true;
-        for (const auto& w : words)
-            all = all && g.words.contains(w);
-        if (all)
-            return true;
-    }
-    return false;
+    // The groups each word stands in, looked up rather than searched.
+    static const QHash<QString, QSet<int>> groupsOf = [] {
+        QHash<QString, QSet<int>> out;
+        const auto& groups = list().groups;
+        for (int i = 0; i < groups.size(); ++i)
+            for (const auto& w : groups[i].words)
+                out[w].insert(i);
+        return out;
+    }();
+    if (words.isEmpty())
+        return !list().groups.isEmpty();
+    QSet<int> common = groupsOf.value(words.first());
+    for (qsizetype i = 1; i < words.size() && !common.isEmpty(); ++i)
+        common.intersect(groupsOf.value(words[i]));
+    return !common.isEmpty();
 }
 
 QList<Essential> essentials(int maxBand)
@@ -438,12 +458,18 @@ const Essential* essentialOf(const QString& thing)
 
 QStringList wordsUpTo(int maxBand)
 {
-    QStringList out;
-    for (auto it = list().bands.constBegin(); it != list().bands.constEnd(); ++it)
-        if (*it <= maxBand)
-            out.append(it.key());
-    out.sort();
-    return out;
+    // Asked for in every draw: made once per band.
+    static const std::array<QStringList, 8> byBand = [] {
+        std::array<QStringList, 8> out;
+        for (int band = 0; band < int(out.size()); ++band) {
+            for (auto it = list().bands.constBegin(); it != list().bands.constEnd(); ++it)
+                if (*it <= band)
+                    out[std::size_t(band)].append(it.key());
+            out[std::size_t(band)].sort();
+        }
+        return out;
+    }();
+    return byBand[std::size_t(std::clamp(maxBand, 0, int(byBand.size()) - 1))];
 }
 
 namespace {
