@@ -398,7 +398,7 @@ bool samePhrase(const QString& a, const QString& b)
 class LogicalSelectionKind final : public DrawnKind {
 public:
     LogicalSelectionKind()
-        : DrawnKind(QStringLiteral("logical_selection"), QStringLiteral("Logical Selection"), 5)
+        : DrawnKind(QStringLiteral("logical_selection"), QStringLiteral("Logical Selection"), 6)
     {
     }
 
