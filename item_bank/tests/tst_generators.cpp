@@ -204,6 +204,9 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsEmpty("QUORLA_TWEMOJI_DIR"))
             setObjectPictureDir(QStringLiteral(QUORLA_TWEMOJI_DIR));
+        // The word kinds read the lexicon the build makes, wherever the test runs from.
+        if (qEnvironmentVariableIsEmpty("QUORLA_LEXICON"))
+            qputenv("QUORLA_LEXICON", QUORLA_LEXICON_FILE);
     }
 
     void eachKind_data()
@@ -642,6 +645,50 @@ private Q_SLOTS:
         QVERIFY(!wordsRelated(QStringLiteral("opposite"), QStringLiteral("large"), QStringLiteral("happy")));
     }
 
+    // "A crust is part of a bread": stuff and plurals take no "a", and "an" goes by the sound.
+    void articlesReadRight_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("wrong");
+        QTest::newRow("stuff") << "A crust is part of a bread. That is answer A." << QStringList{"a bread"};
+        QTest::newRow("stuff named before a thing") << "Every hiker keeps a water bottle." << QStringList{};
+        QTest::newRow("a plural") << "A fish breathes with a gills." << QStringList{"a gills"};
+        QTest::newRow("a singular ending in s") << "A bus has a horn and a glass window." << QStringList{};
+        QTest::newRow("an before a consonant sound") << "An unicorn and an ball." << QStringList{"An unicorn", "an ball"};
+        QTest::newRow("a before a vowel") << "A eagle likes to eat fish." << QStringList{"A eagle"};
+        QTest::newRow("sounds, not letters") << "It took an hour to draw a unicorn and an owl." << QStringList{};
+        QTest::newRow("a blank says nothing") << "A petal is one part of a ____." << QStringList{};
+    }
+
+    void articlesReadRight()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, wrong);
+        QCOMPARE(articleProblems(text), wrong);
+    }
+
+    void nounsTakeTheirArticle_data()
+    {
+        QTest::addColumn<QString>("noun");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a thing") << "crust" << "a crust";
+        QTest::newRow("a vowel") << "eagle" << "an eagle";
+        QTest::newRow("a silent h") << "hour" << "an hour";
+        QTest::newRow("a sounded u") << "unicorn" << "a unicorn";
+        QTest::newRow("stuff") << "bread" << "bread";
+        QTest::newRow("a metal") << "copper" << "copper";
+        QTest::newRow("a plural") << "gills" << "gills";
+        QTest::newRow("a name") << "Jupiter" << "Jupiter";
+    }
+
+    void nounsTakeTheirArticle()
+    {
+        QFETCH(QString, noun);
+        QFETCH(QString, said);
+        QCOMPARE(indefinite(noun), said);
+        QVERIFY(articleProblems(QStringLiteral("It is %1.").arg(said)).isEmpty());
+    }
+
     void levelsClimb_data()
     {
         QTest::addColumn<QString>("key");
@@ -864,7 +911,16 @@ private Q_SLOTS:
         QTest::newRow("category holding the answer") << "member" << "violin" << QStringList{"strings", "instrument", "fish"} << "holds";
         QTest::newRow("tied to the word another way") << "member" << "frog" << QStringList{"amphibian", "tadpole", "fish"} << "tied to";
         QTest::newRow("milder form of the answer") << "opposite" << "hot" << QStringList{"cold", "cool", "happy"} << "close to the answer";
-        QTest::newRow("stronger form of the word") << "synonym" << "small" << QStringList{"little", "tiny", "happy"} << "close to small";
+        QTest::newRow("stronger form of the word") << "synonym" << "glad" << QStringList{"happy", "elated", "sad"} << "elated is close to";
+        // The lexicon lists "tiny" among the words for small: then it simply fits as well.
+        QTest::newRow("stronger form the lexicon calls the same") << "synonym" << "small" << QStringList{"little", "tiny", "happy"}
+                                                                 << "choices A and B both fit";
+        // Our own list says "stingy" is a stronger "frugal": offered beside it, it is the opposite of wasteful too.
+        QTest::newRow("a stronger form of the answer") << "opposite" << "wasteful" << QStringList{"frugal", "stingy", "happy"}
+                                                       << "stingy is close to the answer frugal";
+        // "meager" means about what "scarce" does, and our list gives "scanty" for meager.
+        QTest::newRow("near through a third word") << "synonym" << "scarce" << QStringList{"sparse", "scanty", "happy"}
+                                                   << "scanty is close to scarce";
         QTest::newRow("what the word brings to mind") << "synonym" << "novice" << QStringList{"beginner", "trainee", "hot"}
                                                       << "brings trainee to mind";
         QTest::newRow("a whole that has the part too") << "part" << "roof" << QStringList{"house", "car", "fish"} << "has a roof too";

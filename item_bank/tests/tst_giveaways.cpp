@@ -62,6 +62,9 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsEmpty("QUORLA_TWEMOJI_DIR"))
             setObjectPictureDir(QStringLiteral(QUORLA_TWEMOJI_DIR));
+        // The word kinds read the lexicon the build makes, wherever the test runs from.
+        if (qEnvironmentVariableIsEmpty("QUORLA_LEXICON"))
+            qputenv("QUORLA_LEXICON", QUORLA_LEXICON_FILE);
     }
 
     void policiesOnChoiceSets_data()
@@ -120,6 +123,20 @@ private Q_SLOTS:
             << textItem(QStringLiteral("Finger is to hand as crust is to ___"),
                         {QStringLiteral("loaf"), QStringLiteral("bread"), QStringLiteral("pie"), QStringLiteral("oven"), QStringLiteral("slice")}, 1)
             << Giveaway::questionWord << 0.2;
+        // Words graded by the lexicon: the seldom-said word stands out among everyday ones.
+        QTest::newRow("rarest word is the key")
+            << textItem(QStringLiteral("Which word means the opposite of EAGER?"),
+                        {QStringLiteral("happy"), QStringLiteral("reluctant"), QStringLiteral("quick"), QStringLiteral("loud"), QStringLiteral("tall")}, 1)
+            << Giveaway::rarestWord << 1.0;
+        QTest::newRow("rarest word is a wrong choice")
+            << textItem(QStringLiteral("Which word means the opposite of EAGER?"),
+                        {QStringLiteral("frugal"), QStringLiteral("reluctant"), QStringLiteral("candid"), QStringLiteral("loud"), QStringLiteral("tall")}, 1)
+            << Giveaway::rarestWord << 0.0;
+        // A choice of several words counts by its rarest word; articles say nothing.
+        QTest::newRow("rarest word of a phrase")
+            << textItem(QStringLiteral("A shoe always has ____."),
+                        {QStringLiteral("a sole"), QStringLiteral("a buckle"), QStringLiteral("a big bow")}, 1)
+            << Giveaway::rarestWord << 1.0;
         // A row of red figures: the red choice looks most like it, but the rule is the shape.
         Item row = textItem(QStringLiteral("Which goes with the row?"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 1,
                             Json{{"cells", Json::array({figure("circle", "red"), figure("circle", "red"), figure("circle", "red")})},

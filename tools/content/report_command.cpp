@@ -6,13 +6,15 @@
 // blind guess. The word sections also show how rare their key words are (Zipf, from the graded
 // lexicon) and how many a fourth grader knows, per section and per reading band, and which key word
 // comes back most often in a pack. With --check it ends in failure when a section gives its keys away
-// or a young child's folding asks too much; with --word-targets, when the key words miss the rarity
+// or a young child's folding asks too much, or a text puts "a" or "an" where it does not belong
+// ("a bread", "an unicorn"); with --word-targets, when the key words miss the rarity
 // each band aims for.
 #include "command.h"
 
 #include "generators/giveaways.h"
 #include "generators/kind.h"
 #include "generators/lexicon.h"
+#include "generators/words.h"
 #include "json_read.h"
 
 #include <QDir>
@@ -188,6 +190,13 @@ void reportPack(const QString& folder, Findings& findings)
             previous = item.answer;
             ++difficulties[item.difficulty];
             giveaways.add(gen::giveawayShares(item), int(item.choices.size()));
+            // "a bread", "a gills", "an unicorn": read wrong aloud as much as on the page.
+            QStringList texts{item.stem.text.value_or(QString()), item.explanation.text.value_or(QString())};
+            for (const auto& choice : item.choices)
+                texts.append(choice.text.value_or(QString()));
+            for (const auto& text : texts)
+                for (const auto& wrong : gen::articleProblems(text))
+                    findings.failures.append(QStringLiteral("%1 %2: \"%3\" in \"%4\"").arg(slug, item.id, wrong, text));
             if (words) {
                 const QString word = keyWord(item);
                 if (!word.isEmpty())

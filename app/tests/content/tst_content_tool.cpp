@@ -180,6 +180,16 @@ private Q_SLOTS:
         QCOMPARE(check.status, 1);
         QVERIFY2(check.err.contains(QStringLiteral("the smallest finds the key in 100%")), qPrintable(check.err));
 
+        // The keys even again, but an explanation puts "a" before stuff: read wrong, so the check fails on it.
+        const QString article = QString(smallest).replace(QStringLiteral(R"("difficulty": 5, "answer": "A")"),
+                                                 QStringLiteral(R"("difficulty": 5, "answer": "B",
+             "explanation": {"text": "A crust is part of a bread. That is answer B."})"));
+        writeFile(root.filePath("pack/items.json"), article.toUtf8());
+        const Run articles = runTool({"report", "--check", root.filePath("pack")});
+        QCOMPARE(articles.status, 1);
+        QVERIFY2(articles.err.contains(QStringLiteral("p2: \"a bread\" in \"A crust is part of a bread. That is answer B.\"")),
+                 qPrintable(articles.err));
+        QVERIFY2(!articles.err.contains(QStringLiteral("smallest")), qPrintable(articles.err));
         // The key the one value the others are slips from (doubled, one more), in the middle of
         // nothing: a child who takes the hub finds it.
         writeFile(root.filePath("pack/items.json"), R"([

@@ -200,10 +200,20 @@ BuiltPack buildSections(const PackPlan& plan, const QList<SectionPlan>& sections
     int versionSum = 0;
     Json sectionList = Json::array();
     built.items = Json::array();
-    for (const auto& section : sections)
-        if (!addSection(built, level, section, seed, count, options, sectionList, versionSum) && required)
+    // The sections whose keys are words share one count of them (see SectionOptions::keyWordUses).
+    QHash<QString, int> keyWordUses;
+    const auto wordSection = [&](const QString& key) {
+        return key == u"verbal_analogies" || key == u"verbal_classification" || key == u"antonyms"
+               || (level.reader && key == u"sentence_completion");
+    };
+    for (const auto& section : sections) {
+        SectionOptions own = options;
+        if (!own.keyWordUses && wordSection(section.key))
+            own.keyWordUses = &keyWordUses;
+        if (!addSection(built, level, section, seed, count, own, sectionList, versionSum) && required)
             throw std::invalid_argument(
                 QStringLiteral("no generator makes %1 questions for %2").arg(section.key, plan.slug).toStdString());
+    }
     describePack(built, std::move(sectionList), versionSum);
     return built;
 }

@@ -2,6 +2,7 @@
 #include "generators/giveaways.h"
 
 #include "generators/alternative_rules.h"
+#include "generators/lexicon.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -23,6 +24,7 @@ std::string_view giveawayName(Giveaway giveaway)
     case Giveaway::largest: return "largest";
     case Giveaway::hub: return "hub";
     case Giveaway::questionWord: return "question word";
+    case Giveaway::rarestWord: return "rarest word";
     }
     return "?";
 }
@@ -167,6 +169,21 @@ QList<int> highest(const QList<int>& scores)
     for (int s : scores)
         negated.append(-double(s));
     return lowest(negated);
+/** How often the rarest word of a choice is said (articles aside); none when a word is not in the lexicon. */
+std::optional<double> rarestZipf(const Lexicon& lexicon, const QString& choice)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    std::optional<double> rarest;
+    for (auto it = word.globalMatch(choice); it.hasNext();) {
+        const QString w = it.next().captured().toLower();
+        if (w == u"a" || w == u"an" || w == u"the")
+            continue;
+        const auto zipf = lexicon.zipf(w);
+        if (!zipf)
+            return std::nullopt;
+        rarest = rarest ? std::min(*rarest, *zipf) : *zipf;
+    }
+    return rarest;
 }
 
 } // namespace
@@ -195,6 +212,10 @@ QList<int> slipNeighbours(const QList<double>& values)
 QList<int> hubOf(const QList<double>& values)
 {
     return values.isEmpty() ? QList<int>{} : highest(slipNeighbours(values));
+std::optional<double> choiceZipf(const QString& choice)
+{
+    const Lexicon* lexicon = Lexicon::sharedOrNone();
+    return lexicon ? rarestZipf(*lexicon, choice) : std::nullopt;
 }
 
 std::map<Giveaway, double> giveawayShares(const Item& item)
@@ -264,6 +285,14 @@ std::map<Giveaway, double> giveawayShares(const Item& item)
             if (!echoes(*item.choices[i].text, question))
                 kept.append(i);
         shares[Giveaway::questionWord] = shareOfKey(kept.size() == n ? QList<int>{} : kept, key, n);
+        {
+            QList<double> zipfs;
+            for (const Choice& c : item.choices)
+                if (const auto zipf = choiceZipf(*c.text))
+                    zipfs.append(*zipf);
+            if (zipfs.size() == n)
+                shares[Giveaway::rarestWord] = shareOfKey(lowest(zipfs), key, n);
+        }
     }
     return shares;
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace quorla::gen {
@@ -34,13 +35,24 @@ enum class Giveaway {
     hub,
     /** Words: rule out every choice that repeats a word of the question, guess among the rest. */
     questionWord,
+    /**
+     * Words: the choice with the rarest word (the lowest spoken frequency in the graded lexicon; a
+     * choice of several words counts by its rarest), where every choice's words are in the lexicon.
+     */
+    rarestWord,
 };
 
-inline constexpr std::array<Giveaway, 7> allGiveaways{Giveaway::centre,   Giveaway::lookAlike, Giveaway::middle,
+inline constexpr std::array<Giveaway, 8> allGiveaways{Giveaway::centre,   Giveaway::lookAlike, Giveaway::middle,
                                                      Giveaway::smallest, Giveaway::largest,   Giveaway::hub,
-                                                     Giveaway::questionWord};
+                                                     Giveaway::questionWord, Giveaway::rarestWord};
 
 [[nodiscard]] std::string_view giveawayName(Giveaway giveaway);
+
+/**
+ * How often the rarest word of a word choice is said (Zipf; articles aside), as the rarest-word policy
+ * reads it; none when a word is not in the lexicon or the lexicon cannot be read.
+ */
+[[nodiscard]] std::optional<double> choiceZipf(const QString& choice);
 
 /**
  * For each policy that applies to the item, the chance that it finds the key (1 / choices when

@@ -165,6 +165,23 @@ QString questionSignature(const Item& item)
         + QString::fromStdString(model.dump());
 }
 
+namespace {
+
+// The first word of the key choice, without an article: how the word sections' keys are counted.
+QString keyWordOf(const Item& item)
+{
+    for (const Choice& choice : item.choices) {
+        if (choice.id != item.answer)
+            continue;
+        for (const QString& word : choice.text.value_or(QString()).toLower().split(u' ', Qt::SkipEmptyParts))
+            if (word != u"a" && word != u"an" && word != u"the")
+                return word;
+    }
+    return {};
+}
+
+} // namespace
+
 SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Battery battery,
                               std::uint64_t seed, int count, PictureSet& pictures,
                               const SectionOptions& options)
@@ -180,6 +197,7 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
     Rng keyRng(Rng::mix(seed, stream + QStringLiteral("/keys")));
     const QList<int> keys = keyPlan(int(plan.size()), level.choices, keyRng);
     GiveawayTally giveaways;
+    QHash<QString, int>* keyWordUses = options.keyWordUses;
     for (int index = 0; index < plan.size(); ++index) {
         bool made = false;
         for (int attempt = 0; attempt < 200 && !made; ++attempt) {
@@ -209,6 +227,13 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
             const bool repeated = questions.contains(question);
             if (repeated && attempt < attemptsForANewQuestion)
                 continue;
+            // Held longer than a new question is: a section that has run out of new questions may ask
+            // one again, but not with a key the pack has shown three times.
+            constexpr int keyWordRepeats = 3;
+            constexpr int attemptsForAFreshKey = 190;
+            const QString keyWord = keyWordUses ? keyWordOf(item) : QString();
+            if (!keyWord.isEmpty() && keyWordUses->value(keyWord) >= keyWordRepeats && attempt < attemptsForAFreshKey)
+                continue;
             // Over the section, no way of guessing from the choices alone may find the key more
             // often than a blind guess (within an item): a draw that would tip it is made again.
             const auto shares = giveawayShares(item);
@@ -232,6 +257,8 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
             giveaways.add(shares, int(item.choices.size()));
             seen.insert(signature);
             questions.insert(question);
+            if (!keyWord.isEmpty())
+                ++(*keyWordUses)[keyWord];
             out.repeated += repeated ? 1 : 0;
             pictures.merge(own);
             out.items.append(std::move(item));

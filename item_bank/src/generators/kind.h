@@ -5,6 +5,7 @@
 #include "item.h"
 
 #include <QList>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -170,11 +171,20 @@ struct SectionOptions {
     QString idStem;
     /** Questions (by `questionSignature`) asked elsewhere already, kept out while the kind can. */
     QSet<QString> askedBefore;
+    /**
+     * Shared by the word sections of one pack: how often each key word is the key already. A word
+     * that is the key three times is drawn again (while new questions are to be had), so a child
+     * meets it as a key at most three times in a pack.
+     */
+    QHash<QString, int>* keyWordUses = nullptr;
 };
 
 /**
  * Makes `count` checked, distinct items of one kind. Pictures of accepted items join `pictures`.
- * Throws std::runtime_error when the kind cannot make enough sound items.
+ * Throws std::runtime_error when the kind cannot make enough sound items. With `keyWordUses`, the
+ * word sections of one pack share a count of their keys' words: a word that is already the key three
+ * times is drawn again (while new questions are to be had), so a child meets it as a key at most
+ * three times in a pack.
  */
 SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Battery battery,
                               std::uint64_t seed, int count, PictureSet& pictures,

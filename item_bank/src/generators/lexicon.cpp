@@ -192,6 +192,19 @@ const Lexicon& Lexicon::shared()
     return *loaded.lexicon;
 }
 
+const Lexicon* Lexicon::sharedOrNone()
+{
+    // Asked in the word questions' inner loops: the answer is worked out once.
+    static const Lexicon* const found = []() -> const Lexicon* {
+        try {
+            return &shared();
+        } catch (const LexiconError&) {
+            return nullptr;
+        }
+    }();
+    return found;
+}
+
 QString Lexicon::defaultPath()
 {
     const QString fromEnvironment = qEnvironmentVariable("QUORLA_LEXICON");

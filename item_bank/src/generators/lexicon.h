@@ -63,6 +63,11 @@ public:
      * time) when it cannot be read.
      */
     [[nodiscard]] static const Lexicon& shared();
+    /**
+     * The shared lexicon, or none where it cannot be read: for what degrades without it (the word
+     * questions fall back to their own table, the rarest-word guess says nothing).
+     */
+    [[nodiscard]] static const Lexicon* sharedOrNone();
     /** $QUORLA_LEXICON, else Resources/lexicon.json two levels above the program, else the installed copy. */
     [[nodiscard]] static QString defaultPath();
 

@@ -294,7 +294,7 @@ struct Frame {
 // Spoken as a child would hear it: the sentence stops where the missing word goes, then the
 // question. No article comes right before the gap, so "a" or "an" gives nothing away.
 const Frame frames[] = {
-    {"eats", "The hungry %1 likes to eat ... Which picture finishes the sentence?", "A %1 likes to eat %2."},
+    {"eats", "The hungry %1 likes to eat ... Which picture finishes the sentence?", "%1 likes to eat %2."},
     {"from", "%1 comes from the ... Which picture finishes the sentence?", "%1 comes from %2."},
     {"winter", "It is cold and snowy outside, so I will put on my warm ... Which picture finishes the sentence?",
      "When it is cold and snowy, you wear warm things, like %2."},
@@ -350,7 +350,7 @@ Fact completes(const Frame& frame, const ObjectInfo* subject, const ObjectInfo& 
 class SentenceCompletionKind final : public Kind {
 public:
     QString key() const override { return QStringLiteral("sentence_completion"); }
-    int version() const override { return 5; }
+    int version() const override { return 6; }
     QString name() const override { return QStringLiteral("Sentence Completion"); }
     QString measures() const override
     {
@@ -422,7 +422,7 @@ public:
             item.stem.text = completionStem(frame, subjectName);
             QString rule = QString::fromLatin1(frame.rule);
             if (key == u"eats")
-                rule = rule.arg(subjectName, withArticle(answer->name).startsWith(QStringLiteral("some ")) ? answer->name : pluralOf(answer->name));
+                rule = rule.arg(capitalised(bareName(subjectName)), withArticle(answer->name).startsWith(QStringLiteral("some ")) ? answer->name : pluralOf(answer->name));
             else if (key == u"from")
                 rule = rule.arg(capitalised(bareName(subjectName)), withArticle(answer->name));
             else

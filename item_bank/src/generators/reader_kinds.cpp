@@ -13,38 +13,20 @@
 
 namespace quorla::gen {
 
-namespace {
-
-QString withA(const QString& word)
-{
-    static const QString vowels = QStringLiteral("aeiouAEIOU");
-    return (vowels.contains(word[0]) ? QStringLiteral("an ") : QStringLiteral("a ")) + word;
-}
-
-// Stuff and names take no article: "Copper is a kind of metal", "Jupiter is a kind of planet".
-QString subjectPhrase(const QString& word)
-{
-    static const QStringList bare{"iron", "copper", "granite", "limestone", "oxygen", "helium", "democracy",
-                                  "monarchy", "milk", "juice", "Jupiter", "Saturn", "ham", "bacon"};
-    return bare.contains(word) ? word : withA(word);
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Written sentence completion
 
 QString writtenCompletionStem(const QString& relation, const QString& word)
 {
     if (relation == u"member")
-        return QStringLiteral("%1 is a kind of ____.").arg(capitalised(subjectPhrase(word)));
+        return QStringLiteral("%1 is a kind of ____.").arg(capitalised(indefinite(word)));
     if (relation == u"part")
-        return QStringLiteral("%1 is one part of a ____.").arg(capitalised(withA(word)));
+        return QStringLiteral("%1 is one part of a ____.").arg(capitalised(indefinite(word)));
     if (relation == u"tool")
-        return QStringLiteral("In a day's work, %1 uses a ____.").arg(withA(word));
+        return QStringLiteral("In a day's work, %1 uses a ____.").arg(indefinite(word));
     if (relation == u"young")
         // The gap follows "young", so no "a" or "an" gives the answer's first letter away.
-        return QStringLiteral("A young ____ is called %1.").arg(withA(word));
+        return QStringLiteral("A young ____ is called %1.").arg(indefinite(word));
     if (relation == u"opposite")
         return QStringLiteral("The opposite of %1 is ____.").arg(word);
     if (relation == u"synonym")
@@ -93,8 +75,7 @@ QString animalClass(const QString& grown)
 // Whether w means about what the answer means: the same, or a milder or stronger form.
 bool closeInMeaning(const QString& a, const QString& b)
 {
-    return wordsRelated(QStringLiteral("synonym"), a, b) || wordsRelated(QStringLiteral("degree"), a, b)
-        || wordsRelated(QStringLiteral("degree"), b, a);
+    return nearSynonyms(a, b) || closeThroughOne(a, b) || closeThroughOne(b, a);
 }
 
 // Why a wrong word could be read as finishing the sentence too; empty when it cannot.
@@ -117,7 +98,7 @@ QString secondReading(const QString& relation, const QString& word, const QStrin
         {"lace", "shirt"}, {"wheel", "ship"}, {"page", "poem"},   {"page", "play"},
     };
     if (relation == u"part" && alsoParts.contains({word, w}))
-        return QStringLiteral("%1 has %2 too").arg(withA(w), withA(word));
+        return QStringLiteral("%1 has %2 too").arg(indefinite(w), indefinite(word));
     if (relation == u"member" && broaderCategory(answer, w))
         return QStringLiteral("%1 holds %2, so it fits too").arg(w, answer);
     return {};
@@ -183,14 +164,18 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
     default: relations = {"synonym", "member", "opposite", "young"}; break;
     }
     const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
+    // The key is a word said seldom only in the grade's own band and above (see keyOfTier).
+    const int keyTier = std::min(band, std::max(wordBandForGrade(level.grade), 3));
     // The older bands hold only three young animals each: they would come round too often.
     if (band > 3)
         relations.removeAll(QStringLiteral("young"));
     const QString relation = rng.pick(relations);
     QList<std::pair<QString, QString>> pairs;
+    const bool eitherWay = relation == u"opposite" || relation == u"synonym";
     for (const auto& p : wordPairs(relation, band))
-        // "A violin is a kind of strings" does not read as a sentence.
-        if (std::max(wordBand(p.first), wordBand(p.second)) == band && p.second != u"strings")
+        // "A violin is a kind of strings" does not read as a sentence; the key a word of its band.
+        if (std::max(wordBand(p.first), wordBand(p.second)) == band && p.second != u"strings"
+            && (keyOfTier(p.second, keyTier) || (eitherWay && keyOfTier(p.first, keyTier))))
             pairs.append(p);
     if (pairs.isEmpty() || wordPairs(relation, band).size() < 4)
         return std::nullopt;
@@ -206,32 +191,46 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
     QString optionsWord;
     int optionsNear = -1;
     const int nearWanted = difficulty::nearMisses(level.grade, difficulty, level.choices - 1);
-    for (int tried = 0; tried < std::min(int(pairs.size()), 12) && optionsNear < nearWanted && (tried < 3 || options.isEmpty());
+    // Hard questions look further: seldom-said words have fewer near misses.
+    const int looked = difficulty >= 4 ? 8 : 3;
+    for (int tried = 0; tried < std::min(int(pairs.size()), 12) && optionsNear < nearWanted && (tried < looked || options.isEmpty());
          ++tried) {
         word = pairs[tried].first;
         answer = pairs[tried].second;
-        // Opposites and words of one meaning read either way round.
-        if ((relation == u"opposite" || relation == u"synonym") && rng.chance(50))
+        // Opposites and words of one meaning read either way round; the key is a word of the band.
+        if ((relation == u"opposite" || relation == u"synonym")
+            && (keyOfTier(word, keyTier) && (rng.chance(50) || !keyOfTier(answer, keyTier))))
             std::swap(word, answer);
+        if (!keyOfTier(answer, keyTier))
+            continue;
         const auto fitsWrong = [&](const QString& w) {
             return w != word && w != answer && wordBand(w) > 0 && wordBand(w) <= band && !wordsRelated(relation, word, w)
                    && secondReading(relation, word, answer, w).isEmpty();
         };
         // Near misses first, as many as the difficulty asks; then answers of other pairs of the
-        // same relation, which fit the sentence's grammar but not its meaning.
-        QStringList near;
-        for (const auto& w : wordsUpTo(band))
-            if (writtenCompletionNearMiss(relation, word, answer, w) && fitsWrong(w))
-                near.append(w);
+        // same relation, which fit the sentence's grammar but not its meaning. Both depend only on
+        // the question's words: worked out once (one table per generating thread).
+        thread_local QHash<QString, std::pair<QStringList, QStringList>> known;
+        const QString key = QStringList{relation, word, answer, QString::number(band)}.join(u'|');
+        auto found = known.find(key);
+        if (found == known.end()) {
+            QStringList nearFound;
+            for (const auto& w : wordsUpTo(band))
+                if (writtenCompletionNearMiss(relation, word, answer, w) && fitsWrong(w))
+                    nearFound.append(w);
+            QStringList plainFound;
+            for (const auto& [a, b] : wordPairs(relation, band)) {
+                for (const auto& w : {a, b})
+                    if ((w == b || relation == u"opposite" || relation == u"synonym") && !plainFound.contains(w) && fitsWrong(w)
+                        && !writtenCompletionNearMiss(relation, word, answer, w))
+                        plainFound.append(w);
+            }
+            found = known.insert(key, {nearFound, plainFound});
+        }
+        QStringList near = found->first;
         if (near.size() <= optionsNear)
             continue;
-        QStringList plain;
-        for (const auto& [a, b] : wordPairs(relation, band)) {
-            for (const auto& w : {a, b})
-                if ((w == b || relation == u"opposite" || relation == u"synonym") && !plain.contains(w) && fitsWrong(w)
-                    && !writtenCompletionNearMiss(relation, word, answer, w))
-                    plain.append(w);
-        }
+        QStringList plain = found->second;
         rng.shuffle(near);
         rng.shuffle(plain);
         // Built as a set with the answer, so that the choices alone point nowhere (joinsWordChoices).
@@ -243,18 +242,31 @@ std::optional<Item> makeWrittenCompletion(const LevelSettings& level, int diffic
             tries.append(k);
         for (int k = nearWanted - 1; k >= 0; --k)
             tries.append(k);
-        for (int wanted : tries) {
+        // Where the key stands by rarity is drawn (see RarityPlan); kept where the words allow.
+        const RarityPlan rarity(answer, level.choices - 1, rng);
+        for (int attempt = 0; attempt < 2 * tries.size(); ++attempt) {
+            const int wanted = tries[attempt % tries.size()];
+            const bool planned = attempt < tries.size();
             if (wanted <= optionsNear)
                 continue;
             QStringList chosen{answer};
-            for (const auto& w : near)
-                if (chosen.size() <= wanted && joinsWordChoices(question, chosen, w, completionRules(relation)))
-                    chosen.append(w);
+            RarityPlan plan = rarity;
+            // Near misses the plan admits first, then any: how many the difficulty asks comes first.
+            for (const bool admitted : {true, false})
+                for (const auto& w : near)
+                    if (chosen.size() <= wanted && (!planned || !admitted || plan.admits(w))
+                        && joinsWordChoices(question, chosen, w, completionRules(relation))) {
+                        chosen.append(w);
+                        plan.add(w);
+                    }
             const int nearTaken = int(chosen.size()) - 1;
             for (const auto& w : plain)
-                if (chosen.size() < level.choices && joinsWordChoices(question, chosen, w, completionRules(relation)))
+                if (chosen.size() < level.choices && (!planned || plan.admits(w))
+                    && joinsWordChoices(question, chosen, w, completionRules(relation))) {
                     chosen.append(w);
-            if (chosen.size() == level.choices && nearTaken > optionsNear) {
+                    plan.add(w);
+                }
+            if (chosen.size() == level.choices && nearTaken > optionsNear && !rarity.keyLeftRarest(chosen.mid(1))) {
                 options = chosen;
                 optionsWord = word;
                 optionsNear = nearTaken;
@@ -386,7 +398,7 @@ bool samePhrase(const QString& a, const QString& b)
 class LogicalSelectionKind final : public DrawnKind {
 public:
     LogicalSelectionKind()
-        : DrawnKind(QStringLiteral("logical_selection"), QStringLiteral("Logical Selection"), 5)
+        : DrawnKind(QStringLiteral("logical_selection"), QStringLiteral("Logical Selection"), 6)
     {
     }
 
@@ -403,7 +415,7 @@ public:
 
     static QString stem(const QString& thing)
     {
-        return QStringLiteral("%1 always has ____.").arg(capitalised(withA(thing)));
+        return QStringLiteral("%1 always has ____.").arg(capitalised(indefinite(thing)));
     }
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
@@ -418,11 +430,20 @@ public:
         const Essential& e = rng.pick(pool);
         QStringList wrong = e.sometimes;
         rng.shuffle(wrong);
-        QStringList options{e.always};
-        for (const auto& w : wrong)
-            if (options.size() < level.choices && choiceProblem(e, w, false).isEmpty())
-                options.append(w);
-        if (options.size() < level.choices)
+        QStringList options;
+        const RarityPlan rarity(e.always, level.choices - 1, rng);
+        for (const bool planned : {true, false}) {
+            if (options.size() >= level.choices)
+                break;
+            options = {e.always};
+            RarityPlan plan = rarity;
+            for (const auto& w : wrong)
+                if (options.size() < level.choices && (!planned || plan.admits(w)) && choiceProblem(e, w, false).isEmpty()) {
+                    options.append(w);
+                    plan.add(w);
+                }
+        }
+        if (options.size() < level.choices || rarity.keyLeftRarest(options.mid(1)))
             return std::nullopt;
         rng.shuffle(options);
         Item item;
@@ -461,7 +482,7 @@ public:
         QList<bool> fits;
         for (const auto& o : options) {
             if (o != e->always && !e->sometimes.contains(o))
-                return QStringLiteral("nothing is known about whether %1 always has %2").arg(withA(e->thing), o);
+                return QStringLiteral("nothing is known about whether %1 always has %2").arg(indefinite(e->thing), o);
             fits.append(o == e->always);
         }
         return checkOneFits(item, fits);
@@ -480,7 +501,7 @@ private:
         if (!key)
             for (const auto& always : alwaysTrueOf(e.thing))
                 if (samePhrase(choice, always))
-                    return QStringLiteral("%1 always has %2 too").arg(withA(e.thing), choice);
+                    return QStringLiteral("%1 always has %2 too").arg(indefinite(e.thing), choice);
         return {};
     }
 };

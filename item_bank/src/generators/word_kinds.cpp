@@ -14,17 +14,6 @@ namespace quorla::gen {
 
 namespace {
 
-QString withA(const QString& word)
-{
-    // Stuff rather than things takes no article: "copper is a kind of metal".
-    static const QStringList mass{"iron", "copper", "granite", "limestone", "oxygen", "helium", "democracy",
-                                  "monarchy", "milk", "juice", "Jupiter", "Saturn", "bread", "ham", "bacon"};
-    if (mass.contains(word))
-        return word;
-    static const QString vowels = QStringLiteral("aeiouAEIOU");
-    return (vowels.contains(word[0]) ? QStringLiteral("an ") : QStringLiteral("a ")) + word;
-}
-
 // The common checks on word choices: they show the described words, are distinct and known.
 QString checkWordChoices(const Item& item, const QStringList& options)
 {
@@ -44,15 +33,15 @@ QString relationSentence(const QString& relation, const QString& a, const QStrin
     if (relation == u"synonym")
         return QStringLiteral("%1 means the same as %2.").arg(capitalised(a), b);
     if (relation == u"member")
-        return QStringLiteral("%1 is a kind of %2.").arg(capitalised(withA(a)), b);
+        return QStringLiteral("%1 is a kind of %2.").arg(capitalised(indefinite(a)), b);
     if (relation == u"part")
-        return QStringLiteral("%1 is part of %2.").arg(capitalised(withA(a)), withA(b));
+        return QStringLiteral("%1 is part of %2.").arg(capitalised(indefinite(a)), indefinite(b));
     if (relation == u"tool")
-        return QStringLiteral("%1 works with %2.").arg(capitalised(withA(a)), withA(b));
+        return QStringLiteral("%1 works with %2.").arg(capitalised(indefinite(a)), indefinite(b));
     if (relation == u"young")
-        return QStringLiteral("%1 grows up to be %2.").arg(capitalised(withA(a)), withA(b));
+        return QStringLiteral("%1 grows up to be %2.").arg(capitalised(indefinite(a)), indefinite(b));
     if (relation == u"cause")
-        return QStringLiteral("%1 can lead to %2.").arg(capitalised(a), b);
+        return QStringLiteral("%1 can lead to %2.").arg(capitalised(indefinite(a)), indefinite(b));
     if (relation == u"degree")
         return QStringLiteral("%1 is a stronger word than %2.").arg(capitalised(b), a);
     if (relation == u"sequence")
@@ -82,6 +71,10 @@ bool nearMiss(const QString& relation, const QString& c, const QString& answer, 
     if (w == c || w == answer)
         return false;
     if (tied(c, w) || wordsAssociated(c, w))
+        return true;
+    // For an opposite, a word meaning what the question's word means is the trap ("unwilling" for
+    // the opposite of reluctant).
+    if (relation == u"opposite" && nearSynonyms(c, w))
         return true;
     if (answer.isEmpty())
         return false;
@@ -128,6 +121,11 @@ const QList<std::pair<QString, QString>>& nearFamilies()
         {"parts of a book", "kinds of writing"}, {"parts of a book", "punctuation marks"},
         {"kinds of music", "kinds of writing"},  {"kinds of music", "musical instruments"},
         {"branches of science", "jobs"},         {"branches of science", "objects in space"},
+        // The ways of doing something are all verbs of the body: each tempts a child sorting another.
+        {"ways of holding", "ways of looking"},  {"ways of holding", "ways of walking"},
+        {"ways of holding", "ways of speaking"}, {"ways of looking", "ways of speaking"},
+        {"ways of looking", "ways of eating"},   {"ways of eating", "ways of walking"},
+        {"solid shapes", "containers"},
     };
     return pairs;
 }
@@ -182,6 +180,17 @@ bool analogyNearMiss(const QString& relation, const QString& c, const QString& a
            || (relation == u"member" && writtenCompletionNearMiss(relation, c, answer, w));
 }
 
+// A seldom-said word has few words tied to it: a hard question (the key first in `options`) with
+// fewer near misses than the difficulty asks is drawn again, now and then kept so that every word
+// still comes up.
+bool keepsItsNearMisses(const QString& relation, const QString& c, const QStringList& options, int difficulty,
+                        int nearWanted, Rng& rng)
+{
+    const int near = int(std::count_if(options.begin() + 1, options.end(),
+                                       [&](const QString& w) { return analogyNearMiss(relation, c, options.first(), w); }));
+    return difficulty < 4 || near >= nearWanted || !rng.chance(80);
+}
+
 WordChoiceRules rulesFor(const QString& relation)
 {
     WordChoiceRules rules;
@@ -203,25 +212,39 @@ QStringList wrongWords(const QString& relation, const QString& c, const QStringL
                        int nearWanted, Rng& rng, const QString& answer)
 {
     const bool kinds = relation == u"member";
-    QStringList tempting;
-    QStringList others;
-    for (const auto& x : wordsUpTo(band))
-        if (analogyNearMiss(relation, c, answer, x) && !standsForAnswer(answer, x) && (!kinds || namesAKind(x)))
-            tempting.append(x);
-    for (const auto& [a, b] : wordPairs(relation, band)) {
-        (void)a;
-        if (!standsForAnswer(answer, b) && !analogyNearMiss(relation, c, answer, b) && !others.contains(b))
-            others.append(b);
+    // The pools depend only on the question's words: a section asks about the same words again and
+    // again, so they are worked out once (one table per generating thread) and shuffled each draw.
+    struct Pools {
+        QStringList tempting;
+        QStringList others;
+        QStringList answers;
+    };
+    thread_local QHash<QString, Pools> known;
+    const QString key = QStringList{relation, c, answer, QString::number(band)}.join(u'|');
+    auto found = known.find(key);
+    if (found == known.end()) {
+        Pools pools;
+        for (const auto& x : wordsUpTo(band))
+            if (analogyNearMiss(relation, c, answer, x) && !standsForAnswer(answer, x) && (!kinds || namesAKind(x)))
+                pools.tempting.append(x);
+        for (const auto& [a, b] : wordPairs(relation, band)) {
+            (void)a;
+            if (!standsForAnswer(answer, b) && !analogyNearMiss(relation, c, answer, b) && !pools.others.contains(b))
+                pools.others.append(b);
+        }
+        // A stronger or milder word is near enough in meaning to defend: "tiny" as the opposite of
+        // "big" when "small" is.
+        if (relation == u"opposite" || relation == u"synonym")
+            for (const auto& y : wordsUpTo(7))
+                if (wordsRelated(relation, c, y) || (relation == u"synonym" && y == c))
+                    pools.answers.append(y);
+        found = known.insert(key, pools);
     }
+    QStringList tempting = found->tempting;
+    QStringList others = found->others;
+    const QStringList answers = found->answers;
     rng.shuffle(tempting);
     rng.shuffle(others);
-    // A stronger or milder word is near enough in meaning to defend: "tiny" as the opposite of
-    // "big" when "small" is.
-    QStringList answers;
-    if (relation == u"opposite" || relation == u"synonym")
-        for (const auto& y : wordsUpTo(7))
-            if (wordsRelated(relation, c, y) || (relation == u"synonym" && y == c))
-                answers.append(y);
     const auto nearAnswer = [&](const QString& x) {
         return std::any_of(answers.begin(), answers.end(), [&](const QString& y) { return x == y || nearSynonyms(x, y); });
     };
@@ -233,22 +256,34 @@ QStringList wrongWords(const QString& relation, const QString& c, const QStringL
         tries.append(k);
     for (int k = nearWanted - 1; k >= 0; --k)
         tries.append(k);
+    // Where the key stands by rarity is drawn (see RarityPlan); a set that cannot keep to it keeps the
+    // other rules, and the section's guard evens out the few.
+    const RarityPlan rarity(answer, wanted, rng);
     QStringList chosen;
-    for (const int nearAllowed : tries) {
-        if (chosen.size() > wanted)
-            break;
-        chosen = {answer};
-        int near = 0;
-        for (const QStringList* pool : {&tempting, &others})
-            for (const auto& x : *pool)
-                if (chosen.size() <= wanted && (pool != &tempting || near < nearAllowed) && x != c
-                    && !wordsRelated(relation, c, x) && wordBand(x) <= band
-                    && ((relation != u"opposite" && relation != u"synonym") || !nearAnswer(x))
-                    && joinsWordChoices(questionWords, chosen, x, rules)) {
-                    chosen.append(x);
-                    near += pool == &tempting ? 1 : 0;
-                }
-    }
+    for (const bool planned : {true, false})
+        for (const int nearAllowed : tries) {
+            if (chosen.size() > wanted)
+                break;
+            chosen = {answer};
+            RarityPlan plan = rarity;
+            int near = 0;
+            // Near misses the plan admits first, then any (how many the difficulty asks comes first);
+            // the plan places the rest.
+            for (const int pass : {0, 1, 2}) {
+                const QStringList& pool = pass < 2 ? tempting : others;
+                for (const auto& x : pool)
+                    if (chosen.size() <= wanted && (pass == 2 || near < nearAllowed) && x != c
+                        && (!planned || pass == 1 || plan.admits(x)) && !wordsRelated(relation, c, x) && wordBand(x) <= band
+                        && ((relation != u"opposite" && relation != u"synonym") || !nearAnswer(x))
+                        && joinsWordChoices(questionWords, chosen, x, rules)) {
+                        chosen.append(x);
+                        plan.add(x);
+                        near += pass < 2 ? 1 : 0;
+                    }
+            }
+        }
+    if (rarity.keyLeftRarest(chosen.mid(1)))
+        return {};
     return chosen.mid(1);
 }
 
@@ -280,7 +315,7 @@ std::pair<QStringList, QString> wrongAndRight(const Item& item, const QStringLis
 class VerbalAnalogiesKind final : public DrawnKind {
 public:
     VerbalAnalogiesKind()
-        : DrawnKind(QStringLiteral("verbal_analogies"), QStringLiteral("Verbal Analogies"), 5)
+        : DrawnKind(QStringLiteral("verbal_analogies"), QStringLiteral("Verbal Analogies"), 6)
     {
     }
 
@@ -298,6 +333,18 @@ public:
 
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
+        // The hardest word of the question comes from the difficulty's band (see difficulty.h). The
+        // older band has fewer pairs that make a fair question: it is tried as often as the younger
+        // one's, so that a failed draw does not hand the item to the easier band.
+        const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
+        for (int tries = 0; tries < 10; ++tries)
+            if (auto item = tryMakeIn(level, difficulty, band, rng))
+                return item;
+        return std::nullopt;
+    }
+
+    std::optional<Item> tryMakeIn(const LevelSettings& level, int difficulty, int band, Rng& rng) const
+    {
         QStringList relations;
         switch (difficulty) {
         case 1: relations = {"opposite", "young"}; break;
@@ -307,23 +354,35 @@ public:
         // hardest items ask for the relations whose near misses are fair.
         default: relations = {"cause", "degree", "member", "synonym", "sequence"}; break;
         }
-        // The hardest word of the question comes from the difficulty's band (see difficulty.h).
-        const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
+        // The key is a word said seldom only in the grade's own band and above (see keyOfTier).
+        const int keyTier = std::min(band, std::max(wordBandForGrade(level.grade), 3));
         const QString relation = rng.pick(relations);
         const auto pairs = wordPairs(relation, band);
         if (pairs.size() < 4)
             return std::nullopt;
-        const auto [a, b] = rng.pick(pairs);
-        const auto [c, d] = rng.pick(pairs);
-        if (wordTier({a, b, c, d}) != band)
+        auto [a, b] = rng.pick(pairs);
+        auto [c, d] = rng.pick(pairs);
+        // Opposites and words of one meaning read either way round; the key a word of its band.
+        if (relation == u"opposite" || relation == u"synonym") {
+            if (rng.chance(50))
+                std::swap(a, b);
+            if (keyOfTier(c, keyTier) && (rng.chance(50) || !keyOfTier(d, keyTier)))
+                std::swap(c, d);
+        }
+        // "A violin is a kind of strings" does not read as a sentence.
+        if (b == u"strings" || d == u"strings")
+            return std::nullopt;
+        if (wordTier({a, b, c, d}) != band || !keyOfTier(d, keyTier))
             return std::nullopt;
         if (a == c || a == d || b == c || b == d || wordsRelated(relation, c, b))
             return std::nullopt;
         const QString stem = QStringLiteral("%1 is to %2 as %3 is to ____.").arg(capitalised(a), b, c);
         QStringList options{d};
-        options += wrongWords(relation, c, wordsOfText(stem), band, level.choices - 1,
-                              difficulty::nearMisses(level.grade, difficulty, level.choices - 1), rng, d);
+        const int nearWanted = difficulty::nearMisses(level.grade, difficulty, level.choices - 1);
+        options += wrongWords(relation, c, wordsOfText(stem), band, level.choices - 1, nearWanted, rng, d);
         if (options.size() < level.choices)
+            return std::nullopt;
+        if (!keepsItsNearMisses(relation, c, options, difficulty, nearWanted, rng))
             return std::nullopt;
         rng.shuffle(options);
         Item item;
@@ -391,7 +450,7 @@ public:
 class AntonymsKind final : public DrawnKind {
 public:
     AntonymsKind()
-        : DrawnKind(QStringLiteral("antonyms"), QStringLiteral("Antonyms"), 5)
+        : DrawnKind(QStringLiteral("antonyms"), QStringLiteral("Antonyms"), 6)
     {
     }
 
@@ -413,6 +472,8 @@ public:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
         const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
+        // The key is a word said seldom only in the grade's own band and above (see keyOfTier).
+        const int keyTier = std::min(band, std::max(wordBandForGrade(level.grade), 3));
         QList<std::pair<QString, QString>> pairs;
         for (const auto& p : wordPairs(QStringLiteral("opposite"), band))
             if (wordTier({p.first, p.second}) == band)
@@ -420,12 +481,15 @@ public:
         if (pairs.isEmpty())
             return std::nullopt;
         auto [c, d] = rng.pick(pairs);
-        if (rng.chance(50))
+        // Either way round, the key a word of the band.
+        if (keyOfTier(c, keyTier) && (rng.chance(50) || !keyOfTier(d, keyTier)))
             std::swap(c, d);
+        if (!keyOfTier(d, keyTier))
+            return std::nullopt;
         QStringList options{d};
-        options += wrongWords(QStringLiteral("opposite"), c, wordsOfText(stem(c)), band, level.choices - 1,
-                              difficulty::nearMisses(level.grade, difficulty, level.choices - 1), rng, d);
-        if (options.size() < level.choices)
+        const int nearWanted = difficulty::nearMisses(level.grade, difficulty, level.choices - 1);
+        options += wrongWords(QStringLiteral("opposite"), c, wordsOfText(stem(c)), band, level.choices - 1, nearWanted, rng, d);
+        if (options.size() < level.choices || !keepsItsNearMisses(QStringLiteral("opposite"), c, options, difficulty, nearWanted, rng))
             return std::nullopt;
         rng.shuffle(options);
         Item item;
@@ -470,6 +534,11 @@ public:
                     return QStringLiteral("%1 is close to the answer %2").arg(options[j], options[i]);
         if (auto problem = checkOneFits(item, fits); !problem.isEmpty())
             return problem;
+        // Near the answer in meaning through a third word ("scarce", "meager", "scanty") is as good.
+        const QString& key = options[fits.indexOf(true)];
+        for (const auto& o : options)
+            if (o != key && (closeThroughOne(key, o) || closeThroughOne(o, key)))
+                return QStringLiteral("%1 is close to the answer %2").arg(o, key);
         return wordChoicesGiveAway(wordsOfText(*item.stem.text), options, int(fits.indexOf(true)),
                                    rulesFor(QStringLiteral("opposite")));
     }
@@ -480,7 +549,7 @@ public:
 class VerbalClassificationKind final : public DrawnKind {
 public:
     VerbalClassificationKind()
-        : DrawnKind(QStringLiteral("verbal_classification"), QStringLiteral("Verbal Classification"), 5)
+        : DrawnKind(QStringLiteral("verbal_classification"), QStringLiteral("Verbal Classification"), 6)
     {
     }
 
@@ -502,13 +571,15 @@ public:
     std::optional<Item> tryMake(const LevelSettings& level, int difficulty, Rng& rng, PictureSet&) const override
     {
         const int band = difficulty::wordTier(level.grade, difficulty, rng.below(100));
+        // The key is a word said seldom only in the grade's own band and above (see keyOfTier).
+        const int keyTier = std::min(band, std::max(wordBandForGrade(level.grade), 3));
         const QList<WordGroup> groups = wordGroups(band);
         const WordGroup& group = rng.pick(groups);
         QStringList members = group.words;
         rng.shuffle(members);
         const QStringList cells = members.mid(0, 3);
         const QString answer = members[3];
-        if (wordTier(cells + QStringList{answer}) != band)
+        if (wordTier(cells + QStringList{answer}) != band || !keyOfTier(answer, keyTier))
             return std::nullopt;
         QStringList pool;
         for (const auto& g : wordGroups(band))
@@ -528,15 +599,31 @@ public:
         const QStringList question = wordsOfText(stem(cells));
         // A family has few neighbours and each gives one near miss at most: as many as it has, up to
         // what the difficulty asks.
-        QStringList options{answer};
+        QStringList options;
         const int nearWanted = difficulty::nearMisses(level.grade, difficulty, level.choices - 1);
-        for (const auto& w : near)
-            if (options.size() <= nearWanted && joinsWordChoices(question, options, w, familyRules()))
-                options.append(w);
-        for (const auto& w : pool)
-            if (options.size() < level.choices && joinsWordChoices(question, options, w, familyRules()))
-                options.append(w);
-        if (options.size() < level.choices)
+        const RarityPlan rarity(answer, level.choices - 1, rng);
+        for (const bool planned : {true, false}) {
+            if (options.size() >= level.choices)
+                break;
+            options = {answer};
+            RarityPlan plan = rarity;
+            // Near misses are few: those the plan admits first, then any, and the plan places the rest.
+            for (const bool admitted : {true, false})
+                for (const auto& w : near)
+                    if (options.size() <= nearWanted && (!admitted || plan.admits(w))
+                        && joinsWordChoices(question, options, w, familyRules())) {
+                        options.append(w);
+                        plan.add(w);
+                    }
+            // The rest have nothing to do with the group: the difficulty says how many near misses.
+            for (const auto& w : pool)
+                if (options.size() < level.choices && !near.contains(w) && (!planned || plan.admits(w))
+                    && joinsWordChoices(question, options, w, familyRules())) {
+                    options.append(w);
+                    plan.add(w);
+                }
+        }
+        if (options.size() < level.choices || rarity.keyLeftRarest(options.mid(1)))
             return std::nullopt;
         rng.shuffle(options);
         Item item;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "generators/rng.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 namespace quorla::gen {
@@ -18,6 +21,13 @@ namespace quorla::gen {
 
 /** 3 for grades 3–4, 5 for grades 5–6, 7 for grades 7–8. */
 [[nodiscard]] int wordBandForGrade(int grade);
+/**
+ * Whether a word may be the key of a question of the tier's band: the older bands' keys are words said
+ * seldom (fewer than 8 in a million words for grades 5–6, 2.5 for grades 7–8), so the grade shows in
+ * what the child must find and not only in the question's words. A word the lexicon lacks may.
+ */
+[[nodiscard]] bool keyOfTier(const QString& word, int tier);
+
 /** The youngest band that knows the word; 0 when the list does not have it. */
 [[nodiscard]] int wordBand(const QString& word);
 
@@ -69,6 +79,21 @@ struct Essential {
  */
 [[nodiscard]] QStringList wordSorts(const QString& word);
 
+// Articles. "A crust is part of a bread" reads wrong: stuff (bread, milk, iron) and plurals (gills)
+// take no "a", and "an" goes before a vowel sound ("an hour", "a unicorn").
+
+/** Whether a noun names stuff rather than a thing (bread, milk, iron), which takes no "a" in a rule sentence. */
+[[nodiscard]] bool massNoun(const QString& noun);
+
+/** The noun with "a" or "an" in front, or bare where it takes none (stuff, plurals, names). */
+[[nodiscard]] QString indefinite(const QString& noun);
+
+/**
+ * The wrong uses of "a" and "an" in a text, each as the two words ("a bread", "an unicorn"): before
+ * stuff or a plural, or the one where the other belongs.
+ */
+[[nodiscard]] QStringList articleProblems(const QString& text);
+
 // What a child who reads only the choices can use. The rules read the word source through the
 // functions above, so they hold for any list of words that says how words are related and sorted.
 
@@ -83,6 +108,13 @@ struct Essential {
 
 /** Whether two different words mean nearly the same: one family of words that mean the same, or one a milder or stronger form of the other. */
 [[nodiscard]] bool nearSynonyms(const QString& a, const QString& b);
+
+/**
+ * Whether two words come close in meaning through a third: a word of one sense with the one, or near
+ * it, means nearly what the other means ("scarce", "meager", "scanty"). A second reading a child may
+ * defend where one of them is the key.
+ */
+[[nodiscard]] bool closeThroughOne(const QString& a, const QString& b);
 
 /** What else a set of word choices must avoid, by what the question asks. */
 struct WordChoiceRules {
@@ -112,6 +144,31 @@ struct WordChoiceRules {
  */
 [[nodiscard]] QString wordChoicesGiveAway(const QStringList& questionWords, const QStringList& options, int key,
                                           const WordChoiceRules& rules = {});
+
+/**
+ * Where the key stands among its choices by how rare its words are, drawn evenly: how many wrong
+ * choices are to be rarer than the key. A set built to the plan leaves the rarest choice the key no
+ * more often than a blind guess would find it. Words the lexicon does not grade fit anywhere.
+ */
+class RarityPlan {
+public:
+    RarityPlan(const QString& key, int wrongChoices, Rng& rng);
+    /** Whether the word may join the wrong choices without breaking the plan. */
+    [[nodiscard]] bool admits(const QString& word) const;
+    void add(const QString& word);
+    /**
+     * Whether the plan wanted rarer wrong choices and none of `wrong` is rarer than the key: such a
+     * set is made again, so that the key is the rarest choice only as often as the plan draws it.
+     */
+    [[nodiscard]] bool keyLeftRarest(const QStringList& wrong) const;
+
+private:
+    std::optional<double> m_key;
+    int m_rarerWanted = 0;
+    int m_commonerWanted = 0;
+    int m_rarer = 0;
+    int m_commoner = 0;
+};
 
 /**
  * Whether `word` may join choices already chosen (the key first) without breaking the rules of
