@@ -169,6 +169,8 @@ QList<int> highest(const QList<int>& scores)
     for (int s : scores)
         negated.append(-double(s));
     return lowest(negated);
+}
+
 /** How often the rarest word of a choice is said (articles aside); none when a word is not in the lexicon. */
 std::optional<double> rarestZipf(const Lexicon& lexicon, const QString& choice)
 {
@@ -212,6 +214,8 @@ QList<int> slipNeighbours(const QList<double>& values)
 QList<int> hubOf(const QList<double>& values)
 {
     return values.isEmpty() ? QList<int>{} : highest(slipNeighbours(values));
+}
+
 std::optional<double> choiceZipf(const QString& choice)
 {
     const Lexicon* lexicon = Lexicon::sharedOrNone();

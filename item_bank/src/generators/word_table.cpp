@@ -281,7 +281,7 @@ degree|5|chilly|freezing
 degree|5|pretty|beautiful
 degree|7|drizzle|downpour
 degree|7|breeze|gale
-degree|7|content|ecstatic
+degree|7|pleased|ecstatic
 degree|7|dislike|loathe
 degree|7|damp|drenched
 sequence|3|Monday|Tuesday
@@ -296,7 +296,7 @@ sequence|5|infant|toddler
 sequence|5|October|November
 sequence|5|dawn|noon
 sequence|7|larva|pupa
-sequence|7|prologue|epilogue
+sequence|7|bud|blossom
 sequence|7|draft|revision
 cause|5|fire|smoke
 cause|5|rain|puddle
@@ -683,6 +683,8 @@ sort|verb|pull,purchase,push,rebel,reduce,refuse,remember,repair,reveal,run,saun
 sort|verb|stammer,start,stretch,stride,stroll,succeed,surrender,take,talk,tickle,tremble,trudge,unwrap,wade,walk,wander,wash,weep
 sort|verb|whisper,win,worry,yell
 sort|adverb|above,always,below,inside,never,outside
+sort|adjective|pleased
+sort|plant|bud,blossom
 sort|animal|alligator,amphibian,ant,bat,bee,beetle,bird,butterfly,calf,cat,caterpillar,chick,cod,cow,crocodile,crow,cygnet,deer
 sort|animal|dog,duck,duckling,eagle,eaglet,elephant,fawn,fish,foal,frog,giraffe,goldfish,goose,gosling,grasshopper,hen,horse,iguana
 sort|animal|insect,joey,kangaroo,kitten,ladybug,lamb,larva,lion,lizard,mammal,moth,mouse,owl,owlet,parrot,pig,piglet,pupa
