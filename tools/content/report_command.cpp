@@ -46,6 +46,20 @@ QString number(double value)
 constexpr double allowedAboveChance = 10;
 /** The youngest children's rows are few and plain, so the look-alike is the key more often by nature. */
 constexpr double allowedLookAlikeAboveChanceYoungest = 25;
+/**
+ * Points below a blind guess that a policy where ruling out gains may find the key. A choice that
+ * is the key in 12% of a five-choice section of 60 instead of 20% gives the child who rules it out
+ * about two points (22%), five out of three choices: a few points that the section guard keeps
+ * off, while a kind that sets its key apart from the pointed-at choice by design (20 points below,
+ * a gain of five) fails.
+ */
+constexpr double allowedBelowChance = 8;
+
+QString policyName(gen::Giveaway giveaway)
+{
+    const std::string_view name = gen::giveawayName(giveaway);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
 
 struct Worst {
     double above = -100;
@@ -73,6 +87,8 @@ struct KeyWords {
 
 struct Findings {
     std::map<gen::Giveaway, Worst> worst;
+    /** For the policies where ruling out gains, the section furthest below a blind guess. */
+    std::map<gen::Giveaway, Worst> lowest;
     QStringList failures;
     /** Grades 3–4, 5–6 and 7–8 (the band of a pack's youngest grade, as its generators read). */
     std::map<gen::WordBand, KeyWords> bands;
@@ -244,20 +260,28 @@ void reportPack(const QString& folder, Findings& findings)
             const double chance = giveaways.chancePercent();
             out() << "    without the question (blind guess " << number(chance) << "%):";
             for (const auto& [giveaway, percent] : found) {
-                const QString name = QString::fromUtf8(gen::giveawayName(giveaway).data(), qsizetype(gen::giveawayName(giveaway).size()));
+                const QString name = policyName(giveaway);
                 const double above = percent - chance;
                 const double allowed = giveaway == gen::Giveaway::lookAlike && youngest(grade)
                                            ? allowedLookAlikeAboveChanceYoungest
                                            : allowedAboveChance;
                 out() << ' ' << name << ' ' << number(percent) << '%';
+                const QString where = QStringLiteral("%1 %2: %3% (blind guess %4%)").arg(slug, key, number(percent), number(chance));
                 if (above > allowed) {
                     out() << " (TOO HIGH)";
                     findings.failures.append(QStringLiteral("%1 %2: the %3 finds the key in %4% (blind guess %5%)")
                                                  .arg(slug, key, name, number(percent), number(chance)));
                 }
-                Worst& worst = findings.worst[giveaway];
-                if (above > worst.above)
-                    worst = {above, QStringLiteral("%1 %2: %3% (blind guess %4%)").arg(slug, key, number(percent), number(chance))};
+                if (gen::rulingOutGains(giveaway) && -above > allowedBelowChance) {
+                    out() << " (TOO LOW)";
+                    findings.failures.append(QStringLiteral("%1 %2: the %3 is the key in only %4% (blind guess %5%): ruling it out gains")
+                                                 .arg(slug, key, name, number(percent), number(chance)));
+                }
+                if (Worst& worst = findings.worst[giveaway]; above > worst.above)
+                    worst = {above, where};
+                if (gen::rulingOutGains(giveaway))
+                    if (Worst& lowest = findings.lowest[giveaway]; -above > lowest.above)
+                        lowest = {-above, where};
             }
             out() << '\n';
         }
@@ -385,8 +409,12 @@ int runReport(const QStringList& arguments)
     if (!findings.worst.empty()) {
         out() << "Worst section per policy that never reads the question:\n";
         for (const auto& [giveaway, worst] : findings.worst)
-            out() << "  " << QString::fromUtf8(gen::giveawayName(giveaway).data(), qsizetype(gen::giveawayName(giveaway).size()))
+            out() << "  " << policyName(giveaway)
                   << ": " << worst.where << '\n';
+        out() << "Furthest below a blind guess, where ruling the choice out gains:\n";
+        for (const auto& [giveaway, lowest] : findings.lowest)
+            out() << "  " << policyName(giveaway)
+                  << ": " << lowest.where << '\n';
     }
     const QStringList missedTargets = reportBands(findings);
     out().flush();

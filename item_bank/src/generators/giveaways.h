@@ -20,6 +20,11 @@ namespace quorla::gen {
 enum class Giveaway {
     /** The choice that differs least from all the others (wrong choices made by changing the key). */
     centre,
+    /**
+     * The choice that differs most from all the others, over the same described features as the
+     * centre: where wrong choices share their changes with one another, the key can stand alone.
+     */
+    oddOneOut,
     /** In a row of things that belong together, the choice that looks most like the row. */
     lookAlike,
     /** Of numbers, the one in the middle (two middle ones share). */
@@ -30,8 +35,15 @@ enum class Giveaway {
     questionWord,
 };
 
-inline constexpr std::array<Giveaway, 6> allGiveaways{Giveaway::centre,   Giveaway::lookAlike, Giveaway::middle,
-                                                     Giveaway::smallest, Giveaway::largest,   Giveaway::questionWord};
+inline constexpr std::array<Giveaway, 7> allGiveaways{Giveaway::centre,   Giveaway::oddOneOut, Giveaway::lookAlike,
+                                                     Giveaway::middle,   Giveaway::smallest,  Giveaway::largest,
+                                                     Giveaway::questionWord};
+
+/**
+ * Whether ruling the policy's choice out helps too: a choice that is never the key is as much a
+ * giveaway as one that always is, so these are kept near a blind guess from below as well.
+ */
+[[nodiscard]] bool rulingOutGains(Giveaway giveaway);
 
 [[nodiscard]] std::string_view giveawayName(Giveaway giveaway);
 
@@ -48,7 +60,10 @@ inline constexpr std::array<Giveaway, 6> allGiveaways{Giveaway::centre,   Giveaw
 /** A running tally of the policies over a section, as `generateSection` keeps it. */
 class GiveawayTally {
 public:
-    /** Whether adding the item keeps every policy within a blind guess's share plus `slack` items. */
+    /**
+     * Whether adding the item keeps every policy within a blind guess's share plus `slack` items
+     * and, for a policy where ruling out gains (rulingOutGains), no more than `slack` items below it.
+     */
     [[nodiscard]] bool admits(const std::map<Giveaway, double>& shares, int choices, double slack = 1.0) const;
     void add(const std::map<Giveaway, double>& shares, int choices);
     /** Share of the key found, in percent, per policy that applied to at least one item. */
