@@ -411,7 +411,8 @@ int runReport(const QStringList& arguments)
         for (const auto& [giveaway, worst] : findings.worst)
             out() << "  " << policyName(giveaway)
                   << ": " << worst.where << '\n';
-        out() << "Furthest below a blind guess, where ruling the choice out gains:\n";
+        if (!findings.lowest.empty())
+            out() << "Furthest below a blind guess, where ruling the choice out gains:\n";
         for (const auto& [giveaway, lowest] : findings.lowest)
             out() << "  " << policyName(giveaway)
                   << ": " << lowest.where << '\n';

@@ -215,14 +215,14 @@ std::map<Giveaway, double> giveawayShares(const Item& item)
     return shares;
 }
 
-bool GiveawayTally::admits(const std::map<Giveaway, double>& shares, int choices, double slack) const
+bool GiveawayTally::admits(const std::map<Giveaway, double>& shares, int choices, double slack, double slackBelow) const
 {
     for (const auto& [giveaway, share] : shares) {
         const auto found = m_sums.find(giveaway);
         const Sum sum = found == m_sums.end() ? Sum{} : found->second;
         if (share > 1.0 / choices && sum.found + share > sum.chance + 1.0 / choices + slack)
             return false;
-        if (share < 1.0 / choices && rulingOutGains(giveaway) && sum.found + share < sum.chance + 1.0 / choices - slack)
+        if (share < 1.0 / choices && rulingOutGains(giveaway) && sum.found + share < sum.chance + 1.0 / choices - slackBelow)
             return false;
     }
     return true;

@@ -62,9 +62,12 @@ class GiveawayTally {
 public:
     /**
      * Whether adding the item keeps every policy within a blind guess's share plus `slack` items
-     * and, for a policy where ruling out gains (rulingOutGains), no more than `slack` items below it.
+     * and, for a policy where ruling out gains (rulingOutGains), no more than `slackBelow` items
+     * below it. Ruling a choice out gains less than picking it (the gain is shared among the
+     * choices left), so a little more room is left below and fewer draws are made again.
      */
-    [[nodiscard]] bool admits(const std::map<Giveaway, double>& shares, int choices, double slack = 1.0) const;
+    [[nodiscard]] bool admits(const std::map<Giveaway, double>& shares, int choices, double slack = 1.0,
+                              double slackBelow = 2.0) const;
     void add(const std::map<Giveaway, double>& shares, int choices);
     /** Share of the key found, in percent, per policy that applied to at least one item. */
     [[nodiscard]] std::map<Giveaway, double> percent() const;
