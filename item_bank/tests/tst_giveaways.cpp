@@ -367,8 +367,8 @@ private Q_SLOTS:
 
     // Paper folding: wrong sheets each made from the answer by one change (a hole turned, moved or
     // missing) leave it as the hub, the sheet most others are one change from; a wrong sheet with
-    // only one half of the holes (the folded state) beside the answer, and no other sheet it is
-    // the half of, points at the answer as its other half plus mirror image.
+    // only one half (or a smaller part) of the holes, the folded state, beside the answer and no
+    // other sheet it is a part of points at the answer as that part plus its mirror images.
     void foldingKeyIsNoHub_data()
     {
         QTest::addColumn<QString>("slug");
@@ -418,17 +418,17 @@ private Q_SLOTS:
             const auto atMost = std::count(near.begin(), near.end(), most);
             chance += 1.0 / n;
             hub += atMost == n ? 1.0 / n : near[key] == most ? 1.0 / double(atMost) : 0;
-            // Every wrong sheet that is a half of the answer is a half of some wrong sheet too.
+            // Every wrong sheet that is a part of the answer is a part of some wrong sheet too.
             for (int w = 0; w < n; ++w) {
                 const auto halfOf = [&](int b) {
-                    return b != w && only(sheets[w], sheets[b]) == 0 && sheets[b].size() == 2 * sheets[w].size();
+                    return b != w && only(sheets[w], sheets[b]) == 0 && sheets[b].size() >= 2 * sheets[w].size();
                 };
                 if (w == key || !halfOf(key))
                     continue;
                 bool another = false;
                 for (int b = 0; b < n; ++b)
                     another = another || (b != key && halfOf(b));
-                QVERIFY2(another, qPrintable(QStringLiteral("draw %1: choice %2 is a half of the answer %3 alone")
+                QVERIFY2(another, qPrintable(QStringLiteral("draw %1: choice %2 is a part of the answer %3 alone")
                                                  .arg(items.indexOf(item)).arg(letter(w), item.answer)));
             }
         }

@@ -102,12 +102,12 @@ bool samePattern(const QList<Hole>& a, const QList<Hole>& b)
 }
 
 // How two sheets stand to each other as a child sees them side by side, from their holes' looks
-// and places: one change apart (a hole missing, turned, of another shape or moved), or one the
-// half of the other (all its holes in the other, which has twice as many: the folded state
-// beside the sheet opened from it).
+// and places: one change apart (a hole missing, turned, of another shape or moved), or one a
+// part of the other (all its holes in the other, which has at least twice as many: the folded
+// state beside the sheet opened from it).
 struct SheetLinks {
     QList<QList<bool>> oneChange;
-    /** half[a][b]: sheet a is a half of sheet b. */
+    /** half[a][b]: sheet a is a half (or a smaller part) of sheet b. */
     QList<QList<bool>> half;
 
     explicit SheetLinks(const QList<QList<Hole>>& sheets)
@@ -125,7 +125,7 @@ struct SheetLinks {
                 std::set_difference(keys[a].begin(), keys[a].end(), keys[b].begin(), keys[b].end(), std::back_inserter(onlyA));
                 std::set_difference(keys[b].begin(), keys[b].end(), keys[a].begin(), keys[a].end(), std::back_inserter(onlyB));
                 oneChange[a][b] = onlyA.size() <= 1 && onlyB.size() <= 1 && onlyA.size() + onlyB.size() > 0;
-                half[a][b] = onlyA.isEmpty() && !keys[a].isEmpty() && keys[b].size() == 2 * keys[a].size();
+                half[a][b] = onlyA.isEmpty() && !keys[a].isEmpty() && keys[b].size() >= 2 * keys[a].size();
             }
     }
 };
@@ -640,8 +640,8 @@ private:
         // finds the answer more or less often than a blind guess: the sheet most like all the
         // others (the centre), the one most unlike them (the odd one out) and the one most others
         // are one change from (the hub) are the answer as `targets` asks. A wrong sheet that is
-        // the answer's half (the folded state) comes only with another sheet that it is a half of
-        // too. Of the sets that keep the hole counts fair (at most one other count, at most one
+        // a part of the answer (the folded state) comes only with another sheet that it is a part
+        // of too. Of the sets that keep the hole counts fair (at most one other count, at most one
         // sheet with a hole of another look), those with the fewest odd sheets are taken.
         const int wrong = level.choices - 1;
         QList<QList<Hole>> sheets{opened};
