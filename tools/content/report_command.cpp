@@ -47,13 +47,20 @@ constexpr double allowedAboveChance = 10;
 /** The youngest children's rows are few and plain, so the look-alike is the key more often by nature. */
 constexpr double allowedLookAlikeAboveChanceYoungest = 25;
 /**
- * Points below a blind guess that a policy where ruling out gains may find the key. A choice that
- * is the key in 12% of a five-choice section of 60 instead of 20% gives the child who rules it out
- * about two points (22%), five out of three choices: a few points that the section guard keeps
- * off, while a kind that sets its key apart from the pointed-at choice by design (20 points below,
- * a gain of five) fails.
+ * Points a child may gain over a blind guess by ruling out the choice a policy points at, where
+ * that gains (gen::rulingOutGains). Ruling out a choice that is the key in p of the items instead
+ * of 1/n leaves (1 - p) / (n - 1): a gain of (1/n - p) / (n - 1), shared among the choices left.
+ * Three points is 6 points below a blind guess with three choices, 9 with four, 12 with five,
+ * well within what the section guard keeps off, while a kind that keeps its key away from the
+ * pointed-at choice by design fails.
  */
-constexpr double allowedBelowChance = 8;
+constexpr double allowedGainByRulingOut = 3;
+
+/** The most points below a blind guess (in percent) that keep the ruling-out gain allowed. */
+double allowedBelowChance(double chancePercent)
+{
+    return chancePercent > 0 ? allowedGainByRulingOut * (100.0 / chancePercent - 1) : 0;
+}
 
 QString policyName(gen::Giveaway giveaway)
 {
@@ -272,7 +279,7 @@ void reportPack(const QString& folder, Findings& findings)
                     findings.failures.append(QStringLiteral("%1 %2: the %3 finds the key in %4% (blind guess %5%)")
                                                  .arg(slug, key, name, number(percent), number(chance)));
                 }
-                if (gen::rulingOutGains(giveaway) && -above > allowedBelowChance) {
+                if (gen::rulingOutGains(giveaway) && -above > allowedBelowChance(chance) + 1e-9) {
                     out() << " (TOO LOW)";
                     findings.failures.append(QStringLiteral("%1 %2: the %3 is the key in only %4% (blind guess %5%): ruling it out gains")
                                                  .arg(slug, key, name, number(percent), number(chance)));

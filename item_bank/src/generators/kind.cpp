@@ -208,8 +208,14 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
                 continue;
             // Over the section, no way of guessing from the choices alone may find the key more
             // often than a blind guess (within an item): a draw that would tip it is made again.
+            // Where the kind cannot bring a policy up to a blind guess within those draws, the
+            // draw that stands must still not push another one above it.
             const auto shares = giveawayShares(item);
-            if (!giveaways.admits(shares, int(item.choices.size())) && attempt < attemptsForAFairDraw) {
+            const bool fair = attempt < attemptsForAFairDraw
+                                  ? giveaways.admits(shares, int(item.choices.size()))
+                                  : attempt >= 2 * attemptsForAFairDraw
+                                        || giveaways.admits(shares, int(item.choices.size()), 1.0, double(count));
+            if (!fair) {
                 ++out.givingAway;
                 continue;
             }

@@ -170,8 +170,7 @@ public:
     PatternCompletionKind()
         // 3: the wrong pieces are picked as a set that does not point at the key
         // 4: the key is the odd one out of the choices as often as a blind guess finds it, not more or less
-        // 5: one near miss where the key is to be the odd one out, which many near misses never let it be
-        : DrawnKind(QStringLiteral("pattern_completion"), QStringLiteral("Pattern Completion"), 5)
+        : DrawnKind(QStringLiteral("pattern_completion"), QStringLiteral("Pattern Completion"), 4)
     {
     }
 
@@ -324,10 +323,7 @@ private:
         for (const auto& p : pool)
             described.append(pieceJson(p));
         const Json key = pieceJson(answerPiece);
-        // Wrong pieces one square from the right one all around it leave it the centre, never the
-        // piece most unlike the others: where that is where it is to stand, one near miss.
-        const int nearWanted = std::min(targets.oddOneOut == KeyStanding::alone ? std::min(plan.nearMisses, 1) : plan.nearMisses,
-                                        int(level.choices) - 1);
+        const int nearWanted = std::min(plan.nearMisses, int(level.choices) - 1);
         QList<bool> near;
         for (const auto& p : pool)
             near.append(squaresApart(p, answerPiece) == 1);
