@@ -174,6 +174,7 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
     constexpr int attemptsForANewQuestion = 150;
     // A kind that builds its choices as a set passes within a few draws; past this, the draw stands.
     constexpr int attemptsForAFairDraw = 40;
+    constexpr int attemptsFromBelow = 10;
     const QList<int> plan = difficultyPlan(level.grade, count);
     const QString stream = level.slug + u'/' + kind.key();
     Rng keyRng(Rng::mix(seed, stream + QStringLiteral("/keys")));
@@ -208,13 +209,12 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
                 continue;
             // Over the section, no way of guessing from the choices alone may find the key more
             // often than a blind guess (within an item): a draw that would tip it is made again.
-            // Where the kind cannot bring a policy up to a blind guess within those draws, the
-            // draw that stands must still not push another one above it.
+            // Below a blind guess only a few draws are asked for (ruling out gains less, and a kind
+            // that cannot bring a policy up would spend every draw on it); above it, all of them.
             const auto shares = giveawayShares(item);
-            const bool fair = attempt < attemptsForAFairDraw
-                                  ? giveaways.admits(shares, int(item.choices.size()))
-                                  : attempt >= 2 * attemptsForAFairDraw
-                                        || giveaways.admits(shares, int(item.choices.size()), 1.0, double(count));
+            const bool fair = attempt >= attemptsForAFairDraw
+                              || giveaways.admits(shares, int(item.choices.size()), 1.0,
+                                                  attempt < attemptsFromBelow ? 2.0 : double(count));
             if (!fair) {
                 ++out.givingAway;
                 continue;
