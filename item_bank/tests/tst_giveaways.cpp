@@ -82,12 +82,25 @@ private Q_SLOTS:
         Item centred = textItem(QStringLiteral("Which one?"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}, 0,
                                 Json{{"choices", star}});
         QTest::newRow("star of changes") << centred << Giveaway::centre << 1.0;
+        // Each wrong choice as far from the others as from the key: they tie as the odd one out.
+        QTest::newRow("star of changes: no odd one out is the key") << centred << Giveaway::oddOneOut << 0.0;
+        // Wrong choices that share their changes with one another and none with the key: the key
+        // is the one unlike the rest.
+        Item apart = textItem(QStringLiteral("Which one?"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}, 0,
+                              Json{{"choices", Json::array({figure("star", "green", 3), figure("circle", "red"),
+                                                            figure("square", "red"), figure("circle", "blue")})}});
+        QTest::newRow("wrong choices alike: the key the odd one out") << apart << Giveaway::oddOneOut << 1.0;
+        QTest::newRow("wrong choices alike: the centre is not the key") << apart << Giveaway::centre << 0.0;
         // Wrong choices that share their changes: nothing stands in the middle.
         const Json spread = Json::array({figure("circle", "red"), figure("square", "blue"), figure("circle", "blue"),
                                          figure("square", "red")});
         QTest::newRow("changes shared") << textItem(QStringLiteral("Which one?"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}, 0,
                                                     Json{{"choices", spread}})
                                         << Giveaway::centre << 0.25;
+        QTest::newRow("changes shared: no odd one out")
+            << textItem(QStringLiteral("Which one?"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}, 0,
+                        Json{{"choices", spread}})
+            << Giveaway::oddOneOut << 0.25;
         // Numbers: the key in the middle of ±1 and ±2.
         QTest::newRow("numbers around the key")
             << textItem(QStringLiteral("2, 4, 6, ?"), {QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")}, 2)
@@ -175,6 +188,46 @@ private Q_SLOTS:
         QCOMPARE_LE(tally.percent().at(Giveaway::centre), tally.chancePercent() + 1.0);
     }
 
+    void sectionTallyKeepsUpToABlindGuess_data()
+    {
+        QTest::addColumn<quorla::gen::Giveaway>("policy");
+        QTest::addColumn<bool>("twoSided");
+        QTest::newRow("centre") << Giveaway::centre << true;
+        QTest::newRow("odd one out") << Giveaway::oddOneOut << true;
+        QTest::newRow("look-alike") << Giveaway::lookAlike << true;
+        QTest::newRow("largest") << Giveaway::largest << false;
+    }
+
+    // Where ruling a choice out gains, draws that never point at the key are thrown out once the
+    // section falls two items below a blind guess; elsewhere a choice that misses is no giveaway.
+    void sectionTallyKeepsUpToABlindGuess()
+    {
+        QFETCH(quorla::gen::Giveaway, policy);
+        QFETCH(bool, twoSided);
+        GiveawayTally tally;
+        const std::map<Giveaway, double> pointing{{policy, 1.0}};
+        const std::map<Giveaway, double> missing{{policy, 0.0}};
+        int refused = 0;
+        for (int i = 0; i < 100; ++i) {
+            // Four misses to one pointing draw would be a blind guess's share; offer nine.
+            const auto& draw = i % 10 ? missing : pointing;
+            if (!tally.admits(draw, 5)) {
+                ++refused;
+                continue;
+            }
+            tally.add(draw, 5);
+        }
+        QCOMPARE(rulingOutGains(policy), twoSided);
+        const double percent = tally.percent().at(policy);
+        if (twoSided) {
+            QVERIFY(refused > 0);
+            QCOMPARE_GE(percent, tally.chancePercent() - 4.0);
+        } else {
+            QCOMPARE(refused, 0);
+            QCOMPARE_LT(percent, tally.chancePercent() - 5);
+        }
+    }
+
     // What each kind makes, before any draw is thrown out, at its youngest and oldest level.
     void kindsGiveNothingAway_data()
     {
@@ -217,6 +270,16 @@ private Q_SLOTS:
             const double allowed = policy == Giveaway::lookAlike && level.grade <= 1 ? 25 : 10;
             QVERIFY2(percent <= chance + allowed,
                      qPrintable(QStringLiteral("the %1 finds the key in %2% of %3 draws (blind guess %4%)")
+                                    .arg(QString::fromUtf8(giveawayName(policy).data()))
+                                    .arg(percent, 0, 'f', 1)
+                                    .arg(draws)
+                                    .arg(chance, 0, 'f', 1)));
+            // A choice that is hardly ever the key is ruled out with profit. (Picture series rows
+            // at kindergarten keep their look-alike off the key more than this by themselves, and
+            // the section guard brings them up: see the report's check.)
+            const bool heldByGuard = policy == Giveaway::lookAlike && kind == u"picture_series";
+            QVERIFY2(!rulingOutGains(policy) || heldByGuard || percent >= chance - 10,
+                     qPrintable(QStringLiteral("the %1 is the key in only %2% of %3 draws (blind guess %4%)")
                                     .arg(QString::fromUtf8(giveawayName(policy).data()))
                                     .arg(percent, 0, 'f', 1)
                                     .arg(draws)
@@ -335,6 +398,80 @@ private Q_SLOTS:
         QTest::addColumn<QString>("slug");
         for (const char* slug : {"cogat-l5-6", "cogat-l8", "cogat-l9", "ccat-l11", "cogat-l13-14"})
             QTest::newRow(slug) << slug;
+    }
+
+    // Paper folding: wrong sheets each made from the answer by one change (a hole turned, moved or
+    // missing) leave it as the hub, the sheet most others are one change from; a wrong sheet with
+    // only one half (or a smaller part) of the holes, the folded state, beside the answer and no
+    // other sheet it is a part of points at the answer as that part plus its mirror images.
+    void foldingKeyIsNoHub_data()
+    {
+        QTest::addColumn<QString>("slug");
+        for (const char* slug : {"cogat-l5-6", "ccat-l7", "cogat-l9", "ccat-l11", "cogat-l13-14"})
+            QTest::newRow(slug) << slug;
+    }
+
+    void foldingKeyIsNoHub()
+    {
+        QFETCH(QString, slug);
+        const QList<Item> items = rawDraws(QStringLiteral("paper_folding"), slug, 61);
+        QVERIFY(!items.isEmpty());
+        // A hole as a child sees it: its shape and place, and which way it points if it can.
+        const auto looks = [](const Json& sheet) {
+            QStringList holes;
+            for (const auto& h : sheet) {
+                const bool points = h.at("shape") == "triangle";
+                holes.append(QStringLiteral("%1 %2 %3 %4 %5")
+                                 .arg(QString::fromStdString(h.at("shape").get<std::string>()))
+                                 .arg(std::lround(h.at("c")[0].get<double>() * 100))
+                                 .arg(std::lround(h.at("c")[1].get<double>() * 100))
+                                 .arg(points ? std::lround(h.at("dir")[0].get<double>() * 10) : 0)
+                                 .arg(points ? std::lround(h.at("dir")[1].get<double>() * 10) : 0));
+            }
+            holes.sort();
+            return holes;
+        };
+        double chance = 0, hub = 0;
+        for (const Item& item : items) {
+            const Json& choices = modelOf(item).at("choices");
+            const int n = int(choices.size());
+            const int key = int(item.answer.at(0).unicode() - u'A');
+            QList<QStringList> sheets;
+            for (const auto& c : choices)
+                sheets.append(looks(c));
+            const auto only = [](const QStringList& a, const QStringList& b) {
+                QStringList out;
+                std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+                return out.size();
+            };
+            QList<int> near(n, 0);
+            for (int a = 0; a < n; ++a)
+                for (int b = 0; b < n; ++b)
+                    if (a != b && only(sheets[a], sheets[b]) <= 1 && only(sheets[b], sheets[a]) <= 1)
+                        ++near[a];
+            const int most = *std::max_element(near.begin(), near.end());
+            const auto atMost = std::count(near.begin(), near.end(), most);
+            chance += 1.0 / n;
+            hub += atMost == n ? 1.0 / n : near[key] == most ? 1.0 / double(atMost) : 0;
+            // Every wrong sheet that is a part of the answer is a part of some wrong sheet too.
+            for (int w = 0; w < n; ++w) {
+                const auto halfOf = [&](int b) {
+                    return b != w && only(sheets[w], sheets[b]) == 0 && sheets[b].size() >= 2 * sheets[w].size();
+                };
+                if (w == key || !halfOf(key))
+                    continue;
+                bool another = false;
+                for (int b = 0; b < n; ++b)
+                    another = another || (b != key && halfOf(b));
+                QVERIFY2(another, qPrintable(QStringLiteral("draw %1: choice %2 is a part of the answer %3 alone")
+                                                 .arg(items.indexOf(item)).arg(letter(w), item.answer)));
+            }
+        }
+        const double draws = double(items.size());
+        QVERIFY2(hub <= chance + draws * 0.06,
+                 qPrintable(QStringLiteral("the hub is the key in %1% (blind guess %2%)")
+                                .arg(100 * hub / draws, 0, 'f', 1)
+                                .arg(100 * chance / draws, 0, 'f', 1)));
     }
 
     void foldingCentreKeepsToChance()

@@ -48,6 +48,27 @@ QString number(double value)
 constexpr double allowedAboveChance = 10;
 /** The youngest children's rows are few and plain, so the look-alike is the key more often by nature. */
 constexpr double allowedLookAlikeAboveChanceYoungest = 25;
+/**
+ * Points a child may gain over a blind guess by ruling out the choice a policy points at, where
+ * that gains (gen::rulingOutGains). Ruling out a choice that is the key in p of the items instead
+ * of 1/n leaves (1 - p) / (n - 1): a gain of (1/n - p) / (n - 1), shared among the choices left.
+ * Three points is 6 points below a blind guess with three choices, 9 with four, 12 with five,
+ * well within what the section guard keeps off, while a kind that keeps its key away from the
+ * pointed-at choice by design fails.
+ */
+constexpr double allowedGainByRulingOut = 3;
+
+/** The most points below a blind guess (in percent) that keep the ruling-out gain allowed. */
+double allowedBelowChance(double chancePercent)
+{
+    return chancePercent > 0 ? allowedGainByRulingOut * (100.0 / chancePercent - 1) : 0;
+}
+
+QString policyName(gen::Giveaway giveaway)
+{
+    const std::string_view name = gen::giveawayName(giveaway);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
 
 struct Worst {
     double above = -100;
@@ -75,6 +96,8 @@ struct KeyWords {
 
 struct Findings {
     std::map<gen::Giveaway, Worst> worst;
+    /** For the policies where ruling out gains, the section furthest below a blind guess. */
+    std::map<gen::Giveaway, Worst> lowest;
     QStringList failures;
     /** Grades 3–4, 5–6 and 7–8 (the band of a pack's youngest grade, as its generators read). */
     std::map<gen::WordBand, KeyWords> bands;
@@ -253,20 +276,28 @@ void reportPack(const QString& folder, Findings& findings)
             const double chance = giveaways.chancePercent();
             out() << "    without the question (blind guess " << number(chance) << "%):";
             for (const auto& [giveaway, percent] : found) {
-                const QString name = QString::fromUtf8(gen::giveawayName(giveaway).data(), qsizetype(gen::giveawayName(giveaway).size()));
+                const QString name = policyName(giveaway);
                 const double above = percent - chance;
                 const double allowed = giveaway == gen::Giveaway::lookAlike && youngest(grade)
                                            ? allowedLookAlikeAboveChanceYoungest
                                            : allowedAboveChance;
                 out() << ' ' << name << ' ' << number(percent) << '%';
+                const QString where = QStringLiteral("%1 %2: %3% (blind guess %4%)").arg(slug, key, number(percent), number(chance));
                 if (above > allowed) {
                     out() << " (TOO HIGH)";
                     findings.failures.append(QStringLiteral("%1 %2: the %3 finds the key in %4% (blind guess %5%)")
                                                  .arg(slug, key, name, number(percent), number(chance)));
                 }
-                Worst& worst = findings.worst[giveaway];
-                if (above > worst.above)
-                    worst = {above, QStringLiteral("%1 %2: %3% (blind guess %4%)").arg(slug, key, number(percent), number(chance))};
+                if (gen::rulingOutGains(giveaway) && -above > allowedBelowChance(chance) + 1e-9) {
+                    out() << " (TOO LOW)";
+                    findings.failures.append(QStringLiteral("%1 %2: the %3 is the key in only %4% (blind guess %5%): ruling it out gains")
+                                                 .arg(slug, key, name, number(percent), number(chance)));
+                }
+                if (Worst& worst = findings.worst[giveaway]; above > worst.above)
+                    worst = {above, where};
+                if (gen::rulingOutGains(giveaway))
+                    if (Worst& lowest = findings.lowest[giveaway]; -above > lowest.above)
+                        lowest = {-above, where};
             }
             out() << '\n';
         }
@@ -394,8 +425,13 @@ int runReport(const QStringList& arguments)
     if (!findings.worst.empty()) {
         out() << "Worst section per policy that never reads the question:\n";
         for (const auto& [giveaway, worst] : findings.worst)
-            out() << "  " << QString::fromUtf8(gen::giveawayName(giveaway).data(), qsizetype(gen::giveawayName(giveaway).size()))
+            out() << "  " << policyName(giveaway)
                   << ": " << worst.where << '\n';
+        if (!findings.lowest.empty())
+            out() << "Furthest below a blind guess, where ruling the choice out gains:\n";
+        for (const auto& [giveaway, lowest] : findings.lowest)
+            out() << "  " << policyName(giveaway)
+                  << ": " << lowest.where << '\n';
     }
     const QStringList missedTargets = reportBands(findings);
     out().flush();

@@ -201,6 +201,46 @@ private Q_SLOTS:
         QVERIFY2(hub.err.contains(QStringLiteral("the hub finds the key in 100%")), qPrintable(hub.err));
     }
 
+    // A choice that is never the key gives the key away as much as one that always is: the child
+    // rules it out. The check holds the figure policies to a blind guess from below as well.
+    void reportCheckFindsAChoiceNeverTheKey()
+    {
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        writeFile(root.filePath("pack/pack.json"), R"({"slug": "cogat-l13-14", "title": "Level 13-14", "grade": "Grades 7–8",
+            "sections": [{"key": "figure_matrices", "name": "Figure Matrices", "battery": "nonverbal",
+                          "directions": "Find the figure.", "measures": "Rules.", "items": ["f1", "f2", "f3", "f4"]}]})");
+        // f1: the key the centre of a star of changes; f2-f4: the key neither the centre nor the
+        // one most unlike the others (D), so the odd one out is never the key.
+        const auto item = [](const char* id, const char* answer, const char* figures) {
+            return QStringLiteral(R"({"id": "%1", "level": "13/14", "subtest": "figure_matrices", "difficulty": 1, "answer": "%2",
+                "choices": [{"id": "A", "text": "a"}, {"id": "B", "text": "b"}, {"id": "C", "text": "c"}, {"id": "D", "text": "d"}],
+                "model": {"choices": %3}})")
+                .arg(QLatin1String(id), QLatin1String(answer), QLatin1String(figures));
+        };
+        const char* star = R"([{"shape": "circle", "colour": "red"}, {"shape": "square", "colour": "red"},
+                                {"shape": "circle", "colour": "blue"}, {"shape": "star", "colour": "red"}])";
+        const char* row = R"([{"shape": "circle", "colour": "red"}, {"shape": "circle", "colour": "blue"},
+                               {"shape": "circle", "colour": "green"}, {"shape": "square", "colour": "red"}])";
+        const auto write = [&](const char* lastAnswer) {
+            writeFile(root.filePath("pack/items.json"),
+                      (u'[' + item("f1", "A", star) + u',' + item("f2", "B", row) + u',' + item("f3", "B", row) + u','
+                       + item("f4", lastAnswer, row) + u']')
+                          .toUtf8());
+        };
+        write("B");
+        const Run never = runTool({"report", "--check", root.filePath("pack")});
+        QCOMPARE(never.status, 1);
+        QVERIFY2(never.out.contains(QStringLiteral("centre 25% odd one out 0% (TOO LOW)")), qPrintable(never.out));
+        QVERIFY2(never.err.contains(QStringLiteral("the odd one out is the key in only 0% (blind guess 25%)")), qPrintable(never.err));
+        QVERIFY2(never.out.contains(QStringLiteral("  odd one out: cogat-l13-14 figure_matrices: 0% (blind guess 25%)")), qPrintable(never.out));
+        // The last key the odd one out: each policy finds a blind guess's share.
+        write("D");
+        const Run fair = runTool({"report", "--check", root.filePath("pack")});
+        QVERIFY2(fair.status == 0, qPrintable(fair.out + fair.err));
+        QVERIFY2(fair.out.contains(QStringLiteral("centre 25% odd one out 25%\n")), qPrintable(fair.out));
+    }
+
     void validateChecksWhatAChildNeeds()
     {
         QTemporaryDir dir;

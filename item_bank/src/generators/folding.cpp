@@ -101,6 +101,36 @@ bool samePattern(const QList<Hole>& a, const QList<Hole>& b)
     return patternKey(a) == patternKey(b);
 }
 
+// How two sheets stand to each other as a child sees them side by side, from their holes' looks
+// and places: one change apart (a hole missing, turned, of another shape or moved), or one a
+// part of the other (all its holes in the other, which has at least twice as many: the folded
+// state beside the sheet opened from it).
+struct SheetLinks {
+    QList<QList<bool>> oneChange;
+    /** half[a][b]: sheet a is a half (or a smaller part) of sheet b. */
+    QList<QList<bool>> half;
+
+    explicit SheetLinks(const QList<QList<Hole>>& sheets)
+        : oneChange(sheets.size(), QList<bool>(sheets.size(), false))
+        , half(sheets.size(), QList<bool>(sheets.size(), false))
+    {
+        QList<QList<QString>> keys;
+        for (const auto& sheet : sheets)
+            keys.append(patternKey(sheet));
+        for (qsizetype a = 0; a < sheets.size(); ++a)
+            for (qsizetype b = 0; b < sheets.size(); ++b) {
+                if (a == b)
+                    continue;
+                QList<QString> onlyA, onlyB;
+                std::set_difference(keys[a].begin(), keys[a].end(), keys[b].begin(), keys[b].end(), std::back_inserter(onlyA));
+                std::set_difference(keys[b].begin(), keys[b].end(), keys[a].begin(), keys[a].end(), std::back_inserter(onlyB));
+                oneChange[a][b] = onlyA.size() <= 1 && onlyB.size() <= 1 && onlyA.size() + onlyB.size() > 0;
+                half[a][b] = onlyA.isEmpty() && !keys[a].isEmpty() && keys[b].size() >= 2 * keys[a].size();
+            }
+    }
+};
+
+
 // Two sheets a child cannot tell apart: as many holes, and every hole of one has a hole of the
 // same look in the other less than a hole's radius away.
 bool looksSame(const QList<Hole>& a, const QList<Hole>& b)
@@ -381,14 +411,30 @@ private:
         const difficulty::FoldPlan plan = difficulty::foldPlan(level.grade, difficulty);
         const int holeCount = plan.holes + (plan.extraHolePercent && rng.chance(plan.extraHolePercent) ? 1 : 0);
         const int directions = plan.directions + (plan.extraDirectionPercent && rng.chance(plan.extraDirectionPercent) ? 1 : 0);
+        // Where the answer is to stand among the sheets, drawn once too: drawn again after a
+        // failed sheet, the easier places would win. It is the centre in one item of as many as
+        // there are choices, the odd one out in another, neither in the rest. Wrong sheets around
+        // the answer make it their hub as well, so the hub is left free where it is the centre and
+        // is some other sheet everywhere else: the hub finds it at most as often as a blind guess.
+        const int place = rng.below(level.choices);
+        const SheetTargets targets{place == 0 ? KeyStanding::alone : KeyStanding::elsewhere,
+                                   place == 1 ? KeyStanding::alone : KeyStanding::elsewhere,
+                                   place == 0 ? std::nullopt : std::optional(KeyStanding::elsewhere)};
         for (int tries = 0; tries < 150; ++tries)
-            if (auto item = draw(level, plan, holeCount, directions, rng, pictures))
+            if (auto item = draw(level, plan, holeCount, directions, targets, rng, pictures))
                 return item;
         return std::nullopt;
     }
 
+    struct SheetTargets {
+        KeyStanding centre;
+        KeyStanding oddOneOut;
+        /** Nothing where any sheet may be the hub. */
+        std::optional<KeyStanding> hub;
+    };
+
     std::optional<Item> draw(const LevelSettings& level, const difficulty::FoldPlan& plan, int holeCount,
-                             int directions, Rng& rng, PictureSet& pictures) const
+                             int directions, const SheetTargets& targets, Rng& rng, PictureSet& pictures) const
     {
         const int foldCount = plan.folds;
         const double size = foldCount >= 3 ? smallHoleSize : holeSize;
@@ -564,56 +610,93 @@ private:
             admitted += pool.size() - before;
         }
 
-        // The wrong sheets are chosen as a set. Wrong sheets that each change the answer in one
-        // way of their own leave the answer as the sheet most like all the others; so among the
-        // sets that keep the hole counts fair (at most one other count, at most one odd sheet),
-        // one where the answer is that sheet (alone, or tied with some others) is taken just so
-        // often that a child who picks that sheet finds the answer as often as a blind guess, and
-        // one who rules it out gains nothing either. Otherwise some wrong sheet is the most alike.
-        const int wrong = level.choices - 1;
-        Json described = Json::array({holesJson(opened)});
-        for (const auto& c : pool)
-            described.push_back(holesJson(c));
-        // Distances between every two sheets, the answer first, worked out once for all the sets.
-        const int sheets = int(described.size());
-        QList<QList<int>> distance(sheets, QList<int>(sheets, 0));
-        for (int a = 0; a < sheets; ++a)
-            for (int b = a + 1; b < sheets; ++b)
-                distance[a][b] = distance[b][a] = describedDistance(described[std::size_t(a)], described[std::size_t(b)]);
-        // Sets by where the answer stands, each list kept to the sets with the fewest odd sheets.
-        struct Sets {
-            QList<QList<int>> sets;
-            int odd = 2;
-            void add(const QList<int>& set, int oddCount)
-            {
-                if (oddCount < odd)
-                    sets.clear(), odd = oddCount;
-                if (oddCount == odd)
-                    sets.append(set);
+        // Lures of the wrong sheets made the way the answer's own lures are (a hole moved, one
+        // missing, one turned), so that the answer is not the sheet most others are one change from.
+        const qsizetype firstLures = pool.size();
+        for (qsizetype w = 0; w < firstLures && pool.size() < 16; ++w) {
+            if (poolOdd[w] || pool[w].size() != opened.size())
+                continue;
+            const QList<Hole>& sheet = pool[w];
+            const int at = rng.below(int(sheet.size()));
+            QList<Hole> moved = sheet;
+            moved[at].c = V{1, 1} - moved[at].c;
+            admit(moved, false);
+            if (sheet.size() > 1) {
+                QList<Hole> fewer = sheet;
+                fewer.removeAt(at);
+                admit(fewer, false);
             }
+            if (shapes.size() > 1) {
+                QList<Hole> turned = sheet;
+                if (turned[at].shape == HoleShape::triangle)
+                    turned[at].dir = V{-turned[at].dir.y, turned[at].dir.x};
+                else
+                    turned[at].shape = turned[at].shape == HoleShape::circle ? shapes.last() : HoleShape::circle;
+                admit(turned, true);
+            }
+        }
+
+        // The wrong sheets are chosen as a set, so that no way of looking at the sheets alone
+        // finds the answer more or less often than a blind guess: the sheet most like all the
+        // others (the centre), the one most unlike them (the odd one out) and the one most others
+        // are one change from (the hub) are the answer as `targets` asks. A wrong sheet that is
+        // a part of the answer (the folded state) comes only with another sheet that it is a part
+        // of too. Of the sets that keep the hole counts fair (at most one other count, at most one
+        // sheet with a hole of another look), those with the fewest odd sheets are taken.
+        const int wrong = level.choices - 1;
+        QList<QList<Hole>> sheets{opened};
+        sheets += pool;
+        Json described = Json::array();
+        for (const auto& sheet : sheets)
+            described.push_back(holesJson(sheet));
+        const int count = int(sheets.size());
+        QList<QList<int>> distance(count, QList<int>(count, 0));
+        for (int a = 0; a < count; ++a)
+            for (int b = a + 1; b < count; ++b)
+                distance[a][b] = distance[b][a] = describedDistance(described[std::size_t(a)], described[std::size_t(b)]);
+        const SheetLinks links(sheets);
+        const auto meets = [](const QList<int>& lowFirst, std::optional<KeyStanding> target) {
+            if (!target)
+                return true;
+            const int best = *std::min_element(lowFirst.begin(), lowFirst.end());
+            const auto atBest = std::count(lowFirst.begin(), lowFirst.end(), best);
+            if (atBest == lowFirst.size())
+                return true; // nothing to go on: a blind guess whatever the target
+            return lowFirst.first() == best ? atBest == 1 && target == KeyStanding::alone : target == KeyStanding::elsewhere;
         };
-        // By how many sheets share the place of the most alike with the answer (1: the answer
-        // alone, wrong + 1: every sheet); 0 where a wrong sheet is more alike than the answer.
-        std::map<int, Sets> byTie;
+        QList<QList<int>> fitting;
+        int fewestOdd = 2;
         QList<int> picked;
         const std::function<void(int)> choose = [&](int from) {
             if (picked.size() == wrong) {
                 int otherCount = 0, oddCount = 0;
                 for (int i : picked)
                     otherCount += pool[i].size() != opened.size(), oddCount += poolOdd[i];
-                if (otherCount > 1 || oddCount > 1)
+                if (otherCount > 1 || oddCount > 1 || oddCount > fewestOdd)
                     return;
-                QList<int> members{-1};
-                members += picked;
-                QList<int> apart;
+                QList<int> members{0};
+                for (int i : picked)
+                    members.append(i + 1);
+                QList<int> apart, unlike, hub;
                 for (int a : members) {
-                    int sum = 0;
-                    for (int b : members)
-                        sum += distance[a + 1][b + 1];
+                    int sum = 0, near = 0;
+                    for (int b : members) {
+                        sum += distance[a][b];
+                        near += links.oneChange[a][b];
+                    }
                     apart.append(sum);
+                    unlike.append(-sum);
+                    hub.append(-near);
                 }
-                const int least = *std::min_element(apart.begin(), apart.end());
-                byTie[apart.first() > least ? 0 : int(std::count(apart.begin(), apart.end(), least))].add(picked, oddCount);
+                if (!meets(apart, targets.centre) || !meets(unlike, targets.oddOneOut) || !meets(hub, targets.hub))
+                    return;
+                for (int w : members)
+                    if (w != 0 && links.half[w][0]
+                        && std::none_of(members.begin(), members.end(), [&](int o) { return o != 0 && links.half[w][o]; }))
+                        return;
+                if (oddCount < fewestOdd)
+                    fitting.clear(), fewestOdd = oddCount;
+                fitting.append(picked);
                 return;
             }
             for (int i = from; i < pool.size(); ++i) {
@@ -623,21 +706,9 @@ private:
             }
         };
         choose(0);
-        // The most the answer can share that place (1 of `tie`) is worth 1 / tie to the child
-        // who picks it; taken with the chance (1 / choices) × tie and a set where it is not the
-        // most alike otherwise, it is worth a blind guess. Where every set has the answer among
-        // the most alike, the set where it shares that place with the most sheets is taken.
-        const auto nearest = std::find_if(byTie.begin(), byTie.end(), [](const auto& t) { return t.first > 0; });
-        const bool away = byTie.contains(0);
-        const QList<QList<int>>* fitting = nullptr;
-        if (nearest != byTie.end() && (!away || nearest->first >= level.choices
-                                       || rng.below(level.choices) < nearest->first))
-            fitting = away || nearest->first >= level.choices ? &nearest->second.sets : &byTie.rbegin()->second.sets;
-        else if (away)
-            fitting = &byTie[0].sets;
-        if (!fitting || fitting->isEmpty())
+        if (fitting.isEmpty())
             return std::nullopt;
-        const QList<int> chosen = rng.pick(*fitting);
+        const QList<int> chosen = rng.pick(fitting);
         QList<QList<Hole>> options{opened};
         for (int i : chosen)
             options.append(pool[i]);
@@ -688,7 +759,9 @@ std::unique_ptr<Kind> makeFoldingKind(const QString& key, const QString& name)
     // 4: kindergarten and grade 1 fold once with round holes, two folds from grade 2, three only from
     // grade 6; the wrong sheets are chosen as a set
     // 5: the answer is the sheet most like the others exactly as often as a blind guess finds it
-    return std::make_unique<FoldingKind>(key, name, 5);
+    // 6: nor the sheet most unlike them, nor the one most others are one change from, as often; a
+    // folded state only beside another sheet it is the half of
+    return std::make_unique<FoldingKind>(key, name, 6);
 }
 
 } // namespace quorla::gen

@@ -18,6 +18,7 @@ std::string_view giveawayName(Giveaway giveaway)
 {
     switch (giveaway) {
     case Giveaway::centre: return "centre";
+    case Giveaway::oddOneOut: return "odd one out";
     case Giveaway::lookAlike: return "look-alike";
     case Giveaway::middle: return "middle";
     case Giveaway::smallest: return "smallest";
@@ -27,6 +28,11 @@ std::string_view giveawayName(Giveaway giveaway)
     case Giveaway::rarestWord: return "rarest word";
     }
     return "?";
+}
+
+bool rulingOutGains(Giveaway giveaway)
+{
+    return giveaway == Giveaway::centre || giveaway == Giveaway::oddOneOut || giveaway == Giveaway::lookAlike;
 }
 
 int describedDistance(const Json& a, const Json& b)
@@ -268,6 +274,10 @@ std::map<Giveaway, double> giveawayShares(const Item& item)
             for (int j = 0; j < n; ++j)
                 apart[i] += describedDistance((*described)[std::size_t(i)], (*described)[std::size_t(j)]);
         shares[Giveaway::centre] = shareOfKey(lowest(apart), key, n);
+        QList<double> alike;
+        for (double sum : apart)
+            alike.append(-sum);
+        shares[Giveaway::oddOneOut] = shareOfKey(lowest(alike), key, n);
 
         const Json* layout = item.layout();
         const bool row = layout && layout->is_object() && layout->value("type", std::string()) == "row";
@@ -301,14 +311,14 @@ std::map<Giveaway, double> giveawayShares(const Item& item)
     return shares;
 }
 
-bool GiveawayTally::admits(const std::map<Giveaway, double>& shares, int choices, double slack) const
+bool GiveawayTally::admits(const std::map<Giveaway, double>& shares, int choices, double slack, double slackBelow) const
 {
     for (const auto& [giveaway, share] : shares) {
-        if (share <= 1.0 / choices)
-            continue;
         const auto found = m_sums.find(giveaway);
         const Sum sum = found == m_sums.end() ? Sum{} : found->second;
-        if (sum.found + share > sum.chance + 1.0 / choices + slack)
+        if (share > 1.0 / choices && sum.found + share > sum.chance + 1.0 / choices + slack)
+            return false;
+        if (share < 1.0 / choices && rulingOutGains(giveaway) && sum.found + share < sum.chance + 1.0 / choices - slackBelow)
             return false;
     }
     return true;

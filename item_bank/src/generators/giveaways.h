@@ -21,6 +21,11 @@ namespace quorla::gen {
 enum class Giveaway {
     /** The choice that differs least from all the others (wrong choices made by changing the key). */
     centre,
+    /**
+     * The choice that differs most from all the others, over the same described features as the
+     * centre: where wrong choices share their changes with one another, the key can stand alone.
+     */
+    oddOneOut,
     /** In a row of things that belong together, the choice that looks most like the row. */
     lookAlike,
     /** Of numbers, the one in the middle (two middle ones share). */
@@ -42,9 +47,15 @@ enum class Giveaway {
     rarestWord,
 };
 
-inline constexpr std::array<Giveaway, 8> allGiveaways{Giveaway::centre,   Giveaway::lookAlike, Giveaway::middle,
-                                                     Giveaway::smallest, Giveaway::largest,   Giveaway::hub,
-                                                     Giveaway::questionWord, Giveaway::rarestWord};
+inline constexpr std::array<Giveaway, 9> allGiveaways{Giveaway::centre,   Giveaway::oddOneOut, Giveaway::lookAlike,
+                                                     Giveaway::middle,   Giveaway::smallest,  Giveaway::largest,
+                                                     Giveaway::hub,      Giveaway::questionWord, Giveaway::rarestWord};
+
+/**
+ * Whether ruling the policy's choice out helps too: a choice that is never the key is as much a
+ * giveaway as one that always is, so these are kept near a blind guess from below as well.
+ */
+[[nodiscard]] bool rulingOutGains(Giveaway giveaway);
 
 [[nodiscard]] std::string_view giveawayName(Giveaway giveaway);
 
@@ -74,8 +85,14 @@ inline constexpr std::array<Giveaway, 8> allGiveaways{Giveaway::centre,   Giveaw
 /** A running tally of the policies over a section, as `generateSection` keeps it. */
 class GiveawayTally {
 public:
-    /** Whether adding the item keeps every policy within a blind guess's share plus `slack` items. */
-    [[nodiscard]] bool admits(const std::map<Giveaway, double>& shares, int choices, double slack = 1.0) const;
+    /**
+     * Whether adding the item keeps every policy within a blind guess's share plus `slack` items
+     * and, for a policy where ruling out gains (rulingOutGains), no more than `slackBelow` items
+     * below it. Ruling a choice out gains less than picking it (the gain is shared among the
+     * choices left), so a little more room is left below and fewer draws are made again.
+     */
+    [[nodiscard]] bool admits(const std::map<Giveaway, double>& shares, int choices, double slack = 1.0,
+                              double slackBelow = 2.0) const;
     void add(const std::map<Giveaway, double>& shares, int choices);
     /** Share of the key found, in percent, per policy that applied to at least one item. */
     [[nodiscard]] std::map<Giveaway, double> percent() const;

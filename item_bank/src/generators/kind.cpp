@@ -192,6 +192,7 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
     constexpr int attemptsForANewQuestion = 150;
     // A kind that builds its choices as a set passes within a few draws; past this, the draw stands.
     constexpr int attemptsForAFairDraw = 40;
+    constexpr int attemptsFromBelow = 10;
     const QList<int> plan = difficultyPlan(level.grade, count);
     const QString stream = level.slug + u'/' + kind.key();
     Rng keyRng(Rng::mix(seed, stream + QStringLiteral("/keys")));
@@ -236,8 +237,13 @@ SectionOutput generateSection(const Kind& kind, const LevelSettings& level, Batt
                 continue;
             // Over the section, no way of guessing from the choices alone may find the key more
             // often than a blind guess (within an item): a draw that would tip it is made again.
+            // Below a blind guess only a few draws are asked for (ruling out gains less, and a kind
+            // that cannot bring a policy up would spend every draw on it); above it, all of them.
             const auto shares = giveawayShares(item);
-            if (!giveaways.admits(shares, int(item.choices.size())) && attempt < attemptsForAFairDraw) {
+            const bool fair = attempt >= attemptsForAFairDraw
+                              || giveaways.admits(shares, int(item.choices.size()), 1.0,
+                                                  attempt < attemptsFromBelow ? 2.0 : double(count));
+            if (!fair) {
                 ++out.givingAway;
                 continue;
             }
