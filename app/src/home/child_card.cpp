@@ -155,18 +155,23 @@ QCoro::Task<> ChildSummary::load(QString childId, quint64 generation)
 {
     QPointer<ChildSummary> self(this);
     QPointer<AppState> state = m_state;
-    QList<Attempt> answers;
+    const QDateTime now = state->currentTime();
+    // Counted on a worker: a child with years of answers would hold up the picker's frames.
+    auto count = [now](const QList<Attempt>& answers) {
+        return std::pair(practiceStreak(answers, now), countToday(answers, now));
+    };
+    std::optional<std::pair<int, int>> figures;
     try {
-        answers = co_await state->store().attempts(childId);
+        // Named, not a temporary of the co_await: g++ 12 can destroy those twice.
+        auto counting = state->store().overAttempts(childId, std::move(count));
+        figures = co_await std::move(counting);
     } catch (const std::exception&) {
-        // The card keeps the figures of no answers; the store logs what went wrong.
-        answers.clear();
+        figures.reset();
     }
     if (!self || !state || generation != m_generation)
         co_return;
-    const QDateTime now = state->currentTime();
-    const int streak = practiceStreak(answers, now);
-    const int today = countToday(answers, now);
+    // Unreadable answers give the figures of no answers.
+    const auto [streak, today] = figures.value_or(std::pair(0, 0));
     if (streak != m_streak || today != m_today) {
         m_streak = streak;
         m_today = today;
