@@ -279,8 +279,13 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text,
             known.saved = ids;
         }
     }
-    // A hundred thousand records take a while to free as well: a worker lets them go.
-    const QFuture<void> freed = QtConcurrent::run([dropped = std::move(backup)]() mutable { dropped = {}; });
+    // A hundred thousand records, and the ids of every stored answer, take a while to free as
+    // well: a worker lets them go.
+    const QFuture<void> freed =
+        QtConcurrent::run([dropped = std::move(backup), ids = std::move(before)]() mutable {
+            dropped = {};
+            ids = {};
+        });
     Q_UNUSED(freed);
     report(1);
     co_return result;
