@@ -60,11 +60,54 @@ QVariantMap profileMap(const ChildProfile& profile)
     };
 }
 
+void ChildRows::update(const QStringList& ids)
+{
+    if (ids == m_ids)
+        return;
+    if (ids.size() > m_ids.size() && ids.mid(0, m_ids.size()) == m_ids) {
+        beginInsertRows(QModelIndex(), int(m_ids.size()), int(ids.size()) - 1);
+        m_ids = ids;
+        endInsertRows();
+        return;
+    }
+    beginResetModel();
+    m_ids = ids;
+    endResetModel();
+}
+
+int ChildRows::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_ids.size());
+}
+
+QVariant ChildRows::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_ids.size() || role != childIdRole)
+        return {};
+    return m_ids.at(index.row());
+}
+
+QHash<int, QByteArray> ChildRows::roleNames() const
+{
+    return {{childIdRole, QByteArrayLiteral("childId")}};
+}
+
 Household::Household(QObject* parent)
     : QObject(parent)
     , m_state(&AppScope::of())
 {
+    connect(m_state, &AppState::changed, this, &Household::updateRows);
     connect(m_state, &AppState::changed, this, &Household::changed);
+    updateRows();
+}
+
+void Household::updateRows()
+{
+    QStringList ids;
+    if (m_state)
+        for (const ChildProfile& child : m_state->children())
+            ids.append(child.id);
+    m_rows.update(ids);
 }
 
 QVariantList Household::children() const
