@@ -3,6 +3,7 @@
 #include "numbers.h"
 
 #include <QCoroFuture>
+#include <QCoroTimer>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -260,6 +261,9 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text,
             result.attempts += int(part.size());
             written += part.size();
             report(importReadShare + (1 - importReadShare) * double(written) / double(std::max<qsizetype>(1, toWrite)));
+            // Each part's write may finish before the event loop comes round again, and the next
+            // part would then follow in the same pass: a timer lets the window draw in between.
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         }
 
         for (const auto& test : backup.tests.value(child.id))
