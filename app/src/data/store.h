@@ -86,7 +86,7 @@ public:
     QCoro::Task<QList<Attempt>> attempts(QString childId) const;
     /**
      * `work(answers)` on a worker thread, over that child's answers as they are stored when this is
-     * called; none when they cannot be read. For figures over all of a child's answers, which would
+     * called; none when they cannot be read or the work throws. For figures over all of a child's answers, which would
      * hold up the window if they were decoded and counted here: this thread only takes the stored
      * text. `work` gets the answers as its own and must reach nothing else that this thread uses.
      */
@@ -165,7 +165,8 @@ QCoro::Task<std::optional<std::invoke_result_t<Work&, QList<Attempt>&&>>> LocalS
         QtConcurrent::run([key = attemptsKey(childId), text = std::move(text), work = std::move(work)]() mutable {
             try {
                 return std::optional<Result>(work(text ? decodeAttempts(key, *text) : QList<Attempt>()));
-            } catch (const StoreDataError&) {
+            } catch (const std::exception&) {
+                // Damaged answers (StoreDataError), or work that could not finish.
                 return std::optional<Result>();
             }
         });

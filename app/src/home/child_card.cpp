@@ -203,14 +203,9 @@ QCoro::Task<> ChildSummary::load(QString childId, quint64 generation)
     auto count = [now](const QList<Attempt>& answers) {
         return std::pair(practiceStreak(answers, now), countToday(answers, now));
     };
-    std::optional<std::pair<int, int>> figures;
-    try {
-        // Named, not a temporary of the co_await: g++ 12 can destroy those twice.
-        auto counting = state->store().overAttempts(childId, std::move(count));
-        figures = co_await std::move(counting);
-    } catch (const std::exception&) {
-        figures.reset();
-    }
+    // Named, not a temporary of the co_await: g++ 12 can destroy those twice.
+    auto counting = state->store().overAttempts(childId, std::move(count));
+    const std::optional<std::pair<int, int>> figures = co_await std::move(counting);
     if (!self || !state || generation != m_generation)
         co_return;
     // Unreadable answers give the figures of no answers.

@@ -312,14 +312,9 @@ QCoro::Task<> ChildReport::reload()
         }
         return result;
     };
-    std::optional<ReportFigures> figures;
-    try {
-        // Named, not a temporary of the co_await: g++ 12 can destroy those twice.
-        auto counting = state->store().overAttempts(childId, std::move(count));
-        figures = co_await std::move(counting);
-    } catch (const std::exception&) {
-        figures.reset();
-    }
+    // Named, not a temporary of the co_await: g++ 12 can destroy those twice.
+    auto counting = state->store().overAttempts(childId, std::move(count));
+    std::optional<ReportFigures> figures = co_await std::move(counting);
     if (!self || !state || generation != m_generation)
         co_return;
     QList<TestResult> results;
