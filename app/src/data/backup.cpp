@@ -249,17 +249,22 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text,
 
     for (const auto& child : std::as_const(backup.children)) {
         StoredChild& known = before[child.id];
-        QList<Attempt> added;
-        for (const auto& attempt : backup.attempts.value(child.id))
+        // The new answers are gathered part by part, each part written before the next is
+        // gathered: a child's tens of thousands at once would hold up the window as long.
+        const QList<Attempt> inFile = backup.attempts.value(child.id);
+        QList<Attempt> part;
+        for (qsizetype i = 0; i < inFile.size(); ++i) {
+            const Attempt& attempt = inFile.at(i);
             if (!known.attempts.contains(attempt.id)) {
                 known.attempts.insert(attempt.id);
-                added.append(attempt);
+                part.append(attempt);
             }
-        for (qsizetype from = 0; from < added.size(); from += answersPerWrite) {
-            const QList<Attempt> part = added.mid(from, answersPerWrite);
+            if (part.isEmpty() || (part.size() < answersPerWrite && i + 1 < inFile.size()))
+                continue;
             co_await store.addAttempts(part);
             result.attempts += int(part.size());
             written += part.size();
+            part.clear();
             report(importReadShare + (1 - importReadShare) * double(written) / double(std::max<qsizetype>(1, toWrite)));
             // Each part's write may finish before the event loop comes round again, and the next
             // part would then follow in the same pass: a timer lets the window draw in between.
