@@ -49,8 +49,12 @@ QCoro::Task<std::unique_ptr<AppState>> startApplication(PlatformServices service
         gen::setObjectPictureDir(paths.drawingsDir);
     std::unique_ptr<PackLibrary> library = co_await PackLibrary::open(
         paths.bundleRoot, paths.shippedDir, paths.installedDir, options.packs);
-    if (!services.preferences)
+    if (!services.preferences) {
+        // The host's own failure names the cause, a full disk among them.
+        if (services.preferencesFailure)
+            std::rethrow_exception(services.preferencesFailure);
         throw std::runtime_error("No preferences store");
+    }
     std::unique_ptr<LocalStore> store = co_await LocalStore::open(*services.preferences, paths.safeCopyFile);
 
     std::unique_ptr<Updater> updater;
@@ -143,10 +147,15 @@ QString diskFullText()
 
 bool diskFull(const std::exception& failure, std::optional<qint64> bytesFree)
 {
-    // SQLite says "database or disk is full"; the C library and Qt's files "No space left on device".
+    // The preferences name a full disk by their error's type; otherwise SQLite says "database or
+    // disk is full", the C library and Qt's files "No space left on device" or, for a quota,
+    // "Disk quota exceeded".
+    if (dynamic_cast<const DiskFullError*>(&failure))
+        return true;
     const QString what = QString::fromUtf8(failure.what());
     if (what.contains(QLatin1String("disk is full"), Qt::CaseInsensitive)
-        || what.contains(QLatin1String("No space left on device"), Qt::CaseInsensitive))
+        || what.contains(QLatin1String("No space left on device"), Qt::CaseInsensitive)
+        || what.contains(QLatin1String("Disk quota exceeded"), Qt::CaseInsensitive))
         return true;
     return bytesFree && *bytesFree >= 0 && *bytesFree < 1024 * 1024;
 }

@@ -105,8 +105,10 @@ int main(int argc, char* argv[])
         preferences = quorla::SqlitePreferences::open(dataDir + QStringLiteral("/preferences.sqlite"));
         services.preferences = preferences.get();
     } catch (const std::exception& failure) {
-        // The start-up sequence reports the missing store on its error screen.
+        // The start-up sequence reports the missing store on its error screen, in the words of
+        // its cause (a full disk is named as such).
         qWarning().noquote() << "Preferences not opened:" << failure.what();
+        services.preferencesFailure = std::current_exception();
     }
     quorla::DesktopUrlOpener urlOpener;
     services.urlOpener = &urlOpener;

@@ -17,10 +17,17 @@ namespace quorla {
 
 namespace {
 
-/** SQLite says a full disk either as such or as a failed write whose system error is ENOSPC. */
+/**
+ * SQLite says a full disk either as such or as a failed write whose system error is ENOSPC, or
+ * EDQUOT when the household's share of the disk is used up.
+ */
 bool fullDisk(sqlite3* db, int status)
 {
-    return (status & 0xff) == SQLITE_FULL || ((status & 0xff) == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC);
+    if ((status & 0xff) == SQLITE_FULL)
+        return true;
+    const int system = db ? sqlite3_system_errno(db) : 0;
+    return ((status & 0xff) == SQLITE_IOERR || (status & 0xff) == SQLITE_CANTOPEN)
+        && (system == ENOSPC || system == EDQUOT);
 }
 
 /** A write of the writer awaited: a full disk also starts the timer that tries it again. */
@@ -76,7 +83,10 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::open(const QString& path)
                                        nullptr);
     if (status != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(status);
+        const bool full = fullDisk(db, status);
         sqlite3_close(db);
+        if (full)
+            throw DiskFullError("Cannot open the preferences " + path.toStdString() + ": " + message);
         throw PreferencesError("Cannot open the preferences " + path.toStdString() + ": "
                                + message);
     }

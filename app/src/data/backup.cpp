@@ -3,6 +3,7 @@
 #include "numbers.h"
 
 #include <QCoroFuture>
+#include <QCoroTimer>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -248,18 +249,26 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text,
 
     for (const auto& child : std::as_const(backup.children)) {
         StoredChild& known = before[child.id];
-        QList<Attempt> added;
-        for (const auto& attempt : backup.attempts.value(child.id))
+        // The new answers are gathered part by part, each part written before the next is
+        // gathered: a child's tens of thousands at once would hold up the window as long.
+        const QList<Attempt> inFile = backup.attempts.value(child.id);
+        QList<Attempt> part;
+        for (qsizetype i = 0; i < inFile.size(); ++i) {
+            const Attempt& attempt = inFile.at(i);
             if (!known.attempts.contains(attempt.id)) {
                 known.attempts.insert(attempt.id);
-                added.append(attempt);
+                part.append(attempt);
             }
-        for (qsizetype from = 0; from < added.size(); from += answersPerWrite) {
-            const QList<Attempt> part = added.mid(from, answersPerWrite);
+            if (part.isEmpty() || (part.size() < answersPerWrite && i + 1 < inFile.size()))
+                continue;
             co_await store.addAttempts(part);
             result.attempts += int(part.size());
             written += part.size();
+            part.clear();
             report(importReadShare + (1 - importReadShare) * double(written) / double(std::max<qsizetype>(1, toWrite)));
+            // Each part's write may finish before the event loop comes round again, and the next
+            // part would then follow in the same pass: a timer lets the window draw in between.
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         }
 
         for (const auto& test : backup.tests.value(child.id))
@@ -279,8 +288,13 @@ QCoro::Task<ImportResult> importHousehold(LocalStore& store, QString text,
             known.saved = ids;
         }
     }
-    // A hundred thousand records take a while to free as well: a worker lets them go.
-    const QFuture<void> freed = QtConcurrent::run([dropped = std::move(backup)]() mutable { dropped = {}; });
+    // A hundred thousand records, and the ids of every stored answer, take a while to free as
+    // well: a worker lets them go.
+    const QFuture<void> freed =
+        QtConcurrent::run([dropped = std::move(backup), ids = std::move(before)]() mutable {
+            dropped = {};
+            ids = {};
+        });
     Q_UNUSED(freed);
     report(1);
     co_return result;

@@ -58,6 +58,18 @@ template <typename Record> QList<Record> records(const QString& key, const Json&
     return result;
 }
 
+/** The value under `key` as a list of objects. */
+Json checkedList(const QString& key, const QString& text)
+{
+    Json value = decode(key, text);
+    if (!value.is_array())
+        damaged(key, std::string("it must be a list, not ") + json::describe(value));
+    for (const auto& element : value)
+        if (!element.is_object())
+            damaged(key, std::string("its entries must be objects, not ") + json::describe(element));
+    return value;
+}
+
 // The safe copy holds every list of the household, so it is encoded in one pass over the bytes
 // rather than through a document tree. Qt's UTF-8 is always well-formed.
 void appendJsonString(std::string& out, const QByteArray& utf8)
@@ -650,12 +662,7 @@ Json LocalStore::list(const QString& key) const
     const auto text = m_preferences.value(key);
     if (!text)
         return Json::array();
-    Json value = decode(key, *text);
-    if (!value.is_array())
-        damaged(key, std::string("it must be a list, not ") + json::describe(value));
-    for (const auto& element : value)
-        if (!element.is_object())
-            damaged(key, std::string("its entries must be objects, not ") + json::describe(element));
+    Json value = checkedList(key, *text);
     m_known.insert(key, known(key));
     return value;
 }
@@ -865,17 +872,28 @@ QCoro::Task<> LocalStore::deleteChild(QString childId)
     co_await remove(savedKey(childId));
 }
 
+QList<Attempt> LocalStore::decodeAttempts(const QString& key, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (auto answers = CompactAttempts(std::string_view(bytes.constData(), std::size_t(bytes.size()))).read())
+        return std::move(*answers);
+    return records<Attempt>(key, checkedList(key, text));
+}
+
 QCoro::Task<QList<Attempt>> LocalStore::attempts(QString childId) const
 {
     const QString key = attemptsKey(childId);
-    if (const auto text = m_preferences.value(key)) {
-        const QByteArray bytes = text->toUtf8();
-        if (auto answers = CompactAttempts(std::string_view(bytes.constData(), std::size_t(bytes.size()))).read()) {
-            m_known.insert(key, known(key));
-            co_return std::move(*answers);
-        }
-    }
-    co_return records<Attempt>(key, list(key));
+    const auto text = m_preferences.value(key);
+    if (!text)
+        co_return QList<Attempt>();
+    QList<Attempt> answers = decodeAttempts(key, *text);
+    m_known.insert(key, known(key));
+    co_return answers;
+}
+
+std::optional<QString> LocalStore::attemptsText(const QString& childId) const
+{
+    return m_preferences.value(attemptsKey(childId));
 }
 
 QCoro::Task<> LocalStore::append(QString key, QList<Json> additions)

@@ -4,12 +4,15 @@
 #include "models.h"
 #include "test_results.h"
 
+#include <QCoroFuture>
 #include <QCoroTask>
 #include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QHash>
 
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 namespace quorla {
 
@@ -81,6 +84,15 @@ public:
     QCoro::Task<> deleteChild(QString childId);
 
     QCoro::Task<QList<Attempt>> attempts(QString childId) const;
+    /**
+     * `work(answers)` on a worker thread, over that child's answers as they are stored when this is
+     * called; none when they cannot be read or the work throws. For figures over all of a child's answers, which would
+     * hold up the window if they were decoded and counted here: this thread only takes the stored
+     * text. `work` gets the answers as its own and must reach nothing else that this thread uses.
+     */
+    template <typename Work>
+    QCoro::Task<std::optional<std::invoke_result_t<Work&, QList<Attempt>&&>>> overAttempts(QString childId,
+                                                                                            Work work) const;
     QCoro::Task<> addAttempt(Attempt attempt);
     /** One write per child, children in order of first appearance, answers in the given order. */
     QCoro::Task<> addAttempts(QList<Attempt> attempts);
@@ -97,6 +109,11 @@ public:
 
 private:
     LocalStore(Preferences& preferences, std::optional<QString> safeCopyFile);
+
+    /** The text stored under that child's answers, if any. */
+    [[nodiscard]] std::optional<QString> attemptsText(const QString& childId) const;
+    /** An answers list as `attempts` reads it; throws StoreDataError. Touches no store state. */
+    [[nodiscard]] static QList<Attempt> decodeAttempts(const QString& key, const QString& text);
 
     /** The array stored under `key` (empty when absent); every element is an object. */
     [[nodiscard]] Json list(const QString& key) const;
@@ -135,5 +152,27 @@ private:
     std::shared_ptr<SafeCopyFiles> m_files;
     std::unique_ptr<OrderedWriter> m_writer;
 };
+
+template <typename Work>
+QCoro::Task<std::optional<std::invoke_result_t<Work&, QList<Attempt>&&>>> LocalStore::overAttempts(QString childId,
+                                                                                                    Work work) const
+{
+    using Result = std::invoke_result_t<Work&, QList<Attempt>&&>;
+    // A shared handle on the text, not a copy: an append made while the worker reads it copies
+    // the text once instead.
+    std::optional<QString> text = attemptsText(childId);
+    QFuture<std::optional<Result>> running =
+        QtConcurrent::run([key = attemptsKey(childId), text = std::move(text), work = std::move(work)]() mutable {
+            try {
+                return std::optional<Result>(work(text ? decodeAttempts(key, *text) : QList<Attempt>()));
+            } catch (const std::exception&) {
+                // Damaged answers (StoreDataError), or work that could not finish.
+                return std::optional<Result>();
+            }
+        });
+    // A named result: g++ 12 can destroy the temporaries of a co_await expression twice.
+    std::optional<Result> result = co_await running;
+    co_return result;
+}
 
 } // namespace quorla

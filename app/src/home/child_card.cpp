@@ -60,11 +60,54 @@ QVariantMap profileMap(const ChildProfile& profile)
     };
 }
 
+void ChildRows::update(const QStringList& ids)
+{
+    if (ids == m_ids)
+        return;
+    if (ids.size() > m_ids.size() && ids.mid(0, m_ids.size()) == m_ids) {
+        beginInsertRows(QModelIndex(), int(m_ids.size()), int(ids.size()) - 1);
+        m_ids = ids;
+        endInsertRows();
+        return;
+    }
+    beginResetModel();
+    m_ids = ids;
+    endResetModel();
+}
+
+int ChildRows::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_ids.size());
+}
+
+QVariant ChildRows::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_ids.size() || role != childIdRole)
+        return {};
+    return m_ids.at(index.row());
+}
+
+QHash<int, QByteArray> ChildRows::roleNames() const
+{
+    return {{childIdRole, QByteArrayLiteral("childId")}};
+}
+
 Household::Household(QObject* parent)
     : QObject(parent)
     , m_state(&AppScope::of())
 {
+    connect(m_state, &AppState::changed, this, &Household::updateRows);
     connect(m_state, &AppState::changed, this, &Household::changed);
+    updateRows();
+}
+
+void Household::updateRows()
+{
+    QStringList ids;
+    if (m_state)
+        for (const ChildProfile& child : m_state->children())
+            ids.append(child.id);
+    m_rows.update(ids);
 }
 
 QVariantList Household::children() const
@@ -155,18 +198,18 @@ QCoro::Task<> ChildSummary::load(QString childId, quint64 generation)
 {
     QPointer<ChildSummary> self(this);
     QPointer<AppState> state = m_state;
-    QList<Attempt> answers;
-    try {
-        answers = co_await state->store().attempts(childId);
-    } catch (const std::exception&) {
-        // The card keeps the figures of no answers; the store logs what went wrong.
-        answers.clear();
-    }
+    const QDateTime now = state->currentTime();
+    // Counted on a worker: a child with years of answers would hold up the picker's frames.
+    auto count = [now](const QList<Attempt>& answers) {
+        return std::pair(practiceStreak(answers, now), countToday(answers, now));
+    };
+    // Named, not a temporary of the co_await: g++ 12 can destroy those twice.
+    auto counting = state->store().overAttempts(childId, std::move(count));
+    const std::optional<std::pair<int, int>> figures = co_await std::move(counting);
     if (!self || !state || generation != m_generation)
         co_return;
-    const QDateTime now = state->currentTime();
-    const int streak = practiceStreak(answers, now);
-    const int today = countToday(answers, now);
+    // Unreadable answers give the figures of no answers.
+    const auto [streak, today] = figures.value_or(std::pair(0, 0));
     if (streak != m_streak || today != m_today) {
         m_streak = streak;
         m_today = today;

@@ -3,6 +3,7 @@
 
 #include "models.h"
 
+#include <QAbstractListModel>
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -27,6 +28,27 @@ class AppState;
 [[nodiscard]] QVariantMap profileMap(const ChildProfile& profile);
 
 /**
+ * The ids of the household's children, in household order, as rows that stay where they are while
+ * only the children's data changes: a view over it keeps its cards, and children added at the end
+ * come in as new rows, so an import does not rebuild the cards already shown.
+ */
+class ChildRows : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { childIdRole = Qt::UserRole + 1 };
+    explicit ChildRows(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+
+    /** Takes the household's ids now: appended ids are inserted, any other change resets. */
+    void update(const QStringList& ids);
+    [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+private:
+    QStringList m_ids;
+};
+
+/**
  * The household's children and the words around them, for the picker, the cards and the editor.
  * Reads the application state and notifies whenever it changes.
  */
@@ -36,6 +58,8 @@ class Household : public QObject {
     QML_SINGLETON
     /** Every child in household order, as `profileMap` gives them. */
     Q_PROPERTY(QVariantList children READ children NOTIFY changed)
+    /** The same children as rows of a model with the role `childId`, for lists of cards. */
+    Q_PROPERTY(QAbstractListModel* rows READ rows CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY changed)
     Q_PROPERTY(QStringList avatarKeys READ avatarKeys CONSTANT)
     Q_PROPERTY(QStringList gradeKeys READ gradeKeys CONSTANT)
@@ -46,6 +70,7 @@ public:
     explicit Household(QObject* parent = nullptr);
 
     [[nodiscard]] QVariantList children() const;
+    [[nodiscard]] QAbstractListModel* rows() { return &m_rows; }
     [[nodiscard]] int count() const;
     [[nodiscard]] static QStringList avatarKeys() { return quorla::avatarKeys(); }
     [[nodiscard]] static QStringList gradeKeys() { return quorla::gradeKeys(); }
@@ -70,7 +95,10 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void updateRows();
+
     QPointer<AppState> m_state;
+    ChildRows m_rows;
 };
 
 /**

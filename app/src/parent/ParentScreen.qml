@@ -376,11 +376,11 @@ StackPage {
         id: childRow
         // Each child is a card of its own, so cards stand a little apart instead of a divider.
         ChildSummaryRow {
-            required property var modelData
+            required property var model
             required property int index
             Layout.fillWidth: true
             Layout.topMargin: index > 0 ? 4 : 0
-            child: modelData
+            childId: model.childId
             onOpenReport: childId => root.openReport(childId)
             onEdit: childId => root.editRequested(childId)
         }
@@ -394,7 +394,8 @@ StackPage {
             title: "Your children"
             subtitle: "Tap a child for their full report and every tip"
             Repeater {
-                model: Household.children
+                // Rows that stay: new answers or a changed profile redraw a card, not rebuild it.
+                model: Household.rows
                 delegate: childRow
             }
             ActionRow {

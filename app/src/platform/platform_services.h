@@ -13,6 +13,7 @@
 #include "platform/time_zone.h"
 #include "platform/url_opener.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -33,6 +34,8 @@ struct PlatformServices {
     PackageInfo* packageInfo = nullptr;
     Sharing* sharing = nullptr;
     Preferences* preferences = nullptr;
+    /** Why the host has no preferences to give, when opening them failed; start-up reports it. */
+    std::exception_ptr preferencesFailure;
     UrlOpener* urlOpener = nullptr;
     Clipboard* clipboard = nullptr;
 };

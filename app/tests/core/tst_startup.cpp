@@ -253,6 +253,40 @@ private Q_SLOTS:
                      full);
     }
 
+    void theHostsFailureReachesTheErrorScreen_data()
+    {
+        QTest::addColumn<bool>("diskFullError");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("full");
+        // SQLite's words for a write whose system error was ENOSPC or EDQUOT.
+        QTest::newRow("a full disk in other words") << true << "Cannot prepare the preferences: disk I/O error" << true;
+        QTest::newRow("a quota used up") << false << "Cannot create the folder: Disk quota exceeded" << true;
+        QTest::newRow("another failure") << false << "Cannot open the preferences: unable to open database file"
+                                         << false;
+    }
+    /**
+     * The host could not open the preferences on a disk that still shows room (a quota, or a disk
+     * filled up by another program a moment ago): what the host met decides the sentence.
+     */
+    void theHostsFailureReachesTheErrorScreen()
+    {
+        QFETCH(bool, diskFullError);
+        QFETCH(QString, what);
+        QFETCH(bool, full);
+        FakePlatform platform;
+        PlatformServices services = platform.services();
+        services.preferences = nullptr;
+        services.preferencesFailure = diskFullError ? std::make_exception_ptr(DiskFullError(what.toStdString()))
+                                                    : std::make_exception_ptr(std::runtime_error(what.toStdString()));
+        Boot boot(std::chrono::milliseconds(0));
+        boot.setDataFolder(m_dir.path());
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Quorla failed to start: " + QRegularExpression::escape(what)));
+        boot.begin(startApplication(services, paths(), options(QUrl())));
+        QTRY_VERIFY_WITH_TIMEOUT(boot.status() != Boot::Status::waiting, 5000);
+        QCOMPARE(boot.status(), Boot::Status::failed);
+        QCOMPARE(boot.error(), full ? diskFullText() : startupErrorText());
+    }
+
     // The real start-up with the household's folder on a disk with no room left: the host could not
     // make the preferences there, and the error screen says what is wrong and what to do.
     void startingOnAFullDiskSaysSo()

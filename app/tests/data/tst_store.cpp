@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 using namespace quorla;
@@ -442,6 +443,32 @@ private Q_SLOTS:
         QCOMPARE(ids("c1"), (QStringList{"a1", "a2"}));
     }
 
+    /** Work over a child's answers sees them as stored when it was asked for, on another thread. */
+    void workOverAttemptsSeesTheStoredAnswers()
+    {
+        MemoryPreferences preferences;
+        auto store = run(LocalStore::open(preferences, std::nullopt));
+        const auto idsAndThread = [](const QList<Attempt>& answers) {
+            QStringList ids;
+            for (const Attempt& a : answers)
+                ids.append(a.id);
+            return std::pair(ids, QThread::currentThread());
+        };
+        QCOMPARE(run(store->overAttempts(QStringLiteral("c1"), idsAndThread))->first, QStringList());
+        run(store->addAttempts({attempt(QStringLiteral("a1"), QStringLiteral("c1")),
+                                attempt(QStringLiteral("a2"), QStringLiteral("c1")),
+                                attempt(QStringLiteral("b1"), QStringLiteral("c2"))}));
+        // Asked for before the third answer is stored: the worker counts the first two only.
+        auto counting = store->overAttempts(QStringLiteral("c1"), idsAndThread);
+        run(store->addAttempt(attempt(QStringLiteral("a3"), QStringLiteral("c1"))));
+        const auto seen = run(std::move(counting));
+        QVERIFY(seen);
+        QCOMPARE(seen->first, (QStringList{"a1", "a2"}));
+        QVERIFY(seen->second != QThread::currentThread());
+        QCOMPARE(run(store->overAttempts(QStringLiteral("c1"), idsAndThread))->first,
+                 (QStringList{"a1", "a2", "a3"}));
+    }
+
     void damagedValuesRaise_data()
     {
         QTest::addColumn<QString>("key");
@@ -488,6 +515,10 @@ private Q_SLOTS:
         } catch (const StoreDataError& error) {
             QVERIFY2(QString::fromUtf8(error.what()).contains(key), error.what());
         }
+        // Counted on a worker, damaged answers give nothing to count rather than a wrong count.
+        if (key.startsWith(QLatin1String("qo.attempts")))
+            QCOMPARE(run(store->overAttempts(c1, [](const QList<Attempt>& answers) { return answers.size(); })),
+                     std::nullopt);
         // Nothing repairs or drops the bad value, and appending to a damaged list fails too.
         if (key == LocalStore::childrenKey)
             QVERIFY_THROWS_EXCEPTION(StoreDataError, run(store->saveChild(child(c1))));

@@ -7,6 +7,7 @@
 #include "../fakes/fake_platform.h"
 #include "../fakes/run_task.h"
 #include "app_state.h"
+#include "home/child_card.h"
 #include "home/home_screen.h"
 
 #include <QScopeGuard>
@@ -145,6 +146,29 @@ class TestHomeScreen : public QObject {
     }
 
 private Q_SLOTS:
+    /** Children's rows stay put for a list of cards: appended children come in, others reset. */
+    void childRowsKeepTheirPlaces()
+    {
+        ChildRows rows;
+        QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+        rows.update({QStringLiteral("a"), QStringLiteral("b")});
+        rows.update({QStringLiteral("a"), QStringLiteral("b")});
+        rows.update({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+        QCOMPARE(inserted.size(), 2);
+        QCOMPARE(inserted.at(1).at(1).toInt(), 2);
+        QCOMPARE(inserted.at(1).at(2).toInt(), 3);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(rows.rowCount(), 4);
+        QCOMPARE(rows.data(rows.index(2), ChildRows::childIdRole).toString(), QStringLiteral("c"));
+        // A child removed, or the order changed: the rows are read again.
+        rows.update({QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d")});
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(inserted.size(), 2);
+        QCOMPARE(rows.data(rows.index(1), ChildRows::childIdRole).toString(), QStringLiteral("c"));
+        QCOMPARE(rows.roleNames().value(ChildRows::childIdRole), QByteArrayLiteral("childId"));
+    }
+
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);

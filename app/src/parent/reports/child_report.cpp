@@ -254,6 +254,7 @@ void ChildReport::setChildId(const QString& id)
     m_loading = true;
     m_pack.reset();
     m_report.reset();
+    m_chart.clear();
     m_tips.clear();
     m_results.clear();
     Q_EMIT childChanged();
@@ -279,21 +280,17 @@ QCoro::Task<> ChildReport::reload()
             child = profile;
     if (!child) {
         m_child.reset();
+        m_report.reset();
+        m_chart.clear();
         rebuild();
         co_return;
     }
+    // A changed profile shows at once, over the figures counted last time.
     m_child = child;
     rebuild();
 
-    QList<Attempt> answers;
     std::shared_ptr<const ContentPack> pack;
-    QList<TestResult> results;
-    bool answersRead = false;
     try {
-        answers = co_await state->store().attempts(childId);
-        answersRead = true;
-        if (!self || !state || generation != m_generation)
-            co_return;
         QString slug;
         try {
             slug = PackLibrary::slugFor(child->test, child->grade);
@@ -303,12 +300,29 @@ QCoro::Task<> ChildReport::reload()
         if (!slug.isEmpty() && state->library().has(slug))
             pack = co_await state->library().load(slug);
     } catch (const std::exception&) {
-        // A pack that cannot be read is reported as not on the device; unreadable answers keep
-        // the loading form.
+        // A pack that cannot be read is reported as not on the device.
         pack.reset();
     }
     if (!self || !state || generation != m_generation)
         co_return;
+    // Tens of thousands of answers take longer to count than a frame lasts: they are counted on a
+    // worker, over an outline of the pack of their own.
+    const QDateTime now = state->currentTime();
+    PackOutline outline = pack ? outlineOf(*pack) : PackOutline();
+    auto count = [outline, now, counted = bool(pack)](const QList<Attempt>& answers) {
+        ReportFigures result;
+        if (counted) {
+            result.report = Report::of(answers, outline, now);
+            result.chart = weeklyAccuracy(answers, outline.slug, now);
+        }
+        return result;
+    };
+    // Named, not a temporary of the co_await: g++ 12 can destroy those twice.
+    auto counting = state->store().overAttempts(childId, std::move(count));
+    std::optional<ReportFigures> figures = co_await std::move(counting);
+    if (!self || !state || generation != m_generation)
+        co_return;
+    QList<TestResult> results;
     try {
         results = co_await state->store().testResults(childId);
     } catch (const std::exception&) {
@@ -316,24 +330,23 @@ QCoro::Task<> ChildReport::reload()
     }
     if (!self || !state || generation != m_generation)
         co_return;
-    if (!answersRead)
+    // Unreadable answers keep the loading form.
+    if (!figures)
         co_return;
     m_loading = false;
-    m_attempts = std::move(answers);
+    m_now = now;
     m_pack = std::move(pack);
+    m_outline = std::move(outline);
+    m_report = std::move(figures->report);
+    m_chart = std::move(figures->chart);
     m_results = std::move(results);
     rebuild();
 }
 
 void ChildReport::rebuild()
 {
-    m_now = m_state ? m_state->currentTime() : QDateTime::currentDateTime();
-    m_report.reset();
     m_tips.clear();
-    m_outline = PackOutline();
-    if (m_pack && m_child) {
-        m_outline = outlineOf(*m_pack);
-        m_report = Report::of(m_attempts, m_outline, m_now);
+    if (m_report && m_child) {
         const bool testDayPictures = m_state && m_state->pictures() == PictureStyle::testDay;
         m_tips = tipsFor(*m_report, m_outline, *m_child, testDayPictures, m_now);
     }
@@ -487,7 +500,7 @@ QVariantList ChildReport::chart() const
     QVariantList list;
     if (!hasAnswers())
         return list;
-    for (const WeekAccuracy& week : weeklyAccuracy(m_attempts, m_outline.slug, m_now))
+    for (const WeekAccuracy& week : m_chart)
         list.append(QVariantMap{{QStringLiteral("label"), week.label},
                                 {QStringLiteral("answered"), week.answered},
                                 {QStringLiteral("percent"), week.percent.value_or(-1.0)}});
@@ -498,7 +511,7 @@ QString ChildReport::chartLabel() const
 {
     if (!hasAnswers())
         return {};
-    return weeklyAccuracyLabel(weeklyAccuracy(m_attempts, m_outline.slug, m_now));
+    return weeklyAccuracyLabel(m_chart);
 }
 
 QString ChildReport::footnote()

@@ -99,10 +99,17 @@ struct WeekAccuracy {
 /** What a screen reader says for the chart. */
 [[nodiscard]] QString weeklyAccuracyLabel(const QList<WeekAccuracy>& weeks);
 
+/** What a report counts of a child's answers in the pack, all at one moment. */
+struct ReportFigures {
+    std::optional<Report> report;
+    QList<WeekAccuracy> chart;
+};
+
 /**
  * One child's practice as the grown-ups' area shows it: the summary row on the parent screen and
  * the full report. Loads the child's answers, pack and practice tests whenever the child or the
- * household changes; nothing is cached between openings.
+ * household changes; nothing is cached between openings. The answers are counted off the
+ * user-interface thread, so the figures arrive a moment after the profile.
  */
 class ChildReport : public QObject {
     Q_OBJECT
@@ -202,10 +209,11 @@ private:
     QString m_childId;
     std::optional<ChildProfile> m_child;
     bool m_loading = true;
-    QList<Attempt> m_attempts;
     std::shared_ptr<const ContentPack> m_pack;
     PackOutline m_outline;
+    /** Counted over the answers in the pack, at `m_now`; none without a pack. */
     std::optional<Report> m_report;
+    QList<WeekAccuracy> m_chart;
     QList<Tip> m_tips;
     QList<TestResult> m_results;
     SummaryTexts m_summary;

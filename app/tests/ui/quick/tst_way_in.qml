@@ -328,7 +328,8 @@ TestCase {
         compare(findChild(row, "summary-nickname").text, "Ada")
         click("dashboard-" + id)
         waitShown("report")
-        verify(shown("report-header"))
+        // The answers are counted on a worker: the page shows its spinner for a moment first.
+        verify(waitShown("report-header").text.length > 0)
         click("report-back")
         waitGone("report")
         verify(shown("parent"))
