@@ -57,16 +57,21 @@ public Q_SLOTS:
     }
 
 protected:
-    /** The application state over the packs installed in `installed` and the fake platform. */
-    void openState(const QString& installed)
+    /**
+     * The application state over the packs installed in `installed` and the fake platform, asking
+     * `updater` (a fresh fake when none is given) about new versions.
+     */
+    void openState(const QString& installed, std::unique_ptr<quorla::FakeUpdater> updater = nullptr)
     {
         using quorla::waitForTask;
         auto library = waitForTask(quorla::PackLibrary::open(QStringLiteral(":"), std::nullopt, installed,
                                                              fixtures::optionsFor(fixtures::deadBase())));
         auto store = waitForTask(quorla::LocalStore::open(m_platform.preferences, std::nullopt));
-        m_state = std::make_unique<quorla::AppState>(
-            std::move(library), std::move(store), nullptr,
-            std::make_unique<quorla::AppUpdates>(std::make_unique<quorla::FakeUpdater>()), m_platform.services());
+        if (!updater)
+            updater = std::make_unique<quorla::FakeUpdater>();
+        m_state = std::make_unique<quorla::AppState>(std::move(library), std::move(store), nullptr,
+                                                     std::make_unique<quorla::AppUpdates>(std::move(updater)),
+                                                     m_platform.services());
         quorla::AppScope::setInstance(m_state.get());
     }
 

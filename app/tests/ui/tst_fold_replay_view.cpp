@@ -99,14 +99,8 @@ public Q_SLOTS:
         const QString installed = m_dir.filePath("installed");
         const QString slug = PackLibrary::slugFor(QStringLiteral("cogat"), QStringLiteral("3"));
         writeFoldingPack(QDir(installed).filePath(slug), slug);
-        auto library = waitForTask(PackLibrary::open(QStringLiteral(":"), std::nullopt, installed,
-                                                     fixtures::optionsFor(fixtures::deadBase())));
-        auto store = waitForTask(LocalStore::open(m_platform.preferences, std::nullopt));
-        m_state = std::make_unique<AppState>(std::move(library), std::move(store), nullptr,
-                                             std::make_unique<AppUpdates>(std::make_unique<FakeUpdater>()),
-                                             m_platform.services());
+        openState(installed);
         m_state->setReadAloudOn(false);
-        AppScope::setInstance(m_state.get());
         m_fixture = std::make_unique<Fixture>(*m_state);
     }
 };

@@ -130,16 +130,11 @@ public Q_SLOTS:
                       PackLibrary::slugFor("cogat", "K"), false, true);
         writeHomePack(QDir(installed).filePath(PackLibrary::slugFor("cogat", "3")),
                       PackLibrary::slugFor("cogat", "3"), true, false);
-        auto library = waitForTask(PackLibrary::open(QStringLiteral(":"), std::nullopt, installed,
-                                                     fixtures::optionsFor(fixtures::deadBase())));
-        auto store = waitForTask(LocalStore::open(m_platform.preferences, std::nullopt));
         auto updater = std::make_unique<FakeUpdater>();
         updater->newer = false;
-        m_state = std::make_unique<AppState>(std::move(library), std::move(store), nullptr,
-                                             std::make_unique<AppUpdates>(std::move(updater)), m_platform.services());
+        openState(installed, std::move(updater));
         m_state->setClock([] { return fixedNow; });
         waitForTask(m_state->loadHousehold());
-        AppScope::setInstance(m_state.get());
         m_fixture = std::make_unique<Fixture>(*m_state);
     }
 };

@@ -170,17 +170,12 @@ public Q_SLOTS:
         const QString installed = m_dir.filePath("installed");
         const QString slug = PackLibrary::slugFor(QStringLiteral("cogat"), QStringLiteral("1"));
         writeHelpPack(QDir(installed).filePath(slug), slug);
-        auto library = waitForTask(PackLibrary::open(QStringLiteral(":"), std::nullopt, installed,
-                                                     fixtures::optionsFor(fixtures::deadBase())));
-        auto store = waitForTask(LocalStore::open(m_platform.preferences, std::nullopt));
         auto updater = std::make_unique<FakeUpdater>();
         updater->newer = false;
         FakeUpdater* fakeUpdater = updater.get();
-        m_state = std::make_unique<AppState>(std::move(library), std::move(store), nullptr,
-                                             std::make_unique<AppUpdates>(std::move(updater)), m_platform.services());
+        openState(installed, std::move(updater));
         m_state->setClock([] { return fixedNow; });
         waitForTask(m_state->loadHousehold());
-        AppScope::setInstance(m_state.get());
         auto fixture = std::make_unique<Fixture>(m_platform, *m_state, m_dir);
         fixture->setUpdater(fakeUpdater);
         m_fixture = std::move(fixture);

@@ -85,15 +85,9 @@ public Q_SLOTS:
         fixtures::writePracticePack(QDir(installed).filePath(PackLibrary::slugFor("cogat", "3")),
                                     PackLibrary::slugFor("cogat", "3"), true,
                                     {{analogies, 16}, {QStringLiteral("number_series"), 16}});
-        auto library = waitForTask(PackLibrary::open(QStringLiteral(":"), std::nullopt, installed,
-                                                     fixtures::optionsFor(fixtures::deadBase())));
-        auto store = waitForTask(LocalStore::open(m_platform.preferences, std::nullopt));
-        m_state = std::make_unique<AppState>(std::move(library), std::move(store), nullptr,
-                                             std::make_unique<AppUpdates>(std::make_unique<FakeUpdater>()),
-                                             m_platform.services());
+        openState(installed);
         // Nothing is read aloud: the cases walk the screens, not the voice.
         m_state->setReadAloudOn(false);
-        AppScope::setInstance(m_state.get());
         m_fixture = std::make_unique<Fixture>(*m_state);
     }
 };

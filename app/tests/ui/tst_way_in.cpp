@@ -159,17 +159,12 @@ public Q_SLOTS:
     void applicationAvailable()
     {
         loadFonts();
-        auto library = waitForTask(PackLibrary::open(QStringLiteral(":"), std::nullopt, m_dir.filePath("installed"),
-                                                     fixtures::optionsFor(fixtures::deadBase())));
-        auto store = waitForTask(LocalStore::open(m_platform.preferences, std::nullopt));
         auto updater = std::make_unique<FakeUpdater>();
         updater->newer = false;
         m_updater = updater.get();
-        m_state = std::make_unique<AppState>(std::move(library), std::move(store), nullptr,
-                                             std::make_unique<AppUpdates>(std::move(updater)), m_platform.services());
+        openState(m_dir.filePath("installed"), std::move(updater));
         m_state->setClock([] { return fixedNow; });
         waitForTask(m_state->loadHousehold());
-        AppScope::setInstance(m_state.get());
         m_fixture = std::make_unique<Fixture>(m_platform, *m_state, m_dir, *m_updater);
     }
 
